@@ -1,0 +1,103 @@
+#include "cli/Arranque.hpp"
+
+#include "cli/Subcomandos.hpp"
+
+namespace zentipo::cli {
+
+QString TextoVersion()
+{
+    return QStringLiteral("zentipo " ZENTIPO_VERSION);
+}
+
+QString TextoAyuda()
+{
+    QString t = QStringLiteral(
+        "Uso: zentipo [IMAGEN]\n"
+        "     zentipo ORDEN [opciones]\n"
+        "\n"
+        "Zentipo convierte imágenes y textos en arte de caracteres: AsciiArt,\n"
+        "letras FIGlet, páginas WebArt y AnimArt.\n"
+        "\n"
+        "Sin ORDEN abre la ventana principal; con IMAGEN la carga como\n"
+        "\"Cargar nueva imagen\", sin pasar por el diálogo.\n"
+        "\n"
+        "Opciones:\n"
+        "  -h, --help     muestra esta ayuda y termina\n"
+        "  -v, --version  muestra la versión y termina\n");
+    const auto ordenes = Subcomandos();
+    if (!ordenes.empty()) {
+        t += QStringLiteral("\nÓrdenes (zentipo ORDEN --help para más detalle):\n");
+        for (const auto& s : ordenes)
+            t += QStringLiteral("  %1  %2\n").arg(QString::fromUtf8(s.nombre), -14).arg(QString::fromUtf8(s.descripcion));
+    }
+    return t;
+}
+
+ArgumentosVentana LeerArgumentosVentana(const QStringList& argumentos)
+{
+    ArgumentosVentana r;
+    QStringList posicionales;
+    bool soloPosicionales = false;
+    for (qsizetype i = 1; i < argumentos.size(); ++i) {
+        const QString& a = argumentos[i];
+        if (soloPosicionales || !a.startsWith(QLatin1Char('-')) || a == QStringLiteral("-")) {
+            posicionales << a;
+        } else if (a == QStringLiteral("--")) {
+            soloPosicionales = true;
+        } else if (a == QStringLiteral("-h") || a == QStringLiteral("--help")) {
+            fputs(qPrintable(TextoAyuda()), stdout);
+            r.Salida = 0;
+            return r;
+        } else if (a == QStringLiteral("-v") || a == QStringLiteral("--version")) {
+            fprintf(stdout, "%s\n", qPrintable(TextoVersion()));
+            r.Salida = 0;
+            return r;
+        } else if (a == QStringLiteral("-platform") && i + 1 < argumentos.size()) {
+            ++i; // se la queda Qt
+        } else {
+            fprintf(stderr, "zentipo: opción desconocida: %s\nPruebe «zentipo --help».\n", qPrintable(a));
+            r.Salida = 2;
+            return r;
+        }
+    }
+    if (posicionales.size() > 1) {
+        fprintf(stderr, "zentipo: sobra el argumento «%s»: solo se abre una imagen.\nPruebe «zentipo --help».\n",
+                qPrintable(posicionales[1]));
+        r.Salida = 2;
+        return r;
+    }
+    if (!posicionales.isEmpty())
+        r.Imagen = posicionales.first();
+    return r;
+}
+
+bool HayPantalla(const QStringList& argumentos)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    QString plataforma = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const auto i = argumentos.indexOf(QStringLiteral("-platform"));
+    if (i >= 0 && i + 1 < argumentos.size())
+        plataforma = argumentos[i + 1];
+    plataforma = plataforma.section(QLatin1Char(':'), 0, 0);
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (plataforma.isEmpty())
+        return x11 || wayland;
+    if (plataforma == QStringLiteral("xcb"))
+        return x11;
+    if (plataforma.startsWith(QStringLiteral("wayland")))
+        return wayland;
+    return true; // offscreen, vnc, eglfs…: no hace falta pantalla
+#else
+    Q_UNUSED(argumentos);
+    return true;
+#endif
+}
+
+QString MensajeSinPantalla()
+{
+    return QStringLiteral("zentipo: no hay ninguna pantalla (DISPLAY no está definida); para abrir la ventana sin "
+                          "pantalla, ejecute «xvfb-run -a zentipo».");
+}
+
+} // namespace zentipo::cli

@@ -1,0 +1,41 @@
+#pragma once
+// El objeto de la aplicación: dueño del estado de la sesión, de la imagen de
+// trabajo, de la carpeta temporal y de los servicios que las ventanas usan.
+// No hay estado global: quien lo necesita recibe una referencia a este objeto.
+
+#include "core/CarpetaTemporal.hpp"
+#include "core/EstadoSesion.hpp"
+#include "core/ImagenTrabajo.hpp"
+#include "core/ServicioDialogos.hpp"
+#include "core/ServicioEscritorio.hpp"
+
+#include <QString>
+
+namespace zentipo {
+
+class Aplicacion {
+public:
+    // carpetaDatos es "la carpeta del programa": fuentes, paletas, etc.
+    Aplicacion(ServicioDialogos& dialogos, ServicioEscritorio& escritorio, QString carpetaDatos);
+
+    EstadoSesion& Estado() { return estado_; }
+    ImagenTrabajo& Imagen() { return imagen_; }
+    ServicioDialogos& Dialogos() { return dialogos_; }
+    ServicioEscritorio& Escritorio() { return escritorio_; }
+    const QString& CarpetaDatos() const { return carpetaDatos_; }
+
+    // Crea la carpeta privada de la sesión y la apunta en CarpetaTemp.
+    void CrearCarpetaTemporal();
+    // La borra con lo que contenga; los dos caminos de salida la llaman.
+    void BorrarCarpetaTemporal();
+
+private:
+    ServicioDialogos& dialogos_;
+    ServicioEscritorio& escritorio_;
+    QString carpetaDatos_;
+    EstadoSesion estado_;
+    ImagenTrabajo imagen_;
+    CarpetaTemporal temporal_;
+};
+
+} // namespace zentipo

@@ -1,0 +1,119 @@
+#include "core/CargadorImagenes.hpp"
+
+#include "core/FormatoImagen.hpp"
+#include "core/LectorWmf.hpp"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace zentipo {
+
+namespace {
+
+using ResultadoImagen = Resultado<Imagen>;
+
+const char* NombreQt(FormatoImagen f)
+{
+    switch (f) {
+    case FormatoImagen::Bmp: return "bmp";
+    case FormatoImagen::Gif: return "gif";
+    case FormatoImagen::Jpeg: return "jpeg";
+    case FormatoImagen::Png: return "png";
+    case FormatoImagen::Ico: return "ico";
+    default: return "";
+    }
+}
+
+// Toma la QImage decodificada como imagen del motor sin copiar sus píxeles.
+Imagen AdoptarQImage(QImage q)
+{
+    const bool conAlfa = q.hasAlphaChannel();
+    const auto formato = conAlfa ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    if (q.format() != formato)
+        q.convertTo(formato);
+    auto dueno = std::make_shared<QImage>(std::move(q));
+    auto img = ImagenBGRA::Adoptar(dueno->width(), dueno->height(), dueno, dueno->bits());
+    if (conAlfa)
+        AplanarSobreBlanco(img);
+    return std::make_shared<const ImagenBGRA>(std::move(img));
+}
+
+ResultadoImagen DecodificarConQt(const QByteArray& datos, FormatoImagen formato)
+{
+    QBuffer buffer;
+    buffer.setData(datos);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader lector(&buffer, NombreQt(formato));
+    lector.setDecideFormatFromContent(false);
+    lector.setAutoTransform(false);
+    // Qt pone su propio límite (128 MB); el nuestro es el de LimitePixeles,
+    // con margen para los búferes intermedios del decodificador.
+    lector.setAllocationLimit(static_cast<int>(LimitePixeles * 4 / (1024 * 1024)) + 64);
+    const QSize tamano = lector.size();
+    if (tamano.isValid() && qint64{tamano.width()} * tamano.height() > LimitePixeles)
+        return ResultadoImagen::Fallo("la imagen es demasiado grande (" + std::to_string(tamano.width()) + " × " +
+                                      std::to_string(tamano.height()) + " píxeles)");
+    QImage q;
+    if (!lector.read(&q) || q.isNull())
+        return ResultadoImagen::Fallo("imagen " + std::string(NombreFormato(formato)) + " dañada o incompleta");
+    if (qint64{q.width()} * q.height() > LimitePixeles)
+        return ResultadoImagen::Fallo("la imagen es demasiado grande");
+    return ResultadoImagen::Ok(AdoptarQImage(std::move(q)));
+}
+
+} // namespace
+
+ResultadoImagen DecodificarImagen(std::span<const std::uint8_t> bytes)
+{
+    if (bytes.empty())
+        return ResultadoImagen::Fallo("el archivo está vacío");
+    const auto formato = DetectarFormato(bytes.first(std::min<std::size_t>(bytes.size(), 16)));
+    switch (formato) {
+    case FormatoImagen::Desconocido:
+        return ResultadoImagen::Fallo("no es una imagen de un formato conocido");
+    case FormatoImagen::Wmf:
+        return DecodificarWmf(bytes);
+    case FormatoImagen::Jpeg:
+        if (!JpegCompleto(bytes))
+            return ResultadoImagen::Fallo("imagen JPEG incompleta");
+        break;
+    case FormatoImagen::Gif:
+        if (!GifPrimerFotogramaCompleto(bytes))
+            return ResultadoImagen::Fallo("imagen GIF incompleta");
+        break;
+    default:
+        break;
+    }
+    const QByteArray datos = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                                     static_cast<qsizetype>(bytes.size()));
+    return DecodificarConQt(datos, formato);
+}
+
+ResultadoImagen CargarImagen(const QString& ruta)
+{
+    const QFileInfo info(ruta);
+    if (info.isDir())
+        return ResultadoImagen::Fallo("es una carpeta");
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::ReadOnly))
+        return ResultadoImagen::Fallo("no se puede abrir: " + archivo.errorString().toStdString());
+    if (archivo.size() > LimiteBytesArchivo)
+        return ResultadoImagen::Fallo("el archivo es demasiado grande");
+    const QByteArray datos = archivo.readAll();
+    if (archivo.error() != QFileDevice::NoError)
+        return ResultadoImagen::Fallo("no se puede leer: " + archivo.errorString().toStdString());
+    return DecodificarImagen(std::span(reinterpret_cast<const std::uint8_t*>(datos.constData()),
+                                       static_cast<std::size_t>(datos.size())));
+}
+
+QImage VistaQImage(const ImagenBGRA& imagen)
+{
+    if (imagen.Vacia())
+        return {};
+    return QImage(imagen.Datos(), imagen.Ancho(), imagen.Alto(), imagen.Ancho() * 4, QImage::Format_RGB32);
+}
+
+} // namespace zentipo

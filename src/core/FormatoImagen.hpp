@@ -1,0 +1,31 @@
+#pragma once
+// El formato de un archivo de imagen se reconoce por su contenido, nunca por
+// su nombre: los fotogramas de un GIF se guardan con nombre ".bmp".
+
+#include "core/ImagenBGRA.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace zentipo {
+
+enum class FormatoImagen { Desconocido, Bmp, Gif, Jpeg, Png, Ico, Wmf };
+
+// Bastan los primeros 16 bytes.
+FormatoImagen DetectarFormato(std::span<const std::uint8_t> cabecera);
+std::string_view NombreFormato(FormatoImagen f);
+
+// Comprobaciones de estructura para lo que los decodificadores darían por
+// bueno a medias: un JPEG cortado (sin el marcador de fin tras el primer
+// barrido) y un GIF cuyo primer fotograma no llega a su terminador. A un
+// fotograma cortado de un GIF le falta el byte final, y eso sí vale.
+bool JpegCompleto(std::span<const std::uint8_t> bytes);
+bool GifPrimerFotogramaCompleto(std::span<const std::uint8_t> bytes);
+
+// Funde el cuarto byte, tomado como opacidad, sobre blanco y lo deja a 255:
+// lo transparente de un icono o de un GIF se ve como el fondo del visor.
+void AplanarSobreBlanco(ImagenBGRA& imagen);
+
+} // namespace zentipo

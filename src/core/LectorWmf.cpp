@@ -1,0 +1,102 @@
+#include "core/LectorWmf.hpp"
+
+#include "core/FormatoImagen.hpp"
+
+#include <libwmf/api.h>
+#include <libwmf/gd.h>
+
+#include <vector>
+
+namespace zentipo {
+
+namespace {
+
+using ResultadoImagen = Resultado<Imagen>;
+
+// Los metarchivos se miden a la resolución de pantalla habitual.
+constexpr double PuntosPorPulgada = 96.0;
+// Ningún lado puede pasar de aquí aunque el producto quepa en LimitePixeles.
+constexpr unsigned LadoMaximo = 32768;
+
+class ApiWmf {
+public:
+    ApiWmf()
+    {
+        wmfAPI_Options opciones{};
+        opciones.function = wmf_gd_function;
+        const unsigned long banderas =
+            WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+        if (wmf_api_create(&api_, banderas, &opciones) != wmf_E_None)
+            api_ = nullptr;
+    }
+    ~ApiWmf()
+    {
+        if (api_) {
+            if (abierto_)
+                wmf_mem_close(api_);
+            wmf_api_destroy(api_);
+        }
+    }
+    ApiWmf(const ApiWmf&) = delete;
+    ApiWmf& operator=(const ApiWmf&) = delete;
+
+    wmfAPI* Api() const { return api_; }
+    bool Abrir(std::vector<unsigned char>& datos)
+    {
+        abierto_ = wmf_mem_open(api_, datos.data(), static_cast<long>(datos.size())) == wmf_E_None;
+        return abierto_;
+    }
+
+private:
+    wmfAPI* api_ = nullptr;
+    bool abierto_ = false;
+};
+
+} // namespace
+
+ResultadoImagen DecodificarWmf(std::span<const std::uint8_t> bytes)
+{
+    // libwmf lee de un búfer propio que no es constante.
+    std::vector<unsigned char> datos(bytes.begin(), bytes.end());
+    ApiWmf wmf;
+    if (!wmf.Api())
+        return ResultadoImagen::Fallo("no se ha podido iniciar el lector de WMF");
+    if (!wmf.Abrir(datos))
+        return ResultadoImagen::Fallo("metarchivo ilegible");
+    wmfD_Rect caja{};
+    if (wmf_scan(wmf.Api(), 0, &caja) != wmf_E_None)
+        return ResultadoImagen::Fallo("metarchivo dañado");
+    unsigned ancho = 0, alto = 0;
+    if (wmf_display_size(wmf.Api(), &ancho, &alto, PuntosPorPulgada, PuntosPorPulgada) != wmf_E_None || ancho == 0 ||
+        alto == 0)
+        return ResultadoImagen::Fallo("metarchivo sin tamaño");
+    if (ancho > LadoMaximo || alto > LadoMaximo || std::int64_t{ancho} * alto > LimitePixeles)
+        return ResultadoImagen::Fallo("el metarchivo es demasiado grande");
+
+    auto* dispositivo = WMF_GD_GetData(wmf.Api());
+    dispositivo->type = wmf_gd_image;
+    dispositivo->bbox = caja;
+    dispositivo->width = ancho;
+    dispositivo->height = alto;
+    if (wmf_play(wmf.Api(), 0, &caja) != wmf_E_None || !dispositivo->gd_image)
+        return ResultadoImagen::Fallo("no se ha podido dibujar el metarchivo");
+    const int* pixeles = wmf_gd_image_pixels(dispositivo->gd_image);
+    if (!pixeles)
+        return ResultadoImagen::Fallo("no se ha podido dibujar el metarchivo");
+
+    // Un píxel de gd es 0xAARRGGBB con la transparencia de 0 (opaco) a 127.
+    ImagenBGRA img(static_cast<int>(ancho), static_cast<int>(alto));
+    std::uint8_t* p = img.Datos();
+    for (std::size_t i = 0, n = std::size_t{ancho} * alto; i < n; ++i, p += 4) {
+        const auto v = static_cast<std::uint32_t>(pixeles[i]);
+        const unsigned transparencia = (v >> 24) & 0x7F;
+        p[0] = static_cast<std::uint8_t>(v & 0xFF);
+        p[1] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
+        p[2] = static_cast<std::uint8_t>((v >> 16) & 0xFF);
+        p[3] = static_cast<std::uint8_t>(255 - (transparencia * 255 + 63) / 127);
+    }
+    AplanarSobreBlanco(img);
+    return ResultadoImagen::Ok(std::make_shared<const ImagenBGRA>(std::move(img)));
+}
+
+} // namespace zentipo

@@ -1,0 +1,201 @@
+#include "core/ServicioDialogosQt.hpp"
+
+#include "core/FiltroArchivos.hpp"
+#include "core/TextoQt.hpp"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QMessageBox>
+
+namespace zentipo {
+
+namespace {
+
+// Alto de una fuente lógica para un tamaño en puntos, a 96 puntos por
+// pulgada: negativo, es el alto del carácter (9 puntos dan -12).
+std::int32_t AltoDesdePuntos(double puntos)
+{
+    return -static_cast<std::int32_t>(RedondearPar(puntos * 96.0 / 72.0));
+}
+
+// Tamaño con que se abre el diálogo: un alto positivo es alto de celda.
+double PuntosDesdeDescripcion(const DescripcionFuente& d)
+{
+    if (d.Alto > 0)
+        return static_cast<double>(RedondearPar(d.Alto / 1.335));
+    if (d.Alto < 0)
+        return -d.Alto * 72.0 / 96.0;
+    return 10.0;
+}
+
+class DialogoGuardarQt : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    // Como en Windows, nombrar un archivo que no existe pide confirmar que se cree.
+    void accept() override
+    {
+        const QStringList elegidos = selectedFiles();
+        if (!elegidos.isEmpty()) {
+            QString ruta = elegidos.first();
+            if (!defaultSuffix().isEmpty() && QFileInfo(ruta).suffix().isEmpty())
+                ruta += QLatin1Char('.') + defaultSuffix();
+            const QFileInfo info(ruta);
+            if (!info.exists() && !info.isDir()) {
+                const auto r = QMessageBox::question(this, windowTitle(),
+                                                     QStringLiteral("%1 no existe.\n¿Desea crearlo?").arg(info.fileName()));
+                if (r != QMessageBox::Yes)
+                    return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
+class DialogoFuenteQt : public QFontDialog {
+public:
+    using QFontDialog::QFontDialog;
+
+protected:
+    void accept() override
+    {
+        const double puntos = currentFont().pointSizeF();
+        if (puntos < PuntosMinimosFuente || puntos > PuntosMaximosFuente) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QStringLiteral("El tamaño debe estar entre %1 y %2 puntos.")
+                                     .arg(PuntosMinimosFuente)
+                                     .arg(PuntosMaximosFuente));
+            return;
+        }
+        QFontDialog::accept();
+    }
+};
+
+void PrepararDialogoArchivo(QFileDialog& d, const QString& filtro, const QString& carpeta)
+{
+    // El diálogo propio de Qt: el de GTK no entiende los patrones sin mayúsculas.
+    d.setOption(QFileDialog::DontUseNativeDialog, true);
+    d.setOption(QFileDialog::HideNameFilterDetails, true);
+    d.setNameFilters(FiltrosQt(filtro));
+    if (!carpeta.isEmpty())
+        d.setDirectory(carpeta);
+}
+
+} // namespace
+
+QStringList FiltrosQt(const QString& filtro)
+{
+    QStringList lista;
+    for (const auto& f : InterpretarFiltro(Utf8DesdeQ(filtro))) {
+        auto patrones = f.Patrones;
+        // Una descripción sin patrones detrás ("*.txt") se toma como patrón.
+        if (patrones.empty() && f.Descripcion.find('*') != std::string::npos)
+            patrones.push_back(f.Descripcion);
+        QStringList qp;
+        for (const auto& p : patrones)
+            qp << QDesdeUtf8(PatronSinMayusculas(p));
+        if (qp.isEmpty())
+            qp << QStringLiteral("*");
+        lista << QDesdeUtf8(f.Descripcion) + QStringLiteral(" (") + qp.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return lista;
+}
+
+QString ServicioDialogosQt::DialogoAbrir(QWidget* dueno, const QString& filtro, const QString& titulo,
+                                          const QString& carpeta)
+{
+    QFileDialog d(dueno, titulo);
+    PrepararDialogoArchivo(d, filtro, carpeta);
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(QFileDialog::ExistingFile);
+    d.setOption(QFileDialog::ReadOnly, false);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return {};
+    return QDir::toNativeSeparators(d.selectedFiles().first());
+}
+
+QString ServicioDialogosQt::DialogoGuardar(QWidget* dueno, const QString& filtro, const QString& titulo,
+                                            const QString& carpeta, const QString& extension)
+{
+    DialogoGuardarQt d(dueno, titulo);
+    PrepararDialogoArchivo(d, filtro, carpeta);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setDefaultSuffix(extension);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return {};
+    return QDir::toNativeSeparators(d.selectedFiles().first());
+}
+
+std::optional<RespuestaColor> ServicioDialogosQt::PedirColor(QWidget* dueno,
+                                                             const std::array<Color, 16>& personalizados)
+{
+    for (int i = 0; i < 16; ++i) {
+        const Color c = personalizados[static_cast<std::size_t>(i)];
+        QColorDialog::setCustomColor(i, QColor(Rojo(c), Verde(c), Azul(c)));
+    }
+    QColorDialog d(QColor(0, 0, 0), dueno);
+    if (d.exec() != QDialog::Accepted)
+        return std::nullopt;
+    RespuestaColor r{};
+    const QColor elegido = d.selectedColor();
+    r.Elegido = RGB(elegido.red(), elegido.green(), elegido.blue());
+    for (int i = 0; i < 16; ++i) {
+        const QColor c = QColorDialog::customColor(i);
+        r.Personalizados[static_cast<std::size_t>(i)] = RGB(c.red(), c.green(), c.blue());
+    }
+    return r;
+}
+
+DescripcionFuente ServicioDialogosQt::PedirFuente(QWidget* dueno, const DescripcionFuente& inicial)
+{
+    QFont f(QDesdeUtf8(inicial.Nombre));
+    f.setPointSizeF(PuntosDesdeDescripcion(inicial));
+    f.setItalic(inicial.Cursiva != 0);
+    f.setWeight(QFont::Normal);
+    DialogoFuenteQt d(f, dueno);
+    if (d.exec() != QDialog::Accepted)
+        return {};
+    const QFont elegida = d.selectedFont();
+    DescripcionFuente r;
+    r.Alto = AltoDesdePuntos(elegida.pointSizeF());
+    r.Peso = elegida.bold() ? 700 : 400;
+    r.Cursiva = elegida.italic() ? 1 : 0;
+    r.Subrayado = elegida.underline() ? 1 : 0;
+    r.Tachado = elegida.strikeOut() ? 1 : 0;
+    r.PasoYFamilia = elegida.fixedPitch() ? 1 : 2;
+    r.Nombre = Utf8DesdeQ(elegida.family().left(31));
+    return r;
+}
+
+QString ServicioDialogosQt::ElegirCarpeta(QWidget* dueno, const QString& indicacion)
+{
+    const QString carpeta = QFileDialog::getExistingDirectory(dueno, indicacion);
+    return QDir::toNativeSeparators(carpeta);
+}
+
+int ServicioDialogosQt::Mensaje(QWidget* dueno, const QString& texto, int estilo, const QString& titulo)
+{
+    QMessageBox caja(dueno);
+    caja.setWindowTitle(titulo);
+    caja.setText(QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    const int icono = estilo & 0x70;
+    caja.setIcon(icono == 16 ? QMessageBox::Critical
+                 : icono == 32 ? QMessageBox::Question
+                 : icono == 48 ? QMessageBox::Warning
+                 : icono == 64 ? QMessageBox::Information
+                               : QMessageBox::NoIcon);
+    if ((estilo & 0x0F) == 4) {
+        caja.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        caja.setDefaultButton(QMessageBox::Yes);
+        return caja.exec() == QMessageBox::Yes ? RespuestaSi : RespuestaNo;
+    }
+    caja.setStandardButtons(QMessageBox::Ok);
+    caja.exec();
+    return RespuestaAceptar;
+}
+
+} // namespace zentipo

@@ -1,0 +1,288 @@
+#include "core/frmMain.hpp"
+
+#include "ascii/frmOpcAlgoritmo.hpp"
+#include "ascii/frmPreview.hpp"
+#include "core/Aplicacion.hpp"
+#include "core/FuenteAscii.hpp"
+#include "core/TextoQt.hpp"
+#include "core/VistaImagen.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace zentipo {
+
+namespace {
+
+// El visor mide lo que las constantes del desplazamiento suponen (320 × 250),
+// así que al final de la barra se ve justo el borde de la imagen.
+constexpr int AnchoVisor = 320;
+constexpr int AltoVisor = 250;
+constexpr int AnchoPanelOpciones = 300;
+constexpr int AltoPanelOpciones = 181;
+// Las barras de desplazamiento solo cuentan por su fracción valor ÷ máximo.
+constexpr int MaximoBarra = 1000;
+
+QLabel* NuevoPanel(QStatusBar* barra, const QString& clave, int estirar)
+{
+    auto* panel = new QLabel(barra);
+    panel->setObjectName(clave);
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    panel->setMinimumWidth(120);
+    barra->addWidget(panel, estirar);
+    return panel;
+}
+
+} // namespace
+
+frmMain::frmMain(Aplicacion& app, QWidget* padre) : QMainWindow(padre), app_(app)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QString::fromUtf8(NombrePrograma));
+    CrearControles();
+    CrearMenus();
+    CrearBarras();
+    ConectarOrdenes();
+    resize(1200, 760);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::CrearControles()
+{
+    fondo_ = new QWidget(this);
+    fondo_->setObjectName(QStringLiteral("fondo"));
+    fondo_->setMouseTracking(true);
+    fondo_->installEventFilter(this);
+    setCentralWidget(fondo_);
+
+    auto* columna = new QWidget(fondo_);
+    columna->setObjectName(QStringLiteral("columnaImagen"));
+    columna->setMouseTracking(true);
+    columna->installEventFilter(this);
+    auto* rejilla = new QGridLayout(columna);
+    rejilla->setContentsMargins(0, 0, 0, 0);
+    rejilla->setSpacing(6);
+
+    lblModo_ = new QLabel(columna);
+    lblModo_->setObjectName(QStringLiteral("lblModo"));
+    QFont negrita = lblModo_->font();
+    negrita.setBold(true);
+    lblModo_->setFont(negrita);
+    rejilla->addWidget(lblModo_, 0, 0);
+
+    // Visor: el marco recorta la imagen; las barras van fuera, a su lado.
+    auto* visor = new QWidget(columna);
+    visor->setObjectName(QStringLiteral("visor"));
+    auto* rejillaVisor = new QGridLayout(visor);
+    rejillaVisor->setContentsMargins(0, 0, 0, 0);
+    rejillaVisor->setSpacing(0);
+    picMarco_ = new QFrame(visor);
+    picMarco_->setObjectName(QStringLiteral("picMarco"));
+    picMarco_->setFixedSize(AnchoVisor, AltoVisor);
+    picMarco_->setAutoFillBackground(true);
+    picMarco_->setBackgroundRole(QPalette::Dark);
+    picMarco_->setMouseTracking(true);
+    picMarco_->installEventFilter(this);
+    picMain_ = new VistaImagen(picMarco_);
+    picMain_->setObjectName(QStringLiteral("picMain"));
+    picMain_->setMouseTracking(true);
+    picMain_->installEventFilter(this);
+    picMain_->PonerFuente([this]() { return &app_.Imagen().Actual(); });
+    cmdPreview_ = new QToolButton(picMarco_);
+    cmdPreview_->setObjectName(QStringLiteral("cmdPreview"));
+    cmdPreview_->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
+    cmdPreview_->setToolTip(QStringLiteral("Previsualizar la imagen a tratar en pantalla completa"));
+    cmdPreview_->setAutoRaise(false);
+    cmdPreview_->move(AnchoVisor - 30, 4);
+    cmdPreview_->resize(26, 26);
+    cmdPreview_->hide();
+    HScroll1_ = new QScrollBar(Qt::Horizontal, visor);
+    HScroll1_->setObjectName(QStringLiteral("HScroll1"));
+    VScroll1_ = new QScrollBar(Qt::Vertical, visor);
+    VScroll1_->setObjectName(QStringLiteral("VScroll1"));
+    for (QScrollBar* b : {HScroll1_, VScroll1_}) {
+        b->setRange(0, MaximoBarra);
+        b->setSingleStep(10);
+        b->setPageStep(100);
+    }
+    rejillaVisor->addWidget(picMarco_, 0, 0);
+    rejillaVisor->addWidget(VScroll1_, 0, 1);
+    rejillaVisor->addWidget(HScroll1_, 1, 0);
+    rejilla->addWidget(visor, 1, 0, Qt::AlignLeft);
+
+    PicAlgoritmos_ = new QWidget(columna);
+    PicAlgoritmos_->setObjectName(QStringLiteral("PicAlgoritmos"));
+    PicAlgoritmos_->setFixedSize(AnchoPanelOpciones, AltoPanelOpciones);
+    rejilla->addWidget(PicAlgoritmos_, 2, 0, Qt::AlignLeft | Qt::AlignTop);
+    opciones_ = new frmOpcAlgoritmo(app_);
+
+    // El panel FIGlet cubre el visor y el panel de opciones cuando se muestra.
+    frmFiglet_ = new QFrame(columna);
+    frmFiglet_->setObjectName(QStringLiteral("frmFiglet"));
+    frmFiglet_->setFrameStyle(QFrame::StyledPanel);
+    frmFiglet_->setAutoFillBackground(true);
+    frmFiglet_->hide();
+    rejilla->addWidget(frmFiglet_, 1, 0, 2, 1);
+
+    chkAsciiPrev_ = new QCheckBox(QStringLiteral("Previsualizar el AsciiArt tras generarlo"), columna);
+    chkAsciiPrev_->setObjectName(QStringLiteral("chkAsciiPrev"));
+    rejilla->addWidget(chkAsciiPrev_, 3, 0);
+    rejilla->setRowStretch(4, 1);
+    columna->setFixedWidth(AnchoVisor + VScroll1_->sizeHint().width() + 2);
+
+    txtAscii_ = new QPlainTextEdit(fondo_);
+    txtAscii_->setObjectName(QStringLiteral("txtAscii"));
+    txtAscii_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtAscii_->setWordWrapMode(QTextOption::NoWrap);
+
+    auto* horizontal = new QHBoxLayout(fondo_);
+    horizontal->setContentsMargins(8, 8, 8, 8);
+    horizontal->setSpacing(8);
+    horizontal->addWidget(columna);
+    horizontal->addWidget(txtAscii_, 1);
+
+    // Superficies ocultas: la copia de deshacer, la imagen reducida de la
+    // conversión y la que lleva la fuente ASCII para medir los caracteres.
+    picUndo_ = new VistaImagen(this);
+    picUndo_->setObjectName(QStringLiteral("picUndo"));
+    picUndo_->PonerFuente([this]() { return app_.Imagen().CopiaDeshacer().get(); });
+    picResized_ = new VistaImagen(this);
+    picResized_->setObjectName(QStringLiteral("picResized"));
+    picCharScan_ = new QWidget(this);
+    picCharScan_->setObjectName(QStringLiteral("picCharScan"));
+    for (QWidget* oculta : {static_cast<QWidget*>(picUndo_), static_cast<QWidget*>(picResized_), picCharScan_})
+        oculta->hide();
+
+    SBMain_ = new QStatusBar(this);
+    SBMain_->setObjectName(QStringLiteral("SBMain"));
+    setStatusBar(SBMain_);
+    paneles_[QStringLiteral("Fuente")] = NuevoPanel(SBMain_, QStringLiteral("Fuente"), 0);
+    paneles_[QStringLiteral("Tamaño")] = NuevoPanel(SBMain_, QStringLiteral("Tamaño"), 0);
+    auto* progreso = NuevoPanel(SBMain_, QStringLiteral("Progeso"), 1);
+    paneles_[QStringLiteral("Progeso")] = progreso;
+    auto* capaProgreso = new QHBoxLayout(progreso);
+    capaProgreso->setContentsMargins(2, 1, 2, 1);
+    prgBar1_ = new QProgressBar(progreso);
+    prgBar1_->setObjectName(QStringLiteral("prgBar1"));
+    prgBar1_->setRange(0, 100);
+    prgBar1_->setTextVisible(false);
+    prgBar1_->hide();
+    capaProgreso->addWidget(prgBar1_);
+    paneles_[QStringLiteral("Modo")] = NuevoPanel(SBMain_, QStringLiteral("Modo"), 0);
+}
+
+QLabel* frmMain::PanelEstado(const QString& clave) const
+{
+    const auto it = paneles_.find(clave);
+    return it == paneles_.end() ? nullptr : it->second;
+}
+
+QAction* frmMain::Accion(const QString& nombre) const
+{
+    const auto it = acciones_.find(nombre);
+    return it == acciones_.end() ? nullptr : it->second;
+}
+
+void frmMain::InicializarAplicacion()
+{
+    auto& estado = app_.Estado();
+    estado.ColorFondoWeb = "#000000";
+    // Área de texto blanca con letra negra.
+    QPalette paleta = txtAscii_->palette();
+    paleta.setColor(QPalette::Base, Qt::white);
+    paleta.setColor(QPalette::Text, Qt::black);
+    txtAscii_->setPalette(paleta);
+    estado.AnchoCaracteres = 250;
+    ActualizarBarrasDesplazamiento();
+    estado.ColoresPersonalizados.fill(0);
+    app_.CrearCarpetaTemporal();
+    estado.NombreFuente = "Lucida Console";
+    estado.TamanoFuente = 6;
+    AsignarFuente(picCharScan_, QDesdeUtf8(estado.NombreFuente), estado.TamanoFuente);
+    AsignarFuente(txtAscii_, QDesdeUtf8(estado.NombreFuente), estado.TamanoFuente);
+    SeleccionarModo(QDesdeUtf8(NombresModos[0]));
+    IniciarBarraEstado();
+    IncrustarOpciones();
+}
+
+void frmMain::IniciarBarraEstado()
+{
+    // Textos fijos, no sacados del estado: el de "Modo" no cambia nunca.
+    PanelEstado(QStringLiteral("Fuente"))->setText(QStringLiteral("Fuente: Lucida Console"));
+    PanelEstado(QStringLiteral("Tamaño"))->setText(QStringLiteral("Tamaño: 6"));
+    PanelEstado(QStringLiteral("Modo"))->setText(QStringLiteral("MODO ASCIIART"));
+}
+
+void frmMain::IncrustarOpciones()
+{
+    opciones_->setParent(PicAlgoritmos_);
+    opciones_->move(0, 0);
+    opciones_->resize(PicAlgoritmos_->size());
+    opciones_->show();
+}
+
+QString frmMain::Modo() const
+{
+    return lblModo_->text();
+}
+
+void frmMain::SeleccionarModo(const QString& nombre)
+{
+    app_.Estado().Modo = Utf8DesdeQ(nombre);
+    lblModo_->setText(nombre);
+    MostrarPaneles();
+}
+
+void frmMain::MostrarPaneles()
+{
+    const bool figlet = app_.Estado().Modo == NombreModo(zentipo::Modo::Texto);
+    frmFiglet_->setVisible(figlet);
+    if (figlet)
+        frmFiglet_->raise();
+}
+
+void frmMain::closeEvent(QCloseEvent* e)
+{
+    // Cerrar la ventana principal acaba el programa y se lleva las demás.
+    app_.BorrarCarpetaTemporal();
+    e->accept();
+    if (!saliendo_) {
+        saliendo_ = true;
+        QApplication::closeAllWindows();
+        QCoreApplication::quit();
+    }
+}
+
+void frmMain::MostrarBotonVista(bool si)
+{
+    cmdPreview_->setVisible(si);
+    if (si)
+        cmdPreview_->raise();
+}
+
+bool frmMain::eventFilter(QObject* objeto, QEvent* e)
+{
+    if (e->type() == QEvent::MouseMove) {
+        if (objeto == picMain_ || objeto == picMarco_)
+            MostrarBotonVista(app_.Imagen().TieneImagen());
+        else if (objeto == fondo_ || objeto->objectName() == QStringLiteral("columnaImagen"))
+            MostrarBotonVista(false);
+    }
+    return QMainWindow::eventFilter(objeto, e);
+}
+
+} // namespace zentipo

@@ -1,0 +1,113 @@
+#pragma once
+// La ventana principal: el controlador del programa. Sus controles llevan
+// como objectName el nombre con que el resto del programa los conoce.
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <map>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QScrollBar;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+
+namespace zentipo {
+
+class Aplicacion;
+class VistaImagen;
+class frmOpcAlgoritmo;
+class frmPreview;
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(Aplicacion& app, QWidget* padre = nullptr);
+    ~frmMain() override;
+
+    // El arranque, en su orden: estado, controles, carpeta temporal, fuente,
+    // modo, barra de estado y panel de opciones.
+    void InicializarAplicacion();
+
+    Aplicacion& App() { return app_; }
+    // Entrada de menú o botón de barra por su nombre (mnuLoadImage, "Play"…).
+    QAction* Accion(const QString& nombre) const;
+
+    // Órdenes de la imagen de trabajo.
+    void AbrirImagen();
+    // Carga un archivo como lo hace "Cargar nueva imagen" tras el diálogo.
+    bool CargarImagenDesde(const QString& ruta);
+    void DeshacerImagen();
+    void RecargarImagen();
+    void ActualizarBarrasDesplazamiento();
+    void DesplazarHorizontal();
+    void DesplazarVertical();
+    void RefrescarImagen();
+    void MostrarImagenCompleta();
+
+    // Modos y generación.
+    void SeleccionarModo(const QString& nombre);
+    QString Modo() const;
+    void Generar();
+
+    // Órdenes pequeñas del menú.
+    void CopiarAlPortapapeles();
+    void MostrarPrevisualizacion();
+    void AbrirMapaCaracteres();
+    void CambiarFuente();
+    void Salir();
+
+    // La barra de progreso compartida y los paneles de la barra de estado.
+    QProgressBar* BarraProgreso() const { return prgBar1_; }
+    QLabel* PanelEstado(const QString& clave) const;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
+private:
+    void CrearControles();
+    void CrearMenus();
+    void CrearBarras();
+    void ConectarOrdenes();
+    void IniciarBarraEstado();
+    void IncrustarOpciones();
+    void MostrarPaneles();
+    void MostrarBotonVista(bool si);
+
+    Aplicacion& app_;
+    std::map<QString, QAction*> acciones_;
+
+    QToolBar* Toolbar1_ = nullptr;
+    QToolBar* Toolbar2_ = nullptr;
+    QToolButton* botonModo_ = nullptr;
+    QLabel* lblModo_ = nullptr;
+    QFrame* picMarco_ = nullptr;
+    VistaImagen* picMain_ = nullptr;
+    QScrollBar* HScroll1_ = nullptr;
+    QScrollBar* VScroll1_ = nullptr;
+    QToolButton* cmdPreview_ = nullptr;
+    VistaImagen* picUndo_ = nullptr;
+    VistaImagen* picResized_ = nullptr;
+    QWidget* picCharScan_ = nullptr;
+    QPlainTextEdit* txtAscii_ = nullptr;
+    QWidget* PicAlgoritmos_ = nullptr;
+    frmOpcAlgoritmo* opciones_ = nullptr;
+    QFrame* frmFiglet_ = nullptr;
+    QCheckBox* chkAsciiPrev_ = nullptr;
+    QProgressBar* prgBar1_ = nullptr;
+    QStatusBar* SBMain_ = nullptr;
+    std::map<QString, QLabel*> paneles_;
+    QWidget* fondo_ = nullptr;
+    QPointer<frmPreview> preview_;
+    bool saliendo_ = false;
+};
+
+} // namespace zentipo

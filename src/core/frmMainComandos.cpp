@@ -1,0 +1,147 @@
+// Las órdenes de la ventana principal que no pertenecen a ningún otro
+// apartado: generar, portapapeles, vistas previas, fuente, enlaces y salir.
+
+#include "core/frmMain.hpp"
+
+#include "ascii/frmPreview.hpp"
+#include "core/Aplicacion.hpp"
+#include "core/Enlaces.hpp"
+#include "core/FuenteAscii.hpp"
+#include "core/TextoQt.hpp"
+#include "tools/frmAbout.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace zentipo {
+
+void frmMain::ConectarOrdenes()
+{
+    const std::pair<const char*, void (frmMain::*)()> ordenes[] = {
+        {"mnuLoadImage", &frmMain::AbrirImagen},
+        {"CargarImagen", &frmMain::AbrirImagen},
+        {"Play", &frmMain::Generar},
+        {"mnuClipboard", &frmMain::CopiarAlPortapapeles},
+        {"mnuSalir", &frmMain::Salir},
+        {"mnuUndoPicture", &frmMain::DeshacerImagen},
+        {"mnuImageReload", &frmMain::RecargarImagen},
+        {"mnuFontsChange", &frmMain::CambiarFuente},
+        {"Fuentes", &frmMain::CambiarFuente},
+        {"mnuPreviewAsciiArt", &frmMain::MostrarPrevisualizacion},
+        {"VistaPrevia", &frmMain::MostrarPrevisualizacion},
+        {"mnuImagePreview", &frmMain::MostrarImagenCompleta},
+        {"mnuCharMap", &frmMain::AbrirMapaCaracteres},
+    };
+    for (const auto& [nombre, orden] : ordenes)
+        connect(Accion(QString::fromUtf8(nombre)), &QAction::triggered, this, orden);
+
+    const std::pair<const char*, const char*> enlaces[] = {
+        {"mnuMailAutor", EnlaceCorreo},
+        {"mnuVisitarWeb", EnlaceWeb},
+        {"mnuVisitarForo", EnlaceForo},
+    };
+    for (const auto& [nombre, destino] : enlaces) {
+        const QString d = QString::fromUtf8(destino);
+        connect(Accion(QString::fromUtf8(nombre)), &QAction::triggered, this,
+                [this, d]() { app_.Escritorio().AbrirDocumento(d); });
+    }
+    connect(Accion(QStringLiteral("mnuAbout")), &QAction::triggered, this, [this]() {
+        frmAbout acerca(app_.Escritorio(), this);
+        acerca.exec();
+    });
+
+    connect(HScroll1_, &QScrollBar::valueChanged, this, &frmMain::DesplazarHorizontal);
+    connect(VScroll1_, &QScrollBar::valueChanged, this, &frmMain::DesplazarVertical);
+    connect(cmdPreview_, &QToolButton::clicked, this, [this]() {
+        MostrarImagenCompleta();
+        MostrarBotonVista(false);
+    });
+}
+
+void frmMain::Generar()
+{
+    if (!app_.Imagen().TieneImagen()) {
+        const int r = MostrarMensaje(app_.Dialogos(), this,
+                                     QStringLiteral("Antes debe cargar una imagen\r\n¿Desea cargarla ahora?"),
+                                     Estilo::PreguntaSiNo);
+        // Cargar no convierte: hace falta volver a pulsar.
+        if (r == RespuestaSi)
+            AbrirImagen();
+        return;
+    }
+    switch (static_cast<zentipo::Modo>(IndiceModo(app_.Estado().Modo))) {
+    case zentipo::Modo::EscalaGrises:
+    case zentipo::Modo::DeteccionBordes:
+    case zentipo::Modo::Antialiasing:
+    case zentipo::Modo::WebMosaico:
+    case zentipo::Modo::WebCopiaExacta:
+    case zentipo::Modo::Texto:
+        // En modo texto el botón no hace nada; las conversiones de los demás
+        // modos se enganchan aquí a medida que existen.
+        break;
+    }
+}
+
+void frmMain::CopiarAlPortapapeles()
+{
+    if (txtAscii_->document()->isEmpty())
+        return;
+    QClipboard* portapapeles = QGuiApplication::clipboard();
+    portapapeles->clear();
+    portapapeles->setText(QDesdeWin1252(app_.Estado().ArteAscii));
+    const QFont f = txtAscii_->font();
+    MostrarMensaje(app_.Dialogos(), this,
+                   QStringLiteral("Dibujo copiado en el portapapeles.\r\nUsar fuente: ") + f.family() +
+                       QStringLiteral(". Tamaño: ") + QString::number(f.pointSizeF()));
+}
+
+void frmMain::MostrarPrevisualizacion()
+{
+    if (app_.Estado().ArteAscii.empty())
+        return;
+    if (!preview_)
+        preview_ = new frmPreview(txtAscii_);
+    preview_->Mostrar(QDesdeArte(app_.Estado().ArteAscii));
+}
+
+void frmMain::AbrirMapaCaracteres()
+{
+    app_.Escritorio().AbrirMapaCaracteres();
+}
+
+void frmMain::CambiarFuente()
+{
+    auto& estado = app_.Estado();
+    const QFont actual = picCharScan_->font();
+    const DescripcionFuente d =
+        DialogoFuente(app_.Dialogos(), this, actual.family(), static_cast<int>(RedondearPar(actual.pointSizeF())),
+                      actual.italic(), actual.bold());
+    if (!d.Nombre.empty()) {
+        estado.NombreFuente = d.Nombre;
+        estado.TamanoFuente = PuntosDesdeAlto(d.Alto);
+        const QString nombre = QDesdeUtf8(estado.NombreFuente);
+        AsignarFuente(picCharScan_, nombre, estado.TamanoFuente);
+        AsignarFuente(txtAscii_, nombre, estado.TamanoFuente);
+        PanelEstado(QStringLiteral("Fuente"))->setText(QStringLiteral("Fuente: ") + nombre);
+        PanelEstado(QStringLiteral("Tamaño"))->setText(QStringLiteral("Tamaño: ") +
+                                                        QString::number(estado.TamanoFuente));
+        for (QWidget* w : {picCharScan_, static_cast<QWidget*>(txtAscii_)}) {
+            QFont f = w->font();
+            f.setBold(false);
+            w->setFont(f);
+        }
+    }
+}
+
+void frmMain::Salir()
+{
+    // Salir por el menú también deja el disco limpio.
+    close();
+}
+
+} // namespace zentipo

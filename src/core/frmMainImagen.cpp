@@ -1,0 +1,96 @@
+// Las órdenes de la imagen de trabajo: cargar, deshacer, volver al original,
+// desplazar dentro del visor y abrirla a pantalla completa.
+
+#include "core/frmMain.hpp"
+
+#include "core/Aplicacion.hpp"
+#include "core/CargadorImagenes.hpp"
+#include "core/Desplazamiento.hpp"
+#include "core/VistaImagen.hpp"
+#include "tools/frmImagePreview.hpp"
+
+#include <QFrame>
+#include <QScrollBar>
+
+namespace zentipo {
+
+namespace {
+const QString FiltroImagenes =
+    QStringLiteral("Imagenes (*.bmp;*.gif;*.jpg;*.ico;*.wmf)|*.bmp;*.gif;*.jpg;*.ico;*.wmf");
+}
+
+void frmMain::AbrirImagen()
+{
+    const QString ruta =
+        app_.Dialogos().DialogoAbrir(this, FiltroImagenes, QStringLiteral("Seleccione una imagen..."), QString());
+    if (ruta.isEmpty())
+        return;
+    CargarImagenDesde(ruta);
+}
+
+bool frmMain::CargarImagenDesde(const QString& ruta)
+{
+    auto leida = CargarImagen(ruta);
+    if (!leida) {
+        // Lo cargado antes sigue en su sitio.
+        MostrarMensaje(app_.Dialogos(), this, QStringLiteral("No se ha podido cargar la imagen"), Estilo::Stop,
+                       QStringLiteral("Error en la carga"));
+        return false;
+    }
+    app_.Imagen().CargarNueva(std::move(leida).Valor());
+    RefrescarImagen();
+    ActualizarBarrasDesplazamiento();
+    return true;
+}
+
+void frmMain::DeshacerImagen()
+{
+    app_.Imagen().DeshacerImagen();
+    RefrescarImagen();
+}
+
+void frmMain::RecargarImagen()
+{
+    app_.Imagen().RecargarImagen();
+    RefrescarImagen();
+}
+
+void frmMain::RefrescarImagen()
+{
+    picMain_->Refrescar();
+    picMain_->move(app_.Imagen().Izquierda(), app_.Imagen().Arriba());
+    picUndo_->Refrescar();
+}
+
+void frmMain::ActualizarBarrasDesplazamiento()
+{
+    const auto& img = app_.Imagen();
+    // Una barra apagada se queda a la vista pero no se puede mover.
+    HScroll1_->setEnabled(NecesitaBarra(img.Ancho(), picMarco_->width()));
+    VScroll1_->setEnabled(NecesitaBarra(img.Alto(), picMarco_->height()));
+}
+
+void frmMain::DesplazarHorizontal()
+{
+    auto& img = app_.Imagen();
+    img.PonerIzquierda(PosicionDesplazada(img.Ancho(), HScroll1_->value(), HScroll1_->maximum(),
+                                          DesplazamientoHorizontal));
+    picMain_->move(img.Izquierda(), img.Arriba());
+}
+
+void frmMain::DesplazarVertical()
+{
+    auto& img = app_.Imagen();
+    img.PonerArriba(PosicionDesplazada(img.Alto(), VScroll1_->value(), VScroll1_->maximum(), DesplazamientoVertical));
+    picMain_->move(img.Izquierda(), img.Arriba());
+}
+
+void frmMain::MostrarImagenCompleta()
+{
+    if (!app_.Imagen().TieneImagen())
+        return;
+    frmImagePreview ventana(app_.Imagen(), this);
+    ventana.exec();
+}
+
+} // namespace zentipo

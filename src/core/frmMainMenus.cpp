@@ -1,0 +1,218 @@
+// El árbol de menús y las barras de herramientas de la ventana principal.
+
+#include "core/frmMain.hpp"
+
+#include "core/Modos.hpp"
+#include "core/TextoQt.hpp"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace zentipo {
+
+namespace {
+
+// Una fila por entrada, en el orden en que se ven; el nivel es la sangría.
+// "-" es una línea separadora. Las entradas con activa = false están pero no
+// se pueden elegir: las tres que el programa tiene apagadas siempre y las que
+// aún no tienen su orden.
+struct EntradaMenu {
+    int nivel;
+    const char* texto;
+    const char* nombre;
+    bool activa;
+    const char* atajo = nullptr;
+};
+
+const EntradaMenu Menus[] = {
+    {0, "&Archivo", "mnuArchivo", true},
+    {1, "Cargar nueva imagen", "mnuLoadImage", true},
+    {1, "-", "mnuspace", true},
+    {1, "Copiar AsciiArt al portapapeles", "mnuClipboard", true},
+    {1, "Salir", "mnuSalir", true},
+    {0, "&Imagen", "mnuImagen", true},
+    {1, "Girar", "mnuGirar", true},
+    {2, "Horizontalmente", "mnuHFlip", false},
+    {2, "Verticalmente", "mnuVFLip", false},
+    {1, "Colores", "mnuColores", true},
+    {2, "Escala de grises", "mnuGrises", false},
+    {2, "Negativo", "mnuNegativo", false},
+    {2, "Blanco y negro", "mnuBN", true},
+    {3, "Método 1", "mnuMetodo1", false},
+    {3, "Método 2", "mnuMetodo2", false},
+    {3, "Método 3", "mnuMetodo3", false},
+    {3, "Método 4", "mnuMetodo4", false},
+    {3, "Método 5", "mnuMetodo5", false},
+    {3, "Método 6", "mnuMetodo6", false},
+    {2, "Intercambiar RGB", "mnuIntercambioRGB", true},
+    {3, "RGB -> BRG", "mnuRGB(1)", false},
+    {3, "RGB -> GBR", "mnuRGB(2)", false},
+    {3, "RGB -> RBG", "mnuRGB(3)", false},
+    {3, "RGB -> BGR", "mnuRGB(4)", false},
+    {3, "RGB -> GRB", "mnuRGB(5)", false},
+    {2, "Corrección gamma", "mnuGamma", false},
+    {1, "Intensidad", "mnuIntensidad", true},
+    {2, "Brillo", "mnuAumentarbrillo", false},
+    {2, "Contraste", "mnuAumentarcontraste", false},
+    {2, "Saturacion", "mnuAumentarsaturacion", false},
+    {1, "Bordes", "mnuBordes", true},
+    {2, "Realzar", "mnuRealzar", false},
+    {2, "Realzar más", "mnuRealzarMas", false},
+    {2, "Grabado", "mnugrabado", false},
+    {2, "Más grabado", "mnuMasGrabado", false},
+    {2, "Relieve", "mnuRelieve", false},
+    {2, "Realce solo del borde", "mnuRealceBorde", false},
+    {2, "Marcar contornos", "mnuContornos", false},
+    {2, "Marcar contornos unidos", "mnuContornosUnidos", false},
+    {1, "Efectos", "mnuEfectos", true},
+    {2, "Acuarela", "mnuAcuarela", false},
+    {2, "Añadir ruido", "mnuruido", false},
+    {2, "Humo", "mnuHumo", false},
+    {2, "Desenfocar", "mnuDesenfocar", false},
+    {2, "Erosión", "mnuErosion", false},
+    {2, "Foto antigua", "mnuOldPhoto", false},
+    {2, "Nitidez", "mnuNitidez", false},
+    {2, "Difuminar", "mnuDifuminar", false},
+    {2, "Aumentar exposición", "mnuDilate", false},
+    {2, "Pixelizar", "mnuPixelizar", false},
+    {1, "Espejos", "mnuEspejos", true},
+    {2, "Reflejar parte derecha en la izquierda", "mnuEspejoDenI", false},
+    {2, "Reflejar parte izquierda en la derecha", "mnuEspejoIenD", false},
+    {2, "Reflejar parte inferior en la superior", "mnuEspejoBenA", false},
+    {2, "Reflejar parte superior en la inferior", "mnuEspejoAenB", false},
+    {1, "-", "mnuspace1", true},
+    {1, "Deshacer cambios", "mnuUndoPicture", true, "Ctrl+Z"},
+    {1, "Volver a la imagen original", "mnuImageReload", false},
+    {0, "&Herramientas", "mnuHerramientas", true},
+    {1, "Grabar INI", "mnuGrabarIni", false},
+    {1, "Fuentes", "mnuFuentes", true},
+    {2, "Cambiar la fuente", "mnuFontsChange", true},
+    {2, "Fuentes Fixed instaladas", "mnuFixedFonts", false},
+    {1, "Crear AnimArt de un directorio", "mnuAnimArtDirectorio", false},
+    {1, "-", "mnuspace5", true},
+    {1, "Abrir el AsciiArt en un editor", "mnuEditor", false},
+    {1, "Estadísticas del Ascii Art", "mnuEstadisticas", false},
+    {1, "Previsualizar el AsciiArt a pantalla completa", "mnuPreviewAsciiArt", true},
+    {1, "Previsualizar la imagen a tratar en pantalla completa", "mnuImagePreview", true},
+    {1, "-", "mnuspace6", true},
+    {1, "Configuracion de IE y Notepad", "mnuSistema", false},
+    {1, "Mapa de caracteres", "mnuCharMap", true},
+    {0, "Ay&uda", "mnuAyuda", true},
+    {1, "Acerca de...", "mnuAbout", true},
+    {1, "Contactar con el autor", "mnuMailAutor", true},
+    {1, "Visitar la web del programa", "mnuVisitarWeb", true},
+    {1, "Visita el foro", "mnuVisitarForo", true},
+};
+
+// Botones de Toolbar1: clave, descripción y si ya tienen orden.
+struct BotonBarra {
+    const char* clave;
+    const char* descripcion;
+    QStyle::StandardPixmap icono;
+    bool activo;
+};
+
+const BotonBarra Botones[] = {
+    {"CargarImagen", "Cargar imagen", QStyle::SP_DialogOpenButton, true},
+    {"Play", "Crear", QStyle::SP_MediaPlay, true},
+    {"Guardar", "Guardar AsciiArt", QStyle::SP_DialogSaveButton, false},
+    {"VistaPrevia", "Vista previa del AsciiArt", QStyle::SP_FileDialogContentsView, true},
+    {"Fuentes", "Cambiar la fuente", QStyle::SP_CustomBase, true},
+};
+
+// Un icono de letra para "Cambiar la fuente", que el estilo no trae.
+QIcon IconoFuente(const QWidget* w)
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    QFont f = w->font();
+    f.setPixelSize(26);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(w->palette().color(QPalette::WindowText));
+    p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("A"));
+    return QIcon(pm);
+}
+
+} // namespace
+
+void frmMain::CrearMenus()
+{
+    QMenu* padres[4] = {};
+    for (const auto& e : Menus) {
+        const QString nombre = QString::fromUtf8(e.nombre);
+        const QString texto = QString::fromUtf8(e.texto);
+        // Una entrada es un submenú si la siguiente está un nivel más adentro.
+        const bool esMenu = [&]() {
+            const auto* siguiente = &e + 1;
+            return siguiente < std::end(Menus) && siguiente->nivel > e.nivel;
+        }();
+        QAction* accion = nullptr;
+        if (e.nivel == 0) {
+            padres[0] = menuBar()->addMenu(texto);
+            padres[0]->setObjectName(nombre);
+            accion = padres[0]->menuAction();
+        } else if (texto == QStringLiteral("-")) {
+            accion = padres[e.nivel - 1]->addSeparator();
+        } else if (esMenu) {
+            padres[e.nivel] = padres[e.nivel - 1]->addMenu(texto);
+            padres[e.nivel]->setObjectName(nombre);
+            accion = padres[e.nivel]->menuAction();
+        } else {
+            accion = padres[e.nivel - 1]->addAction(texto);
+            if (e.atajo)
+                accion->setShortcut(QKeySequence(QString::fromUtf8(e.atajo)));
+        }
+        // Las entradas de una matriz (mnuRGB(1)…) comparten nombre y llevan índice.
+        const auto parentesis = nombre.indexOf(QLatin1Char('('));
+        accion->setObjectName(parentesis < 0 ? nombre : nombre.left(parentesis));
+        if (parentesis >= 0)
+            accion->setProperty("indice", nombre.mid(parentesis + 1).chopped(1).toInt());
+        accion->setEnabled(e.activa);
+        acciones_[nombre] = accion;
+    }
+}
+
+void frmMain::CrearBarras()
+{
+    Toolbar1_ = addToolBar(QStringLiteral("Herramientas"));
+    Toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1_->setMovable(false);
+    Toolbar1_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    for (const auto& b : Botones) {
+        const QIcon icono = b.icono == QStyle::SP_CustomBase ? IconoFuente(this) : style()->standardIcon(b.icono);
+        QAction* a = Toolbar1_->addAction(icono, QString::fromUtf8(b.descripcion));
+        a->setObjectName(QString::fromUtf8(b.clave));
+        a->setToolTip(QString::fromUtf8(b.descripcion));
+        a->setEnabled(b.activo);
+        acciones_[a->objectName()] = a;
+    }
+
+    Toolbar2_ = addToolBar(QStringLiteral("Modo"));
+    Toolbar2_->setObjectName(QStringLiteral("Toolbar2"));
+    Toolbar2_->setMovable(false);
+    botonModo_ = new QToolButton(Toolbar2_);
+    botonModo_->setObjectName(QStringLiteral("Modo"));
+    botonModo_->setText(QStringLiteral("Modo"));
+    botonModo_->setToolTip(QStringLiteral("Modo de trabajo"));
+    botonModo_->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
+    botonModo_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    botonModo_->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(botonModo_);
+    menu->setObjectName(QStringLiteral("menuModo"));
+    for (const auto nombre : NombresModos) {
+        const QString texto = QDesdeUtf8(nombre);
+        QAction* a = menu->addAction(texto);
+        connect(a, &QAction::triggered, this, [this, texto]() { SeleccionarModo(texto); });
+    }
+    botonModo_->setMenu(menu);
+    Toolbar2_->addWidget(botonModo_);
+}
+
+} // namespace zentipo
