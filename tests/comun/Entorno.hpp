@@ -1,0 +1,38 @@
+#pragma once
+// Lo que necesita una prueba de ventana: los servicios guionizados, una
+// aplicación con su ventana principal arrancada y archivos de muestra.
+
+#include "ServiciosGuion.hpp"
+
+#include "core/Aplicacion.hpp"
+#include "core/frmMain.hpp"
+
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace zentipo::pruebas {
+
+struct Entorno {
+    ServicioDialogosGuion Dialogos;
+    ServicioEscritorioGuion Escritorio;
+    QTemporaryDir Carpeta;
+    std::unique_ptr<Aplicacion> App;
+    std::unique_ptr<frmMain> Ventana;
+
+    // Crea la aplicación con la carpeta de datos dada (por defecto la del
+    // árbol de construcción) y arranca la ventana principal.
+    explicit Entorno(const QString& carpetaDatos = {});
+
+    // Escribe una imagen de prueba en la carpeta temporal y devuelve su ruta.
+    QString Escribir(const QImage& imagen, const QString& nombre, const char* formato = nullptr);
+    // Carga un archivo por el diálogo de "Cargar nueva imagen".
+    void Cargar(const QString& ruta);
+};
+
+// Imagen de w × h con un degradado, para reconocerla por sus píxeles.
+QImage ImagenDePrueba(int w, int h);
+
+} // namespace zentipo::pruebas

@@ -1,0 +1,14 @@
+// Las pruebas de la capa de plataforma necesitan una aplicación de Qt (para
+// los lectores de imagen y las fuentes), sin pantalla.
+
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
