@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -56,7 +57,11 @@ frmMain::frmMain(Aplicacion& app, QWidget* padre) : QMainWindow(padre), app_(app
     CrearMenus();
     CrearBarras();
     ConectarOrdenes();
-    resize(1200, 760);
+    // Cabe en una pantalla de 1366 × 768 sin tapar la barra del escritorio.
+    QSize tamano(1240, 800);
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+        tamano = tamano.boundedTo(pantalla->availableGeometry().size() * 0.94);
+    resize(tamano);
 }
 
 frmMain::~frmMain() = default;

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Instala lo que falte de los paquetes de Debian que Zentipo necesita para
+# construirse, ejecutarse y probarse. Se puede repetir: lo ya instalado no se
+# vuelve a pedir.
+set -euo pipefail
+
+paquetes=(
+    # construir
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-qpa-plugins qt6-translations-l10n
+    libwmf-dev
+    # datos del programa
+    figlet
+    # probar y medir
+    libgtest-dev libbenchmark-dev fonts-dejavu-core
+    xvfb xauth imagemagick libjpeg-turbo-progs hyperfine
+    clang libclang-rt-14-dev
+)
+
+faltan=()
+for p in "${paquetes[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        faltan+=("$p")
+    fi
+done
+[ ${#faltan[@]} -eq 0 ] && exit 0
+
+echo "Instalando: ${faltan[*]}"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq "${faltan[@]}" >/dev/null
