@@ -2,11 +2,10 @@
 
 namespace zentipo {
 
-frmOpcAlgoritmo::frmOpcAlgoritmo(Aplicacion& app, QWidget* padre) : QWidget(padre), app_(app)
+frmOpcAlgoritmo::frmOpcAlgoritmo(Aplicacion& /*app*/, QWidget* padre) : QWidget(padre)
 {
     setObjectName(QStringLiteral("frmOpcAlgoritmo"));
     setWindowTitle(QStringLiteral("Opciones del algoritmo"));
-    (void)app_;
 }
 
 } // namespace zentipo

@@ -12,9 +12,6 @@ class frmOpcAlgoritmo : public QWidget {
     Q_OBJECT
 public:
     explicit frmOpcAlgoritmo(Aplicacion& app, QWidget* padre = nullptr);
-
-private:
-    Aplicacion& app_;
 };
 
 } // namespace zentipo

@@ -9,6 +9,7 @@
 #include "core/VistaImagen.hpp"
 #include "tools/frmImagePreview.hpp"
 
+#include <QApplication>
 #include <QFrame>
 #include <QScrollBar>
 
@@ -30,7 +31,9 @@ void frmMain::AbrirImagen()
 
 bool frmMain::CargarImagenDesde(const QString& ruta)
 {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     auto leida = CargarImagen(ruta);
+    QApplication::restoreOverrideCursor();
     if (!leida) {
         // Lo cargado antes sigue en su sitio.
         MostrarMensaje(app_.Dialogos(), this, QStringLiteral("No se ha podido cargar la imagen"), Estilo::Stop,
