@@ -17,4 +17,20 @@ constexpr int Rojo(Color c) { return c & 0xFF; }
 constexpr int Verde(Color c) { return (c >> 8) & 0xFF; }
 constexpr int Azul(Color c) { return (c >> 16) & 0xFF; }
 
+// Nivel de gris de la conversión: la media de los tres canales redondeada al
+// entero más cercano. Los canales
+// se sacan con resto y división truncada, como en Basic, y se toman en valor
+// absoluto, así que el -1 de fuera de la imagen da 0.
+constexpr int Gris(Color c)
+{
+    const int r = c % 256 < 0 ? -(c % 256) : c % 256;
+    const int g0 = (c % 65536) / 256;
+    const int b0 = c / 65536;
+    const int g = g0 < 0 ? -g0 : g0;
+    const int b = b0 < 0 ? -b0 : b0;
+    const int suma = r + g + b;
+    // La media de tres enteros nunca acaba en ,5: redondear es sumar 1 y truncar.
+    return (suma + 1) / 3;
+}
+
 } // namespace zentipo

@@ -1,0 +1,14 @@
+#pragma once
+// Arte por detección de bordes: los contornos de las formas negras de una
+// imagen en blanco y negro, con "/", "\", "_" y "|", y su interior de espacios
+// o, con "Relleno", de dos puntos.
+
+#include "core/ImagenBGRA.hpp"
+
+#include <string>
+
+namespace zentipo {
+
+std::string AsciiBordes(const ImagenBGRA& imagen, bool relleno);
+
+} // namespace zentipo

@@ -1,0 +1,17 @@
+#pragma once
+// Arte por escala de grises: cada píxel de la imagen reducida se vuelve el
+// carácter que la tabla de densidades da a su nivel de gris.
+
+#include "ascii/TablaDensidades.hpp"
+#include "core/ImagenBGRA.hpp"
+
+#include <string>
+
+namespace zentipo {
+
+// "luminosidad" es el valor del deslizador (-100..100); cada nivel se desplaza
+// el doble. Las filas hechas solo del carácter del nivel 0 se quitan y dejan
+// su CR LF al final del texto.
+std::string AsciiGrises(const ImagenBGRA& imagen, const TablaDensidades& tabla, int luminosidad);
+
+} // namespace zentipo

@@ -1,0 +1,46 @@
+#include "ascii/Estadisticas.hpp"
+
+#include <array>
+
+namespace zentipo {
+
+std::vector<FilaEstadistica> CalcularEstadisticas(std::string_view texto)
+{
+    std::vector<FilaEstadistica> filas;
+    filas.push_back({"Caracteres", "Caracteres", static_cast<long long>(texto.size())});
+
+    // Partir por CR LF: la última línea cuenta aunque esté vacía, y un texto
+    // vacío no tiene ninguna.
+    std::vector<std::string_view> lineas;
+    if (!texto.empty()) {
+        std::size_t inicio = 0;
+        while (true) {
+            const auto fin = texto.find("\r\n", inicio);
+            if (fin == std::string_view::npos) {
+                lineas.push_back(texto.substr(inicio));
+                break;
+            }
+            lineas.push_back(texto.substr(inicio, fin - inicio));
+            inicio = fin + 2;
+        }
+    }
+    filas.push_back({"Lineas", "Lineas", static_cast<long long>(lineas.size())});
+    FilaEstadistica columnas{"Columnas", "Columnas", std::nullopt};
+    if (!lineas.empty())
+        columnas.Numero = static_cast<long long>(lineas.front().size());
+    filas.push_back(columnas);
+
+    std::array<long long, 256> cuentas{};
+    for (char c : texto)
+        ++cuentas[static_cast<unsigned char>(c)];
+    for (int n = 1; n < 256; ++n) {
+        if (cuentas[static_cast<std::size_t>(n)] == 0)
+            continue;
+        const std::string codigo = std::to_string(n);
+        filas.push_back({"asc" + codigo, std::string(1, static_cast<char>(n)) + " (Cod. " + codigo + ")",
+                         cuentas[static_cast<std::size_t>(n)]});
+    }
+    return filas;
+}
+
+} // namespace zentipo

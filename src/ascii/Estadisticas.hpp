@@ -1,0 +1,21 @@
+#pragma once
+// Las cuentas de la ventana de estadísticas sobre un texto en códigos
+// Windows-1252: caracteres, líneas, columnas de la primera línea y cuántas
+// veces sale cada código.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zentipo {
+
+struct FilaEstadistica {
+    std::string Clave;
+    std::string Texto;             // en Windows-1252
+    std::optional<long long> Numero; // una fila sin valor deja la columna vacía
+};
+
+std::vector<FilaEstadistica> CalcularEstadisticas(std::string_view texto);
+
+} // namespace zentipo

@@ -1,0 +1,55 @@
+#include "ascii/Conversion.hpp"
+
+#include <gtest/gtest.h>
+
+namespace zentipo {
+
+TEST(Conversion, AnchoEnCaracteres)
+{
+    struct Caso {
+        int valor, pantalla;
+        double ppp;
+        int celda, esperado;
+    };
+    const Caso casos[] = {
+        {51, 1024, 96, 5, 104}, // (15360 ÷ 5) ÷ 15 = 204; 51 × 204 / 100 = 104,04
+        {100, 1024, 96, 5, 204},
+        {1, 1024, 96, 5, 2},    // 2,04
+        {50, 1366, 96, 5, 136}, // 273 columnas: 136,5 empata al par
+        {51, 1024, 120, 6, 87}, // 12 twips por píxel: 12288 ÷ 6 ÷ 12 = 170 → 86,7
+        {51, 800, 96, 0, 0},    // sin fuente no hay columnas
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(CalcularAncho(c.valor, c.pantalla, c.ppp, c.celda), c.esperado)
+            << c.valor << " " << c.pantalla << " " << c.ppp << " " << c.celda;
+}
+
+TEST(Conversion, AltoReducido)
+{
+    // 600 × 400 a 100 columnas con celdas de 5 × 10: 400 ÷ 6 ÷ 2 = 33,3.
+    EXPECT_EQ(AltoReducido(600, 400, 100, 5, 10), 33);
+    EXPECT_EQ(AltoReducido(600, 400, 300, 5, 10), 100);
+    EXPECT_EQ(AltoReducido(10, 5, 10, 2, 2), 5);
+    EXPECT_EQ(AltoReducido(0, 5, 10, 2, 2), 0);
+    EXPECT_EQ(AnchoReducido(2, 40), 120);
+    EXPECT_EQ(AnchoReducido(3, 40), 40);
+}
+
+TEST(Conversion, EstirarAlVecinoMasCercano)
+{
+    ImagenBGRA img(4, 2);
+    for (int x = 0; x < 4; ++x) {
+        img.PonerPixel(x, 0, RGB(x, 0, 0));
+        img.PonerPixel(x, 1, RGB(x, 1, 0));
+    }
+    const auto mitad = Estirar(img, 2, 1);
+    EXPECT_EQ(mitad.Pixel(0, 0), RGB(1, 1, 0)); // centro de la celda: columna 1, fila 1
+    EXPECT_EQ(mitad.Pixel(1, 0), RGB(3, 1, 0));
+    const auto doble = Estirar(img, 8, 4);
+    EXPECT_EQ(doble.Pixel(0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(doble.Pixel(7, 3), RGB(3, 1, 0));
+    EXPECT_EQ(doble.Pixel(3, 2), RGB(1, 1, 0));
+    EXPECT_TRUE(Estirar(img, 0, 5).Vacia());
+}
+
+} // namespace zentipo
