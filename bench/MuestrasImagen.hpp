@@ -1,0 +1,18 @@
+#pragma once
+// Imágenes de muestra para los benchmarks, hechas en memoria para no guardar
+// archivos grandes en el repositorio.
+
+#include <QByteArray>
+#include <QImage>
+
+namespace zentipo::bench {
+
+// Algo parecido a una foto para un compresor: zonas suaves con bordes y ruido
+// de sensor, siempre la misma para unos mismos ancho y alto.
+QImage ImagenFotografica(int ancho, int alto);
+
+// La imagen codificada en el formato de Qt dado ("jpeg", "bmp", "png"…);
+// "calidad" solo la usan los formatos con pérdida.
+QByteArray Codificar(const QImage& imagen, const char* formato, int calidad = -1);
+
+} // namespace zentipo::bench

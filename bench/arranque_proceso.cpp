@@ -1,0 +1,58 @@
+// Lo mismo que main.cpp cuando no hay orden, pero el proceso termina en
+// cuanto la ventana principal está expuesta y pintada: así un cronómetro de
+// procesos (hyperfine) mide el arranque entero, con la carga de bibliotecas,
+// la plataforma de Qt y la salida. Con --tiempo escribe en la salida estándar
+// los milisegundos desde la entrada en main hasta la ventana expuesta.
+
+#include "EsperaVentana.hpp"
+
+#include "core/Aplicacion.hpp"
+#include "core/ServicioDialogosQt.hpp"
+#include "core/ServicioEscritorio.hpp"
+#include "core/Traducciones.hpp"
+#include "core/Ubicaciones.hpp"
+#include "core/frmMain.hpp"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char** argv)
+{
+    using namespace zentipo;
+    const auto inicio = std::chrono::steady_clock::now();
+    bool tiempo = false;
+    for (int i = 1; i < argc; ++i)
+        tiempo = tiempo || std::strcmp(argv[i], "--tiempo") == 0;
+
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zentipo"));
+    QApplication::setApplicationVersion(QStringLiteral(ZENTIPO_VERSION));
+    InstalarTraducciones(qapp);
+
+    ServicioDialogosQt dialogos;
+    ServicioEscritorioQt escritorio;
+    // Este ejecutable vive en bench/, lejos del data/ que el programa busca a
+    // su lado: se usa el del árbol de construcción, que es el mismo.
+    QString datos = CarpetaDatosPredeterminada();
+    if (!QFileInfo(datos).isDir())
+        datos = QStringLiteral(ZENTIPO_DATOS_CONSTRUCCION);
+    Aplicacion app(dialogos, escritorio, datos);
+    frmMain ventana(app);
+    ventana.InicializarAplicacion();
+    ventana.show();
+    if (!bench::EsperarExpuesta(ventana)) {
+        fprintf(stderr, "arranque_proceso: la ventana no llega a exponerse\n");
+        return 1;
+    }
+    if (tiempo) {
+        const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - inicio;
+        printf("%.2f\n", ms.count());
+    }
+    // La salida normal: cerrar la ventana borra la carpeta temporal.
+    ventana.close();
+    return 0;
+}
