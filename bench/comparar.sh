@@ -1,0 +1,244 @@
+#!/usr/bin/env bash
+# Zentipo al lado de las herramientas habituales para el mismo trabajo y sobre
+# las mismas entradas, como procesos enteros; escribe los tiempos (mediana de
+# varias ejecuciones), las proporciones y si se cumple cada objetivo.
+#
+#   bench/comparar.sh [-C CONSTRUCCION] [-n EJECUCIONES] [-l] [NOMBRE…]
+#
+#   -C  árbol de construcción con los benchmarks (por omisión, build/)
+#   -n  ejecuciones por medida (por omisión, 10)
+#   -l  lista las comparaciones y termina
+#
+# Sin NOMBRE se hacen todas. Cada comparación es una función comparacion_NOMBRE
+# con su línea en COMPARACIONES; una que necesita una herramienta ausente se
+# salta y dice qué paquete la trae. Las entradas grandes se generan una vez en
+# la caché (ZENTIPO_CACHE_BENCH, o ~/.cache/zentipo-bench), nunca en el
+# repositorio. Con hyperfine instalado se cronometra con él; si no, con un
+# bucle sobre date.
+set -euo pipefail
+# Números con punto decimal para awk y sort sea cual sea el idioma del
+# usuario, y longitudes de texto en caracteres para alinear las columnas.
+export LC_ALL=C.UTF-8
+
+RAIZ=$(cd "$(dirname "$0")/.." && pwd)
+CONSTRUCCION=$RAIZ/build
+EJECUCIONES=10
+CACHE=${ZENTIPO_CACHE_BENCH:-${XDG_CACHE_HOME:-$HOME/.cache}/zentipo-bench}
+
+# nombre|qué se compara
+COMPARACIONES=(
+  "arranque|arranque del proceso hasta la ventana principal expuesta (objetivo < 150 ms)"
+  "jpeg_grande|cargar una JPEG de 6000 × 4000 frente a djpeg (≤ 1,3×) y su memoria (< 3× BGRA)"
+)
+
+# --- Utilidades ----------------------------------------------------------
+
+TEMPORAL=$(mktemp -d)
+PID_XVFB=
+limpiar() {
+  if [[ -n $PID_XVFB ]]; then kill "$PID_XVFB" 2>/dev/null || true; fi
+  rm -rf "$TEMPORAL"
+}
+trap limpiar EXIT
+
+hay() { command -v "$1" >/dev/null 2>&1; }
+
+omitir() { printf '  (omitida: %s)\n' "$1"; }
+
+# Una orden como una sola cadena que hyperfine vuelve a partir como un shell.
+citar() {
+  local r='' a
+  for a in "$@"; do r+="$(printf '%q' "$a") "; done
+  printf '%s' "${r% }"
+}
+
+# Mediana, en ms, de una lista de números en ms (uno por línea).
+mediana() {
+  sort -g | awk '{ v[NR] = $1 } END {
+    if (NR == 0) exit 1
+    if (NR % 2) printf "%.1f", v[(NR + 1) / 2]; else printf "%.1f", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# medir ETIQUETA ORDEN…: deja en MS la mediana de EJECUCIONES ejecuciones y
+# escribe una línea con ella. La salida de la orden se descarta.
+MS=
+medir() {
+  local etiqueta=$1
+  shift
+  if hay hyperfine; then
+    if ! hyperfine -N --style none --warmup 2 --runs "$EJECUCIONES" \
+      --export-csv "$TEMPORAL/medida.csv" "$(citar "$@")" >/dev/null 2>"$TEMPORAL/errores.txt"; then
+      cat "$TEMPORAL/errores.txt" >&2
+      echo "comparar.sh: falla la medida «$etiqueta»" >&2
+      exit 1
+    fi
+    MS=$(awk -F, 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == "median") c = i }
+                  NR == 2 { printf "%.1f", $c * 1000 }' "$TEMPORAL/medida.csv")
+  else
+    local i t0 t1
+    "$@" >/dev/null 2>&1 # en caliente, como el --warmup de hyperfine
+    for ((i = 0; i < EJECUCIONES; i++)); do
+      t0=$(date +%s%N)
+      "$@" >/dev/null 2>&1
+      t1=$(date +%s%N)
+      awk -v ns=$((t1 - t0)) 'BEGIN { printf "%.3f\n", ns / 1e6 }'
+    done >"$TEMPORAL/medida.txt"
+    MS=$(mediana <"$TEMPORAL/medida.txt")
+  fi
+  fila "$etiqueta" "$MS ms"
+}
+
+# printf rellena por bytes; ${#…} cuenta caracteres, y aquí hay eñes y ×.
+fila() {
+  local hueco=$((44 - ${#1}))
+  printf '  %s%*s %s\n' "$1" $((hueco > 0 ? hueco : 0)) '' "$2"
+}
+
+# a ÷ b con dos decimales.
+dividir() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+# veredicto VALOR LÍMITE [estricto]: si VALOR ≤ LÍMITE (o < con "estricto").
+veredicto() {
+  awk -v v="$1" -v l="$2" -v e="${3:-}" 'BEGIN {
+    ok = (e == "estricto") ? (v < l) : (v <= l)
+    print ok ? "cumplido" : "NO cumplido" }'
+}
+
+# Un ejecutable de los benchmarks, o vacío si no está construido.
+ejecutable() {
+  local ruta=$CONSTRUCCION/bench/$1
+  if [[ -x $ruta ]]; then printf '%s' "$ruta"; fi
+}
+
+# --- Comparaciones -------------------------------------------------------
+
+# El proceso entero: bibliotecas, plataforma de Qt, ventana y salida. Sobre
+# Xvfb se arranca un solo servidor para todas las ejecuciones, así que su
+# propio arranque (el de xvfb-run) no cuenta.
+comparacion_arranque() {
+  local programa
+  programa=$(ejecutable arranque_proceso)
+  [[ -n $programa ]] || { omitir "falta $CONSTRUCCION/bench/arranque_proceso"; return; }
+
+  medir "offscreen, proceso entero" env QT_QPA_PLATFORM=offscreen "$programa"
+  fila "  objetivo < 150 ms" "$(veredicto "$MS" 150 estricto)"
+  local i
+  for ((i = 0; i < EJECUCIONES; i++)); do
+    QT_QPA_PLATFORM=offscreen "$programa" --tiempo 2>/dev/null
+  done >"$TEMPORAL/interno.txt"
+  fila "offscreen, desde main hasta expuesta" "$(mediana <"$TEMPORAL/interno.txt") ms"
+
+  if ! hay Xvfb; then
+    omitir "xcb: falta Xvfb (paquete xvfb)"
+    return
+  fi
+  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$TEMPORAL/pantalla" 2>/dev/null &
+  PID_XVFB=$!
+  for ((i = 0; i < 50; i++)); do
+    [[ -s $TEMPORAL/pantalla ]] && break
+    sleep 0.1
+  done
+  if [[ ! -s $TEMPORAL/pantalla ]]; then
+    omitir "xcb: Xvfb no arranca"
+    return
+  fi
+  local pantalla
+  pantalla=:$(tr -d '[:space:]' <"$TEMPORAL/pantalla")
+  medir "xcb sobre Xvfb, proceso entero" env QT_QPA_PLATFORM=xcb DISPLAY="$pantalla" "$programa"
+  fila "  objetivo < 150 ms" "$(veredicto "$MS" 150 estricto)"
+  kill "$PID_XVFB" 2>/dev/null || true
+  wait "$PID_XVFB" 2>/dev/null || true
+  PID_XVFB=
+}
+
+# Algo parecido a una foto de 24 Mpx para el compresor: un plasma suave
+# ampliado, con ruido de sensor encima; calidad 90 y submuestreo 4:2:0, lo
+# que guarda una cámara.
+JPEG_GRANDE=$CACHE/foto_6000x4000_q90.jpg
+preparar_jpeg_grande() {
+  [[ -s $JPEG_GRANDE ]] && return 0
+  hay convert || return 1
+  mkdir -p "$CACHE"
+  echo "  (generando $JPEG_GRANDE)"
+  convert -seed 7 -size 1500x1000 plasma:fractal -blur 0x1 -resize '6000x4000!' \
+    -attenuate 0.4 +noise Gaussian -quality 90 -sampling-factor 2x2 "$JPEG_GRANDE.tmp.jpg"
+  mv "$JPEG_GRANDE.tmp.jpg" "$JPEG_GRANDE"
+}
+
+comparacion_jpeg_grande() {
+  local programa
+  programa=$(ejecutable carga_imagen)
+  [[ -n $programa ]] || { omitir "falta $CONSTRUCCION/bench/carga_imagen"; return; }
+  hay djpeg || { omitir "falta djpeg (paquete libjpeg-turbo-progs)"; return; }
+  preparar_jpeg_grande || { omitir "falta convert (paquete imagemagick) para generar la imagen"; return; }
+  fila "archivo" "$(basename "$JPEG_GRANDE"), $(($(stat -c %s "$JPEG_GRANDE") / 1024)) KiB"
+
+  medir "djpeg -outfile /dev/null" djpeg -outfile /dev/null "$JPEG_GRANDE"
+  local referencia=$MS
+  medir "zentipo (CargarImagen + CargarNueva)" "$programa" "$JPEG_GRANDE"
+  local propia=$MS
+  local veces
+  veces=$(dividir "$propia" "$referencia")
+  fila "proporción" "${veces}×"
+  fila "  objetivo ≤ 1,3×" "$(veredicto "$veces" 1.3)"
+
+  local i
+  for ((i = 0; i < EJECUCIONES; i++)); do
+    "$programa" --informe "$JPEG_GRANDE" >"$TEMPORAL/informe.txt"
+    awk -F= '$1 == "ms_carga" { print $2 }' "$TEMPORAL/informe.txt"
+  done >"$TEMPORAL/carga.txt"
+  fila "zentipo, solo la carga dentro del proceso" "$(mediana <"$TEMPORAL/carga.txt") ms"
+
+  # La memoria no varía de una ejecución a otra: basta el último informe.
+  local bgra pico veces_pico cargada veces_cargada
+  bgra=$(awk -F= '$1 == "bytes_bgra" { print $2 }' "$TEMPORAL/informe.txt")
+  pico=$(awk -F= '$1 == "bytes_pico" { print $2 }' "$TEMPORAL/informe.txt")
+  veces_pico=$(awk -F= '$1 == "veces_bgra_pico" { printf "%.2f", $2 }' "$TEMPORAL/informe.txt")
+  cargada=$(awk -F= '$1 == "bytes_cargada" { print $2 }' "$TEMPORAL/informe.txt")
+  veces_cargada=$(awk -F= '$1 == "veces_bgra_cargada" { printf "%.2f", $2 }' "$TEMPORAL/informe.txt")
+  fila "tamaño BGRA" "$(dividir "$bgra" 1048576) MiB"
+  fila "memoria: crecimiento del pico (VmHWM)" "$(dividir "$pico" 1048576) MiB = ${veces_pico}× BGRA"
+  fila "memoria: residente con la imagen cargada" "$(dividir "$cargada" 1048576) MiB = ${veces_cargada}× BGRA"
+  fila "  objetivo < 3× BGRA" "$(veredicto "$veces_pico" 3 estricto)"
+}
+
+# --- Programa ------------------------------------------------------------
+
+ayuda() { sed -n '2,17s/^# \{0,1\}//p' "$0"; }
+
+listar() {
+  local c
+  for c in "${COMPARACIONES[@]}"; do printf '  %-14s %s\n' "${c%%|*}" "${c#*|}"; done
+}
+
+while getopts 'C:n:lh' opcion; do
+  case $opcion in
+  C) CONSTRUCCION=$(cd "$OPTARG" && pwd) ;;
+  n) EJECUCIONES=$OPTARG ;;
+  l) listar; exit 0 ;;
+  h) ayuda; exit 0 ;;
+  *) ayuda >&2; exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
+
+elegidas=("$@")
+if ((${#elegidas[@]} == 0)); then
+  for c in "${COMPARACIONES[@]}"; do elegidas+=("${c%%|*}"); done
+fi
+
+echo "Zentipo: comparaciones en $(uname -n), $(date -u '+%Y-%m-%d %H:%M UTC')"
+echo "  construcción $CONSTRUCCION, $EJECUCIONES ejecuciones por medida, cronómetro: $(hay hyperfine && echo hyperfine || echo date)"
+for nombre in "${elegidas[@]}"; do
+  descripcion=
+  for c in "${COMPARACIONES[@]}"; do
+    if [[ ${c%%|*} == "$nombre" ]]; then descripcion=${c#*|}; fi
+  done
+  if [[ -z $descripcion ]]; then
+    echo "comparar.sh: no hay ninguna comparación «$nombre»; -l las lista" >&2
+    exit 2
+  fi
+  echo
+  echo "== $nombre: $descripcion"
+  "comparacion_$nombre"
+done
