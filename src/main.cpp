@@ -1,6 +1,7 @@
 // zentipo: sin orden abre la ventana principal; con una orden la ejecuta sin
 // ventana (véase cli/).
 
+#include "ascii/RecursosAscii.hpp"
 #include "cli/Arranque.hpp"
 #include "cli/Subcomandos.hpp"
 #include "core/Aplicacion.hpp"
@@ -40,7 +41,8 @@ int main(int argc, char** argv)
     ServicioEscritorioQt escritorio;
     Aplicacion app(dialogos, escritorio, CarpetaDatosPredeterminada());
     frmMain ventana(app);
-    ventana.InicializarAplicacion();
+    if (!ventana.InicializarAplicacion())
+        return CodigoSinPaleta3x2;
     ventana.show();
     if (!args.Imagen.isEmpty())
         ventana.CargarImagenDesde(args.Imagen);

@@ -1,5 +1,7 @@
 #include "ascii/Conversion.hpp"
 
+#include "ascii/AsciiBordes.hpp"
+#include "ascii/AsciiGrises.hpp"
 #include "core/Redondeo.hpp"
 
 #include <cstring>
@@ -50,6 +52,37 @@ int CalcularAncho(int valorTamano, int anchoPantallaPixeles, double puntosPorPul
         return 0;
     const auto columnas = (anchoTwips / celda) / paso;
     return static_cast<int>(RedondearPar(valorTamano * static_cast<double>(columnas) / 100.0));
+}
+
+std::optional<std::string> ConvertirAscii(const ImagenBGRA& imagen, const OpcionesConversion& opciones,
+                                          const TablaDensidades& tabla, const PaletaBloques& bloques,
+                                          ImagenBGRA* reducida)
+{
+    ImagenBGRA pequena;
+    if (opciones.Escalar) {
+        const int w = AnchoReducido(opciones.Modo, opciones.AnchoCaracteres);
+        const int h = AltoReducido(imagen.Ancho(), imagen.Alto(), w, tabla.AnchoCelda, tabla.AltoCelda);
+        pequena = Estirar(imagen, w, h);
+    }
+    const ImagenBGRA& fuente = opciones.Escalar ? pequena : imagen;
+    std::optional<std::string> texto;
+    switch (opciones.Modo) {
+    case 0: texto = AsciiGrises(fuente, tabla, opciones.Luminosidad); break;
+    case 1: texto = AsciiBordes(fuente, opciones.Relleno); break;
+    case 2: texto = AsciiAntialias(fuente, bloques); break;
+    default: break;
+    }
+    if (reducida)
+        *reducida = opciones.Escalar ? std::move(pequena) : imagen;
+    return texto;
+}
+
+std::string ContenidoGuardadoAscii(std::string_view panelFuente, std::string_view panelTamano, std::string_view texto)
+{
+    std::string s = "Ascii Art generado por Zentipo. ";
+    s.append(panelFuente).append(" ").append(panelTamano).append("\r\n");
+    s.append(texto).append("\r\n");
+    return s;
 }
 
 } // namespace zentipo

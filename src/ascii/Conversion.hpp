@@ -3,7 +3,12 @@
 // la imagen a un píxel por celda (tres por celda a lo ancho en
 // anti-aliasing) y el ancho del arte en caracteres.
 
+#include "ascii/AsciiAntialias.hpp"
+#include "ascii/TablaDensidades.hpp"
 #include "core/ImagenBGRA.hpp"
+
+#include <optional>
+#include <string>
 
 namespace zentipo {
 
@@ -28,5 +33,26 @@ ImagenBGRA Estirar(const ImagenBGRA& origen, int ancho, int alto);
 // las celdas que caben a lo ancho de la pantalla por el valor, en tanto por
 // ciento. Las cuentas son en twips (1440 por pulgada), como en Windows.
 int CalcularAncho(int valorTamano, int anchoPantallaPixeles, double puntosPorPulgada, int anchoCelda);
+
+// Lo que necesita una conversión además de la imagen.
+struct OpcionesConversion {
+    int Modo = 0;              // 0 grises, 1 bordes, 2 anti-aliasing
+    int AnchoCaracteres = 0;
+    int Luminosidad = 0;       // -100..100
+    bool Relleno = false;
+    bool Escalar = true;       // false: la imagen ya está reducida
+};
+
+// Reduce la imagen y le aplica el algoritmo del modo. Un modo que no es de
+// imagen no da texto (nullopt): quien llama conserva el arte que tenía.
+// "reducida" recibe la imagen reducida, si se pide.
+std::optional<std::string> ConvertirAscii(const ImagenBGRA& imagen, const OpcionesConversion& opciones,
+                                          const TablaDensidades& tabla, const PaletaBloques& bloques,
+                                          ImagenBGRA* reducida = nullptr);
+
+// Lo que escribe "Guardar AsciiArt": una línea de cabecera con la fuente, el
+// texto y un CR LF final. Todo en Windows-1252.
+std::string ContenidoGuardadoAscii(std::string_view panelFuente, std::string_view panelTamano,
+                                   std::string_view texto);
 
 } // namespace zentipo

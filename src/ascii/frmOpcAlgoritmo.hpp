@@ -1,17 +1,89 @@
 #pragma once
 // El panel de opciones del algoritmo, que vive dentro de la ventana principal
-// (en PicAlgoritmos) desde el arranque hasta el final.
+// (en PicAlgoritmos) desde el arranque hasta el final. Sus controles son el
+// almacén de las opciones que leen las conversiones, y algunos actúan al
+// cambiar: rehacen la tabla de densidades, vuelven a convertir o eligen un
+// color.
+
+#include "core/Color.hpp"
 
 #include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QToolBar;
 
 namespace zentipo {
 
 class Aplicacion;
+class EtiquetaPulsable;
+class frmMain;
 
 class frmOpcAlgoritmo : public QWidget {
     Q_OBJECT
 public:
-    explicit frmOpcAlgoritmo(Aplicacion& app, QWidget* padre = nullptr);
+    frmOpcAlgoritmo(Aplicacion& app, frmMain& principal, QWidget* padre = nullptr);
+
+    // Muestra los marcos del modo actual (el texto de lblModo).
+    void MostrarPaneles();
+
+    // Los valores de las opciones, tal como los tienen los controles.
+    int Paleta() const;
+    bool Negativo() const;
+    int Luminosidad() const;
+    int Tamano() const;
+    bool Relleno() const;
+    bool AnimArt() const;
+    int PaletaWeb() const;
+    QString TextoPaletaWeb() const;
+    int TamanoWeb() const;
+
+    // Elige una entrada de una lista como lo haría el usuario (corre su manejador).
+    void ElegirPaleta(int indice);
+    void ElegirPaletaWeb(int indice);
+    void PonerColorMuestra(const char* nombre, Color c);
+
+private:
+    void CrearGrupoAscii();
+    void CrearGrupoWeb();
+    void CambioPaleta();
+    void CambioNegativo();
+    void CambioLuminosidad();
+    void CambioTamano();
+    void PonerTamano(int valor);
+    void ElegirColorTexto();
+    void ElegirColorFondo();
+    void CambioPaletaWeb();
+    void ElegirColorFondoWeb();
+
+    Aplicacion& app_;
+    frmMain& principal_;
+    // Mientras el propio programa mueve un deslizador, no se convierte.
+    bool desdeCodigo_ = false;
+
+    QGroupBox* grupos_[2] = {};
+    QFrame* marcosAscii_[3] = {};
+    QFrame* marcosWeb_[2] = {};
+    QComboBox* cboPaletas_ = nullptr;
+    QCheckBox* chkAsciiNegativo_ = nullptr;
+    QSlider* sldLuminosidad_ = nullptr;
+    QSlider* sldTamano_ = nullptr;
+    EtiquetaPulsable* lblAsciiForeColor_ = nullptr;
+    EtiquetaPulsable* lblAsciiBackcolor_ = nullptr;
+    QCheckBox* chkRelleno_ = nullptr;
+    QCheckBox* chkAnimArt_ = nullptr;
+    QPushButton* cmdGIFAvance_ = nullptr;
+    QComboBox* cboPaletaWeb_ = nullptr;
+    QLineEdit* txtPaletaWeb_ = nullptr;
+    QSlider* sldWTamano_ = nullptr;
+    EtiquetaPulsable* lblWebBackColor_ = nullptr;
+    QToolBar* TBBordesWeb_ = nullptr;
 };
 
 } // namespace zentipo

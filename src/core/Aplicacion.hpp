@@ -3,6 +3,8 @@
 // trabajo, de la carpeta temporal y de los servicios que las ventanas usan.
 // No hay estado global: quien lo necesita recibe una referencia a este objeto.
 
+#include "ascii/AsciiAntialias.hpp"
+#include "ascii/TablaDensidades.hpp"
 #include "core/CarpetaTemporal.hpp"
 #include "core/EstadoSesion.hpp"
 #include "core/ImagenTrabajo.hpp"
@@ -20,6 +22,11 @@ public:
 
     EstadoSesion& Estado() { return estado_; }
     ImagenTrabajo& Imagen() { return imagen_; }
+    TablaDensidades& Tabla() { return tabla_; }
+    PaletaBloques& Bloques() { return bloques_; }
+    // La imagen de trabajo reducida por la última conversión.
+    const ImagenBGRA& Reducida() const { return reducida_; }
+    void PonerReducida(ImagenBGRA imagen) { reducida_ = std::move(imagen); }
     ServicioDialogos& Dialogos() { return dialogos_; }
     ServicioEscritorio& Escritorio() { return escritorio_; }
     const QString& CarpetaDatos() const { return carpetaDatos_; }
@@ -35,6 +42,9 @@ private:
     QString carpetaDatos_;
     EstadoSesion estado_;
     ImagenTrabajo imagen_;
+    TablaDensidades tabla_;
+    PaletaBloques bloques_;
+    ImagenBGRA reducida_;
     CarpetaTemporal temporal_;
 };
 

@@ -13,6 +13,20 @@ constexpr Color Blanco = 0xFFFFFF;
 constexpr Color Negro = 0;
 
 constexpr Color RGB(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+
+struct ColorRGB {
+    int R, G, B;
+};
+
+// Parte un color con divisiones truncadas: para 0..0xFFFFFF son sus tres
+// canales; el -1 de fuera de la imagen da R = -1, G = 0, B = 0.
+constexpr ColorRGB DescomponerColor(Color c)
+{
+    const int b = c / 65536;
+    const int resto = c - b * 65536;
+    const int g = resto / 256;
+    return {resto - g * 256, g, b};
+}
 constexpr int Rojo(Color c) { return c & 0xFF; }
 constexpr int Verde(Color c) { return (c >> 8) & 0xFF; }
 constexpr int Azul(Color c) { return (c >> 16) & 0xFF; }

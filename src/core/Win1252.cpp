@@ -87,6 +87,14 @@ std::string Win1252AUtf8(std::string_view bytes)
     return s;
 }
 
+bool EsUtf8(std::string_view bytes)
+{
+    for (std::size_t i = 0; i < bytes.size();)
+        if (LeerUtf8(bytes, i) == 0xFFFFFFFF)
+            return false;
+    return true;
+}
+
 std::string Utf8AWin1252(std::string_view utf8, char sustituto)
 {
     std::string s;

@@ -14,6 +14,7 @@ char32_t CaracterWin1252(unsigned char codigo);
 int CodigoWin1252(char32_t c);
 
 std::string Win1252AUtf8(std::string_view bytes);
+bool EsUtf8(std::string_view bytes);
 // Lo que no tiene código (o no es UTF-8 válido) se escribe como "sustituto".
 std::string Utf8AWin1252(std::string_view utf8, char sustituto = '?');
 

@@ -1,5 +1,6 @@
 #include "core/frmMain.hpp"
 
+#include "ascii/RecursosAscii.hpp"
 #include "ascii/frmOpcAlgoritmo.hpp"
 #include "ascii/frmPreview.hpp"
 #include "core/Aplicacion.hpp"
@@ -32,8 +33,8 @@ namespace {
 // así que al final de la barra se ve justo el borde de la imagen.
 constexpr int AnchoVisor = 320;
 constexpr int AltoVisor = 250;
-constexpr int AnchoPanelOpciones = 300;
-constexpr int AltoPanelOpciones = 181;
+constexpr int AnchoPanelOpciones = 320;
+constexpr int AltoPanelOpciones = 300;
 // Las barras de desplazamiento solo cuentan por su fracción valor ÷ máximo.
 constexpr int MaximoBarra = 1000;
 
@@ -133,7 +134,7 @@ void frmMain::CrearControles()
     PicAlgoritmos_->setObjectName(QStringLiteral("PicAlgoritmos"));
     PicAlgoritmos_->setFixedSize(AnchoPanelOpciones, AltoPanelOpciones);
     rejilla->addWidget(PicAlgoritmos_, 2, 0, Qt::AlignLeft | Qt::AlignTop);
-    opciones_ = new frmOpcAlgoritmo(app_);
+    opciones_ = new frmOpcAlgoritmo(app_, *this);
 
     // El panel FIGlet cubre el visor y el panel de opciones cuando se muestra.
     frmFiglet_ = new QFrame(columna);
@@ -167,6 +168,7 @@ void frmMain::CrearControles()
     picUndo_->PonerFuente([this]() { return app_.Imagen().CopiaDeshacer().get(); });
     picResized_ = new VistaImagen(this);
     picResized_->setObjectName(QStringLiteral("picResized"));
+    picResized_->PonerFuente([this]() { return &app_.Reducida(); });
     picCharScan_ = new QWidget(this);
     picCharScan_->setObjectName(QStringLiteral("picCharScan"));
     for (QWidget* oculta : {static_cast<QWidget*>(picUndo_), static_cast<QWidget*>(picResized_), picCharScan_})
@@ -202,26 +204,38 @@ QAction* frmMain::Accion(const QString& nombre) const
     return it == acciones_.end() ? nullptr : it->second;
 }
 
-void frmMain::InicializarAplicacion()
+bool frmMain::InicializarAplicacion()
 {
     auto& estado = app_.Estado();
     estado.ColorFondoWeb = "#000000";
-    // Área de texto blanca con letra negra.
-    QPalette paleta = txtAscii_->palette();
-    paleta.setColor(QPalette::Base, Qt::white);
-    paleta.setColor(QPalette::Text, Qt::black);
-    txtAscii_->setPalette(paleta);
+    app_.Tabla().ColorContado = Blanco;
+    opciones_->PonerColorMuestra("lblAsciiBackcolor", Blanco);
+    PonerColoresTexto(Negro, Blanco);
+    opciones_->PonerColorMuestra("lblAsciiForeColor", Negro);
+    opciones_->PonerColorMuestra("lblWebBackColor", Negro);
     estado.AnchoCaracteres = 250;
     ActualizarBarrasDesplazamiento();
     estado.ColoresPersonalizados.fill(0);
+    auto paleta = CargarPaleta3x2(app_.CarpetaDatos());
+    if (!paleta) {
+        MostrarMensaje(app_.Dialogos(), this, QString::fromUtf8(MensajeSinPaleta3x2), Estilo::Stop);
+        return false;
+    }
+    app_.Bloques() = std::move(paleta).Valor();
     app_.CrearCarpetaTemporal();
     estado.NombreFuente = "Lucida Console";
     estado.TamanoFuente = 6;
     AsignarFuente(picCharScan_, QDesdeUtf8(estado.NombreFuente), estado.TamanoFuente);
     AsignarFuente(txtAscii_, QDesdeUtf8(estado.NombreFuente), estado.TamanoFuente);
+    // Elegir la primera paleta construye la tabla de densidades; sin imagen
+    // no convierte nada.
+    opciones_->ElegirPaleta(0);
+    opciones_->ElegirPaletaWeb(0);
     SeleccionarModo(QDesdeUtf8(NombresModos[0]));
     IniciarBarraEstado();
+    CalcularAncho();
     IncrustarOpciones();
+    return true;
 }
 
 void frmMain::IniciarBarraEstado()
@@ -258,6 +272,7 @@ void frmMain::MostrarPaneles()
     frmFiglet_->setVisible(figlet);
     if (figlet)
         frmFiglet_->raise();
+    opciones_->MostrarPaneles();
 }
 
 void frmMain::closeEvent(QCloseEvent* e)

@@ -2,10 +2,14 @@
 // La ventana principal: el controlador del programa. Sus controles llevan
 // como objectName el nombre con que el resto del programa los conoce.
 
+#include "core/Color.hpp"
+
+#include <QFont>
 #include <QMainWindow>
 #include <QPointer>
 
 #include <map>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -32,9 +36,11 @@ public:
     explicit frmMain(Aplicacion& app, QWidget* padre = nullptr);
     ~frmMain() override;
 
-    // El arranque, en su orden: estado, controles, carpeta temporal, fuente,
-    // modo, barra de estado y panel de opciones.
-    void InicializarAplicacion();
+    // El arranque, en su orden: estado, controles, paleta de bloques, carpeta
+    // temporal, fuente, tabla de densidades, modo, barra de estado, ancho y
+    // panel de opciones. Devuelve false si falta la paleta de bloques: el
+    // programa no puede seguir (ya se ha avisado).
+    bool InicializarAplicacion();
 
     Aplicacion& App() { return app_; }
     // Entrada de menú o botón de barra por su nombre (mnuLoadImage, "Play"…).
@@ -56,6 +62,21 @@ public:
     void SeleccionarModo(const QString& nombre);
     QString Modo() const;
     void Generar();
+
+    // La conversión a AsciiArt (modo 0, 1 o 2) y lo que la rodea.
+    void GenerarAsciiArt(int modo);
+    void CalcularAncho();
+    void EscanearFuente();
+    QFont FuenteEscaneo() const;
+    void DesmarcarPrevisualizacion();
+    void PonerColoresTexto(std::optional<Color> texto, std::optional<Color> fondo);
+    void GuardarAsciiArt();
+    void AvisoCambioFuente();
+    void AbrirEstadisticas();
+    void AbrirFuentesFijas();
+    // Lo que hace el doble clic en la lista de fuentes fijas.
+    void AplicarFuenteFija(const QString& familia);
+    frmOpcAlgoritmo& Opciones() { return *opciones_; }
 
     // Órdenes pequeñas del menú.
     void CopiarAlPortapapeles();
@@ -107,6 +128,7 @@ private:
     std::map<QString, QLabel*> paneles_;
     QWidget* fondo_ = nullptr;
     QPointer<frmPreview> preview_;
+    QPointer<QWidget> fuentesFijas_;
     bool saliendo_ = false;
 };
 

@@ -36,6 +36,9 @@ void frmMain::ConectarOrdenes()
         {"VistaPrevia", &frmMain::MostrarPrevisualizacion},
         {"mnuImagePreview", &frmMain::MostrarImagenCompleta},
         {"mnuCharMap", &frmMain::AbrirMapaCaracteres},
+        {"Guardar", &frmMain::GuardarAsciiArt},
+        {"mnuEstadisticas", &frmMain::AbrirEstadisticas},
+        {"mnuFixedFonts", &frmMain::AbrirFuentesFijas},
     };
     for (const auto& [nombre, orden] : ordenes)
         connect(Accion(QString::fromUtf8(nombre)), &QAction::triggered, this, orden);
@@ -74,17 +77,15 @@ void frmMain::Generar()
             AbrirImagen();
         return;
     }
-    switch (static_cast<zentipo::Modo>(IndiceModo(app_.Estado().Modo))) {
-    case zentipo::Modo::EscalaGrises:
-    case zentipo::Modo::DeteccionBordes:
-    case zentipo::Modo::Antialiasing:
-    case zentipo::Modo::WebMosaico:
-    case zentipo::Modo::WebCopiaExacta:
-    case zentipo::Modo::Texto:
-        // En modo texto el botón no hace nada; las conversiones de los demás
-        // modos se enganchan aquí a medida que existen.
-        break;
-    }
+    // Se mira el nombre exacto: un texto que no es de ningún modo no hace nada.
+    const std::string& modo = app_.Estado().Modo;
+    if (modo == NombreModo(zentipo::Modo::EscalaGrises))
+        GenerarAsciiArt(0);
+    else if (modo == NombreModo(zentipo::Modo::DeteccionBordes))
+        GenerarAsciiArt(1);
+    else if (modo == NombreModo(zentipo::Modo::Antialiasing))
+        GenerarAsciiArt(2);
+    // En modo texto el botón no hace nada.
 }
 
 void frmMain::CopiarAlPortapapeles()
@@ -117,6 +118,8 @@ void frmMain::AbrirMapaCaracteres()
 void frmMain::CambiarFuente()
 {
     auto& estado = app_.Estado();
+    const std::string nombreAntes = estado.NombreFuente;
+    const int tamanoAntes = estado.TamanoFuente;
     const QFont actual = picCharScan_->font();
     const DescripcionFuente d =
         DialogoFuente(app_.Dialogos(), this, actual.family(), static_cast<int>(RedondearPar(actual.pointSizeF())),
@@ -135,7 +138,13 @@ void frmMain::CambiarFuente()
             f.setBold(false);
             w->setFont(f);
         }
+        EscanearFuente();
+        CalcularAncho();
     }
+    if (estado.NombreFuente == nombreAntes && estado.TamanoFuente == tamanoAntes)
+        return;
+    if (!txtAscii_->document()->isEmpty())
+        AvisoCambioFuente();
 }
 
 void frmMain::Salir()

@@ -92,11 +92,11 @@ const EntradaMenu Menus[] = {
     {1, "Grabar INI", "mnuGrabarIni", false},
     {1, "Fuentes", "mnuFuentes", true},
     {2, "Cambiar la fuente", "mnuFontsChange", true},
-    {2, "Fuentes Fixed instaladas", "mnuFixedFonts", false},
+    {2, "Fuentes Fixed instaladas", "mnuFixedFonts", true},
     {1, "Crear AnimArt de un directorio", "mnuAnimArtDirectorio", false},
     {1, "-", "mnuspace5", true},
     {1, "Abrir el AsciiArt en un editor", "mnuEditor", false},
-    {1, "Estadísticas del Ascii Art", "mnuEstadisticas", false},
+    {1, "Estadísticas del Ascii Art", "mnuEstadisticas", true},
     {1, "Previsualizar el AsciiArt a pantalla completa", "mnuPreviewAsciiArt", true},
     {1, "Previsualizar la imagen a tratar en pantalla completa", "mnuImagePreview", true},
     {1, "-", "mnuspace6", true},
@@ -120,7 +120,7 @@ struct BotonBarra {
 const BotonBarra Botones[] = {
     {"CargarImagen", "Cargar imagen", QStyle::SP_DialogOpenButton, true},
     {"Play", "Crear", QStyle::SP_MediaPlay, true},
-    {"Guardar", "Guardar AsciiArt", QStyle::SP_DialogSaveButton, false},
+    {"Guardar", "Guardar AsciiArt", QStyle::SP_DialogSaveButton, true},
     {"VistaPrevia", "Vista previa del AsciiArt", QStyle::SP_FileDialogContentsView, true},
     {"Fuentes", "Cambiar la fuente", QStyle::SP_CustomBase, true},
 };
@@ -169,11 +169,8 @@ void frmMain::CrearMenus()
             if (e.atajo)
                 accion->setShortcut(QKeySequence(QString::fromUtf8(e.atajo)));
         }
-        // Las entradas de una matriz (mnuRGB(1)…) comparten nombre y llevan índice.
-        const auto parentesis = nombre.indexOf(QLatin1Char('('));
-        accion->setObjectName(parentesis < 0 ? nombre : nombre.left(parentesis));
-        if (parentesis >= 0)
-            accion->setProperty("indice", nombre.mid(parentesis + 1).chopped(1).toInt());
+        // Los elementos de una matriz de controles se llaman nombre(índice): mnuRGB(1)…
+        accion->setObjectName(nombre);
         accion->setEnabled(e.activa);
         acciones_[nombre] = accion;
     }

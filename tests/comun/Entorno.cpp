@@ -12,7 +12,9 @@ Entorno::Entorno(const QString& carpetaDatos)
                               : carpetaDatos;
     App = std::make_unique<Aplicacion>(Dialogos, Escritorio, datos);
     Ventana = std::make_unique<frmMain>(*App);
-    Ventana->InicializarAplicacion();
+    Arrancado = Ventana->InicializarAplicacion();
+    if (Arrancado)
+        Ventana->show();
 }
 
 QString Entorno::Escribir(const QImage& imagen, const QString& nombre, const char* formato)

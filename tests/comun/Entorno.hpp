@@ -21,6 +21,7 @@ struct Entorno {
     QTemporaryDir Carpeta;
     std::unique_ptr<Aplicacion> App;
     std::unique_ptr<frmMain> Ventana;
+    bool Arrancado = false;
 
     // Crea la aplicación con la carpeta de datos dada (por defecto la del
     // árbol de construcción) y arranca la ventana principal.

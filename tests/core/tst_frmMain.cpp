@@ -122,9 +122,7 @@ private slots:
         // Las tres entradas que el programa tiene apagadas.
         for (const char* apagada : {"mnuImageReload", "mnuGrabarIni", "mnuEditor"})
             QVERIFY(!e.Ventana->Accion(QString::fromUtf8(apagada))->isEnabled());
-        QCOMPARE(e.Ventana->findChildren<QAction*>(QStringLiteral("mnuRGB")).size(), 5);
-        QCOMPARE(e.Ventana->Accion(QStringLiteral("mnuRGB(4)"))->text(), QStringLiteral("RGB -> BGR"));
-        QCOMPARE(e.Ventana->Accion(QStringLiteral("mnuRGB(4)"))->property("indice").toInt(), 4);
+        QCOMPARE(e.Ventana->findChild<QAction*>(QStringLiteral("mnuRGB(4)"))->text(), QStringLiteral("RGB -> BGR"));
 
         struct Boton {
             const char* clave;

@@ -1,0 +1,144 @@
+// La conversión a AsciiArt desde la ventana principal: el conductor, el ancho
+// en caracteres, la tabla de densidades, guardar el arte, el aviso tras
+// cambiar la fuente, las estadísticas y la lista de fuentes fijas.
+
+#include "core/frmMain.hpp"
+
+#include "ascii/Conversion.hpp"
+#include "ascii/DibujanteGlifosQt.hpp"
+#include "ascii/RecursosAscii.hpp"
+#include "ascii/frmEstadisticas.hpp"
+#include "ascii/frmFonts.hpp"
+#include "ascii/frmOpcAlgoritmo.hpp"
+#include "core/Aplicacion.hpp"
+#include "core/ArchivosTexto.hpp"
+#include "core/FuenteAscii.hpp"
+#include "core/TextoQt.hpp"
+#include "core/VistaImagen.hpp"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace zentipo {
+
+void frmMain::GenerarAsciiArt(int modo)
+{
+    auto& estado = app_.Estado();
+    txtAscii_->clear();
+    OpcionesConversion opciones;
+    opciones.Modo = modo;
+    opciones.AnchoCaracteres = estado.AnchoCaracteres;
+    opciones.Luminosidad = opciones_->Luminosidad();
+    opciones.Relleno = opciones_->Relleno();
+    ImagenBGRA reducida;
+    auto texto = ConvertirAscii(app_.Imagen().Actual(), opciones, app_.Tabla(), app_.Bloques(), &reducida);
+    app_.PonerReducida(std::move(reducida));
+    picResized_->Refrescar();
+    // Un modo que no es de imagen deja el último arte como estaba.
+    if (texto)
+        estado.ArteAscii = std::move(*texto);
+    txtAscii_->setPlainText(QDesdeArte(estado.ArteAscii));
+    if (chkAsciiPrev_->isChecked() && !opciones_->AnimArt())
+        MostrarPrevisualizacion();
+}
+
+void frmMain::CalcularAncho()
+{
+    app_.Estado().AnchoCaracteres = CalcularAnchoPantalla(opciones_->Tamano(), app_.Tabla().AnchoCelda);
+}
+
+void frmMain::EscanearFuente()
+{
+    DibujanteGlifosQt dibujante(FuenteEscaneo());
+    if (app_.Tabla().EscanearFuente(dibujante))
+        app_.Tabla().CalcularMapa();
+}
+
+QFont frmMain::FuenteEscaneo() const
+{
+    return picCharScan_->font();
+}
+
+void frmMain::DesmarcarPrevisualizacion()
+{
+    chkAsciiPrev_->setChecked(false);
+}
+
+void frmMain::PonerColoresTexto(std::optional<Color> texto, std::optional<Color> fondo)
+{
+    QPalette paleta = txtAscii_->palette();
+    if (texto)
+        paleta.setColor(QPalette::Text, QColor(Rojo(*texto), Verde(*texto), Azul(*texto)));
+    if (fondo)
+        paleta.setColor(QPalette::Base, QColor(Rojo(*fondo), Verde(*fondo), Azul(*fondo)));
+    txtAscii_->setPalette(paleta);
+}
+
+void frmMain::GuardarAsciiArt()
+{
+    if (txtAscii_->document()->isEmpty())
+        return;
+    const QString ruta = app_.Dialogos().DialogoGuardar(this, QStringLiteral("*.txt"),
+                                                         QStringLiteral("Guardar el AsciiArt..."), QString(),
+                                                         QStringLiteral("txt"));
+    if (ruta.isEmpty())
+        return;
+    const std::string contenido =
+        ContenidoGuardadoAscii(Win1252DesdeQ(PanelEstado(QStringLiteral("Fuente"))->text()),
+                               Win1252DesdeQ(PanelEstado(QStringLiteral("Tamaño"))->text()),
+                               ArteDesdeQ(txtAscii_->toPlainText()));
+    const QString error = EscribirArchivo(ruta, TextoSistema(contenido));
+    if (!error.isEmpty())
+        MostrarMensaje(app_.Dialogos(), this,
+                       QStringLiteral("No se ha podido guardar el AsciiArt en %1:\r\n%2").arg(ruta, error),
+                       Estilo::Stop, QStringLiteral("Error al guardar"));
+}
+
+void frmMain::AvisoCambioFuente()
+{
+    const int r = MostrarMensaje(app_.Dialogos(), this,
+                                 QStringLiteral("Se ha cambiado la fuente. Para un resultado óptimo es conveniente "
+                                                "crear de nuevo el AsciiArt\r\n¿Desea generarlo ahora?"),
+                                 Estilo::PreguntaSiNo);
+    if (r == RespuestaSi)
+        GenerarAsciiArt(0);
+}
+
+void frmMain::AbrirEstadisticas()
+{
+    frmEstadisticas ventana(ArteDesdeQ(txtAscii_->toPlainText()), this);
+    ventana.exec();
+}
+
+void frmMain::AbrirFuentesFijas()
+{
+    if (!fuentesFijas_) {
+        auto* ventana = new frmFonts(this);
+        connect(ventana, &frmFonts::FamiliaElegida, this, &frmMain::AplicarFuenteFija);
+        fuentesFijas_ = ventana;
+    }
+    fuentesFijas_->show();
+    fuentesFijas_->raise();
+    fuentesFijas_->activateWindow();
+}
+
+void frmMain::AplicarFuenteFija(const QString& familia)
+{
+    auto& estado = app_.Estado();
+    estado.NombreFuente = Utf8DesdeQ(familia);
+    AsignarFuente(picCharScan_, familia, estado.TamanoFuente);
+    AsignarFuente(txtAscii_, familia, estado.TamanoFuente);
+    PanelEstado(QStringLiteral("Fuente"))->setText(QStringLiteral("Fuente: ") + familia);
+    for (QWidget* w : {picCharScan_, static_cast<QWidget*>(txtAscii_)}) {
+        QFont f = w->font();
+        f.setBold(false);
+        w->setFont(f);
+    }
+    // El arte que se ve cambia de letra al momento; sus caracteres, en la
+    // próxima conversión.
+    EscanearFuente();
+    CalcularAncho();
+}
+
+} // namespace zentipo
