@@ -68,8 +68,14 @@ void Arranque(benchmark::State& state)
     state.counters["mostrar_ms"] = benchmark::Counter(mostrar, benchmark::Counter::kAvgIterations);
 }
 
-// Registrada antes que la otra para que sea de verdad la primera ventana.
-BENCHMARK(Arranque)->Name("Arranque/primera")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Registrada antes que la otra para que sea de verdad la primera ventana, y
+// sin repeticiones: la segunda ya no lo sería.
+BENCHMARK(Arranque)
+    ->Name("Arranque/primera")
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Arranque)->Name("Arranque/siguientes")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
