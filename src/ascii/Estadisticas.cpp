@@ -51,11 +51,8 @@ std::string TextoVisibleUtf8(std::string_view win1252)
     for (char c : win1252) {
         const auto u = static_cast<unsigned char>(c);
         if (u < 32 || u == 127) {
-            // U+2400..U+241F y U+2421, en UTF-8: E2 90 80+código / E2 90 A1.
-            const unsigned simbolo = u == 127 ? 0x2421 : 0x2400 + u;
-            s += static_cast<char>(0xE0 | (simbolo >> 12));
-            s += static_cast<char>(0x80 | ((simbolo >> 6) & 0x3F));
-            s += static_cast<char>(0x80 | (simbolo & 0x3F));
+            s += '^';
+            s += u == 127 ? '?' : static_cast<char>(u + 64);
         } else {
             s += Win1252AUtf8(std::string_view(&c, 1));
         }

@@ -19,8 +19,9 @@ struct FilaEstadistica {
 std::vector<FilaEstadistica> CalcularEstadisticas(std::string_view texto);
 
 // El texto de una fila en UTF-8 para mostrarlo en una línea: los caracteres
-// de control (CR, LF, tabulador…) se ven como sus símbolos de Unicode
-// (U+2400 + código, U+2421 para el 127) en vez de partir la línea.
+// de control (CR, LF, tabulador…) se escriben con la notación del acento
+// circunflejo (^M, ^J, ^I; ^? el 127) en vez de partir la línea. Las fuentes
+// habituales no traen los símbolos de control de Unicode.
 std::string TextoVisibleUtf8(std::string_view win1252);
 
 } // namespace zentipo

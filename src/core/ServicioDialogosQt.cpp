@@ -1,11 +1,14 @@
 #include "core/ServicioDialogosQt.hpp"
 
 #include "core/FiltroArchivos.hpp"
+#include "core/FuenteAscii.hpp"
 #include "core/TextoQt.hpp"
 
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontDialog>
 #include <QMessageBox>
 
@@ -152,7 +155,10 @@ std::optional<RespuestaColor> ServicioDialogosQt::PedirColor(QWidget* dueno,
 
 DescripcionFuente ServicioDialogosQt::PedirFuente(QWidget* dueno, const DescripcionFuente& inicial)
 {
-    QFont f(QDesdeUtf8(inicial.Nombre));
+    // Una familia que no está se abre con la que la sustituye, no con la del sistema.
+    QFont f = FuenteAscii(QDesdeUtf8(inicial.Nombre), 10);
+    if (!QFontDatabase::hasFamily(f.family()))
+        f.setFamily(QFontInfo(f).family());
     f.setPointSizeF(PuntosDesdeDescripcion(inicial));
     f.setItalic(inicial.Cursiva != 0);
     f.setWeight(QFont::Normal);

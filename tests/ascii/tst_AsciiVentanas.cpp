@@ -324,8 +324,8 @@ private slots:
             for (int i = 0; i < lista->topLevelItemCount(); ++i)
                 filas << lista->topLevelItem(i)->text(0) + QLatin1Char('=') + lista->topLevelItem(i)->text(1);
             QCOMPARE(filas, (QStringList{QStringLiteral("Caracteres=5"), QStringLiteral("Lineas=2"),
-                                         QStringLiteral("Columnas=2"), QStringLiteral("\u240A (Cod. 10)=1"),
-                                         QStringLiteral("\u240D (Cod. 13)=1"), QStringLiteral("a (Cod. 97)=2"),
+                                         QStringLiteral("Columnas=2"), QStringLiteral("^J (Cod. 10)=1"),
+                                         QStringLiteral("^M (Cod. 13)=1"), QStringLiteral("a (Cod. 97)=2"),
                                          QStringLiteral("b (Cod. 98)=1")}));
             ventana->close();
         });
