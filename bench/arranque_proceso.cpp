@@ -6,6 +6,7 @@
 
 #include "EsperaVentana.hpp"
 
+#include "ascii/RecursosAscii.hpp"
 #include "core/Aplicacion.hpp"
 #include "core/ServicioDialogosQt.hpp"
 #include "core/ServicioEscritorio.hpp"
@@ -42,7 +43,8 @@ int main(int argc, char** argv)
         datos = QStringLiteral(ZENTIPO_DATOS_CONSTRUCCION);
     Aplicacion app(dialogos, escritorio, datos);
     frmMain ventana(app);
-    ventana.InicializarAplicacion();
+    if (!ventana.InicializarAplicacion())
+        return CodigoSinPaleta3x2;
     ventana.show();
     if (!bench::EsperarExpuesta(ventana)) {
         fprintf(stderr, "arranque_proceso: la ventana no llega a exponerse\n");

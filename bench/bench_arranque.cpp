@@ -9,6 +9,7 @@
 #include "EsperaVentana.hpp"
 #include "PrincipalBenchmark.hpp"
 
+#include "ascii/RecursosAscii.hpp"
 #include "core/Aplicacion.hpp"
 #include "core/ServicioDialogosQt.hpp"
 #include "core/ServicioEscritorio.hpp"
@@ -20,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -44,7 +46,10 @@ void Arranque(benchmark::State& state)
         app.emplace(dialogos, escritorio, QStringLiteral(ZENTIPO_DATOS_CONSTRUCCION));
         ventana.emplace(*app);
         const auto t1 = Reloj::now();
-        ventana->InicializarAplicacion();
+        if (!ventana->InicializarAplicacion()) {
+            state.SkipWithError("InicializarAplicacion falla");
+            break;
+        }
         const auto t2 = Reloj::now();
         ventana->show();
         if (!bench::EsperarExpuesta(*ventana)) {
@@ -89,5 +94,12 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Zentipo"));
     QApplication::setApplicationVersion(QStringLiteral(ZENTIPO_VERSION));
     InstalarTraducciones(qapp);
+    // Sin la paleta, InicializarAplicacion abriría un mensaje modal y el
+    // benchmark se quedaría esperando a que alguien lo cerrase.
+    const auto paleta = CargarPaleta3x2(QStringLiteral(ZENTIPO_DATOS_CONSTRUCCION));
+    if (!paleta) {
+        fprintf(stderr, "bench_arranque: %s\n", paleta.Error().c_str());
+        return 1;
+    }
     return zentipo::bench::EjecutarBenchmarks(argc, argv);
 }
