@@ -1,0 +1,192 @@
+#include "figlet/FuenteFiglet.hpp"
+
+#include <cctype>
+#include <limits>
+
+namespace zentipo {
+
+namespace {
+
+// La regla de una línea de glifo: se guarda como fila del código en curso sin
+// su último carácter, o sin los dos últimos si es la última fila. Devuelve
+// false si la línea es más corta que lo que hay que quitar (la fila no se
+// guarda, pero los contadores avanzan igual).
+bool LineaDeGlifo(FuenteFiglet& f, std::string_view linea)
+{
+    if (f.Codigo >= 256)
+        return true; // pasado el 255 las líneas se leen y no se usan
+    const bool ultima = f.AltoNumerico() == f.Fila;
+    const std::size_t cortar = ultima ? 2 : 1;
+    auto& filas = f.Glifos[static_cast<std::size_t>(f.Codigo)];
+    const bool cabe = linea.size() >= cortar;
+    const auto indice = static_cast<std::size_t>(f.Fila - 1);
+    if (cabe && f.Fila >= 1 && indice < filas.size())
+        filas[indice].assign(linea.substr(0, linea.size() - cortar));
+    if (ultima) {
+        ++f.Codigo;
+        f.Fila = 1;
+    } else {
+        ++f.Fila;
+    }
+    return cabe;
+}
+
+void LineaDeComentario(FuenteFiglet& f, std::string_view linea)
+{
+    f.Comentario.append("\r\n").append(linea);
+}
+
+} // namespace
+
+long long FuenteFiglet::Valor(std::string_view campo)
+{
+    std::size_t i = 0;
+    while (i < campo.size() && (campo[i] == ' ' || campo[i] == '\t'))
+        ++i;
+    bool negativo = false;
+    if (i < campo.size() && (campo[i] == '-' || campo[i] == '+'))
+        negativo = campo[i++] == '-';
+    long long v = 0;
+    for (; i < campo.size() && std::isdigit(static_cast<unsigned char>(campo[i])); ++i) {
+        if (v > std::numeric_limits<long long>::max() / 10 - 10)
+            break; // un número absurdo se queda en su valor más grande
+        v = v * 10 + (campo[i] - '0');
+    }
+    return negativo ? -v : v;
+}
+
+int FuenteFiglet::AltoNumerico() const
+{
+    const long long v = Valor(Alto);
+    return v < 0 || v > AltoMaximoFiglet ? 0 : static_cast<int>(v);
+}
+
+void ReiniciarFuenteFiglet(FuenteFiglet& f)
+{
+    f.Linea = 1;
+    f.Codigo = 32;
+    f.Fila = 1;
+    f.LineasComentario = "2";
+    f.Alto = "1";
+    f.Comentario.clear();
+}
+
+bool LeerCabeceraFiglet(FuenteFiglet& f, std::string_view linea)
+{
+    // Posiciones de Basic (desde 1): los campos empiezan en la 8.
+    auto espacioDesde = [&](std::size_t desde1) -> std::size_t {
+        if (desde1 < 1 || desde1 > linea.size())
+            return 0;
+        const auto p = linea.find(' ', desde1 - 1);
+        return p == std::string_view::npos ? 0 : p + 1;
+    };
+    const std::size_t p = espacioDesde(8);
+    if (p == 0)
+        return false;
+    // Un alto que no es un número razonable de filas es una cabecera mala, y
+    // ni se toma: la fuente se queda con el alto de 1 de antes de cargar.
+    const std::string_view campoAlto = linea.substr(7, p - 8);
+    const long long alto = FuenteFiglet::Valor(campoAlto);
+    if (alto < 1 || alto > AltoMaximoFiglet)
+        return false;
+    f.Alto.assign(campoAlto);
+    for (auto& filas : f.Glifos)
+        filas.assign(static_cast<std::size_t>(alto), std::string());
+    // Línea base, largo máximo y disposición antigua: se saltan.
+    std::size_t anterior = p;
+    for (int campo = 0; campo < 3; ++campo) {
+        const std::size_t siguiente = espacioDesde(anterior + 1);
+        if (siguiente == 0)
+            return false;
+        anterior = siguiente;
+    }
+    const std::size_t fin = espacioDesde(anterior + 1);
+    f.LineasComentario.assign(fin == 0 ? linea.substr(anterior) : linea.substr(anterior, fin - anterior - 1));
+    return true;
+}
+
+ResultadoCarga CargarFuenteFiglet(FuenteFiglet& f, std::string_view contenido)
+{
+    ReiniciarFuenteFiglet(f);
+    std::size_t pos = 0;
+    while (pos < contenido.size()) {
+        const auto cr = contenido.find('\r', pos);
+        const std::string_view linea =
+            contenido.substr(pos, cr == std::string_view::npos ? std::string_view::npos : cr - pos);
+        pos = cr == std::string_view::npos ? contenido.size() : cr + 1;
+        if (cr != std::string_view::npos && pos < contenido.size() && contenido[pos] == '\n')
+            ++pos;
+        if (linea.find('\n') != std::string_view::npos)
+            return CargarFuenteUnix(f, contenido);
+        if (f.Linea == 1) {
+            if (!LeerCabeceraFiglet(f, linea))
+                return ResultadoCarga::ErrorCabecera;
+        } else if (f.Linea <= FuenteFiglet::Valor(f.LineasComentario) + 1) {
+            LineaDeComentario(f, linea);
+        } else {
+            LineaDeGlifo(f, linea);
+        }
+        ++f.Linea;
+    }
+    return ResultadoCarga::Bien;
+}
+
+ResultadoCarga CargarFuenteUnix(FuenteFiglet& f, std::string_view contenido)
+{
+    ReiniciarFuenteFiglet(f);
+    std::size_t pos = 0;
+    for (long long i = 0;; ++i) {
+        const auto lf = contenido.find('\n', pos);
+        const std::string_view linea =
+            contenido.substr(pos, lf == std::string_view::npos ? std::string_view::npos : lf - pos);
+        if (i == 0) {
+            if (!LeerCabeceraFiglet(f, linea))
+                return ResultadoCarga::ErrorCabecera;
+        } else if (i <= FuenteFiglet::Valor(f.LineasComentario)) {
+            LineaDeComentario(f, linea);
+        } else if (!LineaDeGlifo(f, linea)) {
+            // Aquí el primer paso que falla acaba la carga; lo guardado se queda.
+            // Así termina la línea vacía que deja un LF final.
+            return ResultadoCarga::Bien;
+        }
+        if (lf == std::string_view::npos)
+            return ResultadoCarga::Bien;
+        pos = lf + 1;
+    }
+}
+
+std::string RenderizarFiglet(const FuenteFiglet& f, std::u16string_view texto)
+{
+    // Sin glifos (ninguna fuente cargada todavía) cada línea da una vacía.
+    const std::size_t alto = static_cast<std::size_t>(f.AltoNumerico());
+    std::vector<std::u16string_view> lineas;
+    std::size_t inicio = 0;
+    while (true) {
+        const auto fin = texto.find(u"\r\n", inicio);
+        if (fin == std::u16string_view::npos) {
+            lineas.push_back(texto.substr(inicio));
+            break;
+        }
+        lineas.push_back(texto.substr(inicio, fin - inicio));
+        inicio = fin + 2;
+    }
+    std::string salida;
+    for (const auto linea : lineas) {
+        for (std::size_t r = 0; r < alto; ++r) {
+            for (char16_t c : linea) {
+                if (c > 255)
+                    continue;
+                const auto& filas = f.Glifos[c];
+                if (r < filas.size())
+                    salida += filas[r];
+            }
+            salida += "\r\n";
+        }
+    }
+    for (char& c : salida)
+        if (c == '$')
+            c = ' ';
+    return salida;
+}
+
+} // namespace zentipo
