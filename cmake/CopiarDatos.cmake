@@ -1,5 +1,11 @@
-# Copia data/ del código fuente junto al ejecutable (si existe).
+# Copia data/ del código fuente junto al ejecutable (si existe) y, en
+# data/Fonts, las fuentes FIGlet del sistema (las del paquete figlet).
 file(MAKE_DIRECTORY "${DESTINO}")
 if(EXISTS "${ORIGEN}")
   file(COPY "${ORIGEN}/" DESTINATION "${DESTINO}")
+endif()
+if(FIGLET AND IS_DIRECTORY "${FIGLET}")
+  file(GLOB fuentes "${FIGLET}/*.flf")
+  file(MAKE_DIRECTORY "${DESTINO}/Fonts")
+  file(COPY ${fuentes} DESTINATION "${DESTINO}/Fonts")
 endif()

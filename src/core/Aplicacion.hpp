@@ -10,6 +10,7 @@
 #include "core/ImagenTrabajo.hpp"
 #include "core/ServicioDialogos.hpp"
 #include "core/ServicioEscritorio.hpp"
+#include "figlet/FuenteFiglet.hpp"
 
 #include <QString>
 
@@ -24,6 +25,7 @@ public:
     ImagenTrabajo& Imagen() { return imagen_; }
     TablaDensidades& Tabla() { return tabla_; }
     PaletaBloques& Bloques() { return bloques_; }
+    FuenteFiglet& Figlet() { return figlet_; }
     // La imagen de trabajo reducida por la última conversión.
     const ImagenBGRA& Reducida() const { return reducida_; }
     void PonerReducida(ImagenBGRA imagen) { reducida_ = std::move(imagen); }
@@ -44,6 +46,7 @@ private:
     ImagenTrabajo imagen_;
     TablaDensidades tabla_;
     PaletaBloques bloques_;
+    FuenteFiglet figlet_;
     ImagenBGRA reducida_;
     CarpetaTemporal temporal_;
 };

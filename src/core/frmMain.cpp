@@ -3,6 +3,7 @@
 #include "ascii/RecursosAscii.hpp"
 #include "ascii/frmOpcAlgoritmo.hpp"
 #include "ascii/frmPreview.hpp"
+#include "figlet/frmFiglet.hpp"
 #include "core/Aplicacion.hpp"
 #include "core/FuenteAscii.hpp"
 #include "core/TextoQt.hpp"
@@ -136,13 +137,6 @@ void frmMain::CrearControles()
     rejilla->addWidget(PicAlgoritmos_, 2, 0, Qt::AlignLeft | Qt::AlignTop);
     opciones_ = new frmOpcAlgoritmo(app_, *this);
 
-    // El panel FIGlet cubre el visor y el panel de opciones cuando se muestra.
-    frmFiglet_ = new QFrame(columna);
-    frmFiglet_->setObjectName(QStringLiteral("frmFiglet"));
-    frmFiglet_->setFrameStyle(QFrame::StyledPanel);
-    frmFiglet_->setAutoFillBackground(true);
-    frmFiglet_->hide();
-    rejilla->addWidget(frmFiglet_, 1, 0, 2, 1);
 
     chkAsciiPrev_ = new QCheckBox(QStringLiteral("Previsualizar el AsciiArt tras generarlo"), columna);
     chkAsciiPrev_->setObjectName(QStringLiteral("chkAsciiPrev"));
@@ -154,6 +148,11 @@ void frmMain::CrearControles()
     txtAscii_->setObjectName(QStringLiteral("txtAscii"));
     txtAscii_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtAscii_->setWordWrapMode(QTextOption::NoWrap);
+
+    // El panel FIGlet cubre el visor y el panel de opciones cuando se muestra.
+    frmFiglet_ = new frmFiglet(app_, txtAscii_, columna);
+    frmFiglet_->hide();
+    rejilla->addWidget(frmFiglet_, 1, 0, 2, 1);
 
     auto* horizontal = new QHBoxLayout(fondo_);
     horizontal->setContentsMargins(8, 8, 8, 8);
@@ -222,6 +221,8 @@ bool frmMain::InicializarAplicacion()
         return false;
     }
     app_.Bloques() = std::move(paleta).Valor();
+    frmFiglet_->ListarFuentesFiglet();
+    frmFiglet_->CargarCategorias();
     app_.CrearCarpetaTemporal();
     estado.NombreFuente = "Lucida Console";
     estado.TamanoFuente = 6;
@@ -270,8 +271,10 @@ void frmMain::MostrarPaneles()
 {
     const bool figlet = app_.Estado().Modo == NombreModo(zentipo::Modo::Texto);
     frmFiglet_->setVisible(figlet);
-    if (figlet)
+    if (figlet) {
         frmFiglet_->raise();
+        frmFiglet_->PrimeraEntrada();
+    }
     opciones_->MostrarPaneles();
 }
 

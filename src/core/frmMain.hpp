@@ -29,6 +29,7 @@ class Aplicacion;
 class VistaImagen;
 class frmOpcAlgoritmo;
 class frmPreview;
+class frmFiglet;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -77,6 +78,7 @@ public:
     // Lo que hace el doble clic en la lista de fuentes fijas.
     void AplicarFuenteFija(const QString& familia);
     frmOpcAlgoritmo& Opciones() { return *opciones_; }
+    frmFiglet& PanelFiglet() { return *frmFiglet_; }
 
     // Órdenes pequeñas del menú.
     void CopiarAlPortapapeles();
@@ -121,7 +123,7 @@ private:
     QPlainTextEdit* txtAscii_ = nullptr;
     QWidget* PicAlgoritmos_ = nullptr;
     frmOpcAlgoritmo* opciones_ = nullptr;
-    QFrame* frmFiglet_ = nullptr;
+    frmFiglet* frmFiglet_ = nullptr;
     QCheckBox* chkAsciiPrev_ = nullptr;
     QProgressBar* prgBar1_ = nullptr;
     QStatusBar* SBMain_ = nullptr;

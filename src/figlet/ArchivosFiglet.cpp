@@ -1,0 +1,66 @@
+#include "figlet/ArchivosFiglet.hpp"
+
+#include "core/ArchivosTexto.hpp"
+#include "core/Ubicaciones.hpp"
+
+#include <QDir>
+
+namespace zentipo {
+
+namespace {
+
+// El nombre tal como está en el disco de lo que se llama "nombre" sin mirar
+// mayúsculas, o el propio nombre si no hay nada así.
+QString Entrada(const QString& carpeta, const QString& nombre, QDir::Filters filtro)
+{
+    const QDir dir(carpeta);
+    for (const QString& e : dir.entryList(filtro | QDir::Hidden))
+        if (e.compare(nombre, Qt::CaseInsensitive) == 0)
+            return e;
+    return nombre;
+}
+
+} // namespace
+
+QString CarpetaFuentes(const QString& carpetaDatos)
+{
+    return UnirRuta(carpetaDatos, Entrada(carpetaDatos, QString::fromUtf8(CarpetaFuentesFiglet), QDir::Dirs));
+}
+
+QStringList ListarFuentesFiglet(const QString& carpetaFuentes)
+{
+    QDir dir(carpetaFuentes);
+    dir.setNameFilters({QStringLiteral("*.[fF][lL][fF]")});
+    QStringList archivos = dir.entryList(QDir::Files | QDir::Readable, QDir::NoSort);
+    std::sort(archivos.begin(), archivos.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return archivos;
+}
+
+std::vector<NodoCategoria> LeerCategorias(const QString& carpetaDatos)
+{
+    const QString carpeta = CarpetaFuentes(carpetaDatos);
+    const auto datos = LeerArchivo(UnirRuta(carpeta, Entrada(carpeta, QString::fromUtf8(ArchivoCategorias), QDir::Files)),
+                                   qint64{16} << 20);
+    if (!datos)
+        return {};
+    const QByteArray& b = datos.Valor();
+    return CargarCategorias(std::string_view(b.constData(), static_cast<std::size_t>(b.size())));
+}
+
+CargaArchivoFiglet CargarArchivoFiglet(FuenteFiglet& fuente, const QString& ruta)
+{
+    const auto datos = LeerArchivo(ruta, static_cast<qint64>(BytesMaximosFiglet));
+    if (!datos) {
+        // Como si no se hubiera leído ninguna línea: solo el reinicio.
+        ReiniciarFuenteFiglet(fuente);
+        return CargaArchivoFiglet::NoSePuedeLeer;
+    }
+    const QByteArray& b = datos.Valor();
+    const auto r = CargarFuenteFiglet(fuente, std::string_view(b.constData(), static_cast<std::size_t>(b.size())));
+    return r == ResultadoCarga::Bien ? CargaArchivoFiglet::Bien : CargaArchivoFiglet::ErrorCabecera;
+}
+
+} // namespace zentipo

@@ -1,0 +1,29 @@
+#pragma once
+// Dónde están las fuentes FIGlet y su árbol de categorías, y cómo se leen.
+// En Windows "Fonts" y "fonts" son la misma carpeta; en Linux se busca sin
+// distinguir mayúsculas para que el programa encuentre la suya.
+
+#include "figlet/CatalogoFiglet.hpp"
+#include "figlet/FuenteFiglet.hpp"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace zentipo {
+
+inline constexpr auto CarpetaFuentesFiglet = "Fonts";
+inline constexpr auto ArchivoCategorias = "categoriestree.txt";
+
+// La carpeta de las fuentes dentro de la de datos (exista o no).
+QString CarpetaFuentes(const QString& carpetaDatos);
+// Los archivos .flf de la carpeta, por orden alfabético sin distinguir mayúsculas.
+QStringList ListarFuentesFiglet(const QString& carpetaFuentes);
+// El árbol del archivo de categorías; vacío si no está o no se puede leer.
+std::vector<NodoCategoria> LeerCategorias(const QString& carpetaDatos);
+
+enum class CargaArchivoFiglet { Bien, ErrorCabecera, NoSePuedeLeer };
+CargaArchivoFiglet CargarArchivoFiglet(FuenteFiglet& fuente, const QString& ruta);
+
+} // namespace zentipo

@@ -1,0 +1,49 @@
+#pragma once
+// El panel FIGlet de la ventana principal: el texto que se escribe, la
+// alineación, la lista de fuentes (simple o por categorías) y la información
+// de la fuente. Cada cambio del texto se dibuja al momento en txtAscii.
+
+#include <QFrame>
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPlainTextEdit;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace zentipo {
+
+class Aplicacion;
+
+class frmFiglet : public QFrame {
+    Q_OBJECT
+public:
+    // "txtAscii" es el área de texto principal, donde se ve el resultado.
+    frmFiglet(Aplicacion& app, QPlainTextEdit* txtAscii, QWidget* padre = nullptr);
+
+    void ListarFuentesFiglet();
+    void CargarCategorias();
+    // Carga una fuente y vuelve a dibujar el texto; avisa si no se puede.
+    void CargarFuente(const QString& ruta);
+    void Renderizar();
+    // La primera entrada al modo texto carga la primera fuente de la lista.
+    void PrimeraEntrada();
+    void Alinear(const QString& clave);
+    QString CarpetaDeFuentes() const;
+
+private:
+    void MostrarLista(bool simple);
+    void AbrirInformacion();
+
+    Aplicacion& app_;
+    QPlainTextEdit* txtAscii_;
+    QPlainTextEdit* txtFigText_;
+    QListWidget* lsvFuentesFig_;
+    QTreeWidget* tvwFigFonts_;
+    QListWidget* flFuentes_;
+    QLabel* contador_;
+};
+
+} // namespace zentipo
