@@ -1,0 +1,188 @@
+// El modo texto visto por quien lo usa: las fuentes de la carpeta, el árbol
+// de categorías, el texto que se dibuja al escribir, la alineación y la
+// información de la fuente.
+
+#include "Entorno.hpp"
+
+#include "core/Modos.hpp"
+#include "core/TextoQt.hpp"
+#include "figlet/frmFiglet.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+
+using namespace zentipo;
+using namespace zentipo::pruebas;
+
+namespace {
+
+void Escribir(const QString& ruta, const QByteArray& contenido)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly) || f.write(contenido) != contenido.size())
+        qFatal("no se puede escribir %s", qPrintable(ruta));
+}
+
+// Una fuente de 2 filas en la que cada carácter es su letra repetida.
+QByteArray Fuente(const char* comentario, char marca)
+{
+    QByteArray f = QByteArray("flf2a$ 2 1 4 -1 1\r\n") + comentario + "\r\n";
+    for (int c = 32; c < 127; ++c) {
+        const char g = c == ' ' ? '$' : char(c);
+        f += QByteArray(2, g) + marca + "\r\n" + QByteArray(2, g) + marca + marca + "\r\n";
+    }
+    return f;
+}
+
+} // namespace
+
+class PruebaFrmFiglet : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir datos_;
+
+    template <typename T = QWidget>
+    static T* Control(Entorno& e, const char* nombre)
+    {
+        auto* w = e.Ventana->findChild<T*>(QString::fromUtf8(nombre));
+        if (!w)
+            qFatal("falta el control %s", nombre);
+        return w;
+    }
+    static QString Arte(Entorno& e) { return Control<QPlainTextEdit>(e, "txtAscii")->toPlainText(); }
+    static void ModoTexto(Entorno& e) { e.Ventana->SeleccionarModo(QDesdeUtf8(NombreModo(zentipo::Modo::Texto))); }
+
+private slots:
+    void initTestCase()
+    {
+        // Una carpeta de datos propia: la paleta del programa y "fonts" en
+        // minúsculas, que también vale.
+        QFile::copy(QStringLiteral(ZENTIPO_DATOS_CONSTRUCCION "/Paleta 3x2.txt"), datos_.filePath(QStringLiteral("Paleta 3x2.txt")));
+        QDir(datos_.path()).mkdir(QStringLiteral("fonts"));
+        Escribir(datos_.filePath(QStringLiteral("fonts/Beta.flf")), Fuente("la beta", '@'));
+        Escribir(datos_.filePath(QStringLiteral("fonts/alfa.FLF")), Fuente("la alfa", '#'));
+        Escribir(datos_.filePath(QStringLiteral("fonts/mala.flf")), "no es una fuente");
+        Escribir(datos_.filePath(QStringLiteral("fonts/notas.txt")), "no cuenta");
+        Escribir(datos_.filePath(QStringLiteral("fonts/CategoriesTree.txt")),
+                 "# prueba\r\n[Letras]\r\n[Letras|Todas]\r\nBeta\r\nfalta\r\n");
+    }
+
+    void listaYArbol()
+    {
+        Entorno e(datos_.path());
+        QVERIFY(e.Arrancado);
+        auto* lista = Control<QListWidget>(e, "lsvFuentesFig");
+        QStringList nombres;
+        for (int i = 0; i < lista->count(); ++i)
+            nombres << lista->item(i)->text();
+        QCOMPARE(nombres, (QStringList{QStringLiteral("alfa.FLF"), QStringLiteral("Beta.flf"), QStringLiteral("mala.flf")}));
+        QCOMPARE(Control<QLabel>(e, "lblMain(2)")->text(), QStringLiteral("Fuentes FigLet encontradas (3)"));
+        auto* arbol = Control<QTreeWidget>(e, "tvwFigFonts");
+        QCOMPARE(arbol->topLevelItemCount(), 1);
+        QTreeWidgetItem* sub = arbol->topLevelItem(0)->child(0);
+        QCOMPARE(sub->text(0), QStringLiteral("Todas"));
+        QCOMPARE(sub->childCount(), 2);
+        QCOMPARE(sub->child(0)->data(0, Qt::UserRole).toString(), QStringLiteral("Letras;Todas;Beta"));
+
+        // Los botones de Toolbar3 cambian de vista.
+        const auto botones = Control<QToolBar>(e, "Toolbar3")->actions();
+        botones[1]->trigger();
+        QVERIFY(lista->isHidden() && !arbol->isHidden());
+        botones[0]->trigger();
+        QVERIFY(!lista->isHidden() && arbol->isHidden());
+    }
+
+    void primeraEntradaYEscritura()
+    {
+        Entorno e(datos_.path());
+        ModoTexto(e);
+        QVERIFY(e.App->Estado().FigletIniciado);
+        // "Zentipo" y su CR LF en una fuente de 2 filas: dos filas y dos vacías.
+        QCOMPARE(Arte(e), QStringLiteral("ZZeennttiippoo\nZZeennttiippoo\n\n\n"));
+        QCOMPARE(e.App->Figlet().Comentario, std::string("\r\nla alfa"));
+
+        // Volver a entrar no recarga nada.
+        e.Ventana->SeleccionarModo(QDesdeUtf8(NombreModo(zentipo::Modo::EscalaGrises)));
+        Control<QPlainTextEdit>(e, "txtAscii")->setPlainText(QStringLiteral("otra"));
+        ModoTexto(e);
+        QCOMPARE(Arte(e), QStringLiteral("otra"));
+
+        auto* texto = Control<QPlainTextEdit>(e, "txtFigText");
+        texto->setPlainText(QStringLiteral("a b"));
+        QCOMPARE(Arte(e), QStringLiteral("aa  bb\naa  bb\n"));
+        texto->setPlainText(QString());
+        QCOMPARE(Arte(e), QStringLiteral("\n\n"));
+    }
+
+    void clicsQueCarganFuentes()
+    {
+        Entorno e(datos_.path());
+        ModoTexto(e);
+        auto* lista = Control<QListWidget>(e, "lsvFuentesFig");
+        emit lista->itemClicked(lista->item(1));
+        QCOMPARE(e.App->Figlet().Comentario, std::string("\r\nla beta"));
+        auto* arbol = Control<QTreeWidget>(e, "tvwFigFonts");
+        emit arbol->itemClicked(arbol->topLevelItem(0), 0); // una categoría no hace nada
+        QVERIFY(e.Dialogos.Mensajes.empty());
+
+        emit lista->itemClicked(lista->item(2));
+        QCOMPARE(e.Dialogos.Mensajes.back().Texto, QStringLiteral("Error abriendo la fuente."));
+        QCOMPARE(e.Dialogos.Mensajes.back().Estilo, 16);
+        // Una fuente del árbol que no está en la carpeta.
+        emit arbol->itemClicked(arbol->topLevelItem(0)->child(0)->child(1), 0);
+        QVERIFY(e.Dialogos.Mensajes.back().Texto.startsWith(QStringLiteral("Error: Problemas abriendo la fuente ")));
+        QVERIFY(e.Dialogos.Mensajes.back().Texto.endsWith(QStringLiteral("falta.flf")));
+    }
+
+    void alineacionEInformacion()
+    {
+        Entorno e(datos_.path());
+        ModoTexto(e);
+        auto* barra = Control<QToolBar>(e, "TBFIGAlinea");
+        for (auto [clave, alineacion] : {std::pair{"Derecha", Qt::AlignRight}, std::pair{"Centrado", Qt::AlignHCenter},
+                                         std::pair{"Izquierda", Qt::AlignLeft}}) {
+            barra->findChild<QAction*>(QString::fromUtf8(clave))->trigger();
+            for (const char* area : {"txtAscii", "txtFigText"})
+                QCOMPARE(Control<QPlainTextEdit>(e, area)->document()->defaultTextOption().alignment(), alineacion);
+        }
+        // La información muestra la fuente cargada en cada momento.
+        for (const char* comentario : {"la alfa", "la beta"}) {
+            QTimer::singleShot(0, [&]() {
+                auto* ventana = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                QVERIFY(ventana);
+                QCOMPARE(ventana->windowTitle(), QStringLiteral("Información sobre la fuente"));
+                QCOMPARE(ventana->findChild<QPlainTextEdit*>(QStringLiteral("txtAbout"))->toPlainText(),
+                         QStringLiteral("\n") + QString::fromUtf8(comentario));
+                ventana->close();
+            });
+            QTest::mouseClick(Control(e, "cmdInfoFIG"), Qt::LeftButton);
+            auto* lista = Control<QListWidget>(e, "lsvFuentesFig");
+            emit lista->itemClicked(lista->item(1));
+        }
+    }
+
+    void sinFuentesNoSeCargaNada()
+    {
+        QTemporaryDir vacia;
+        QFile::copy(QStringLiteral(ZENTIPO_DATOS_CONSTRUCCION "/Paleta 3x2.txt"), vacia.filePath(QStringLiteral("Paleta 3x2.txt")));
+        Entorno e(vacia.path());
+        QVERIFY(e.Arrancado);
+        QCOMPARE(Control<QLabel>(e, "lblMain(2)")->text(), QStringLiteral("Fuentes FigLet encontradas (0)"));
+        ModoTexto(e);
+        QVERIFY(e.App->Estado().FigletIniciado);
+        QVERIFY(e.Dialogos.Mensajes.empty());
+    }
+};
+
+QTEST_MAIN(PruebaFrmFiglet)
+#include "tst_frmFiglet.moc"
