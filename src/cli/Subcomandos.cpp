@@ -3,10 +3,21 @@
 #include <QGuiApplication>
 
 #include <array>
+#include <csignal>
+#include <cstdio>
 
 namespace zentipo::cli {
 
 namespace {
+
+// Los avisos internos de Qt (XDG_RUNTIME_DIR sin definir, fuentes que
+// faltan…) no son el mensaje de una línea que promete cada orden: se callan.
+// Los errores graves de Qt sí salen.
+void SoloErroresGraves(QtMsgType tipo, const QMessageLogContext& contexto, const QString& mensaje)
+{
+    if (tipo == QtCriticalMsg || tipo == QtFatalMsg)
+        fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, contexto, mensaje)));
+}
 
 // Se llena a medida que cada orden existe.
 constexpr std::array<Subcomando, 0> Tabla{};
@@ -35,6 +46,12 @@ std::optional<int> EjecutarSubcomando(int argc, char** argv)
         return std::nullopt;
     // Sin ventana: la plataforma de Qt se fija antes de crear la aplicación.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef SIGPIPE
+    // Una tubería que se cierra antes de tiempo («| head») es un error de
+    // escritura que la orden comunica con su código, no una señal que la mata.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+    qInstallMessageHandler(SoloErroresGraves);
     QGuiApplication app(argc, argv);
     QStringList argumentos = QCoreApplication::arguments().mid(2);
     return orden->ejecutar(argumentos);

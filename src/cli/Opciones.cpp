@@ -1,0 +1,196 @@
+#include "cli/Opciones.hpp"
+
+#include <cstdio>
+
+namespace zentipo::cli {
+
+namespace {
+
+constexpr qsizetype ColumnaAyuda = 30;
+
+QString Nombre(const DefinicionOrden& orden)
+{
+    return QString::fromUtf8(orden.nombre);
+}
+
+QString Largo(const Opcion& o)
+{
+    return QStringLiteral("--") + QString::fromUtf8(o.largo);
+}
+
+} // namespace
+
+std::vector<Opcion> Unir(std::initializer_list<std::span<const Opcion>> grupos)
+{
+    std::vector<Opcion> todas;
+    for (const auto& g : grupos)
+        todas.insert(todas.end(), g.begin(), g.end());
+    return todas;
+}
+
+QString TextoAyudaOrden(const DefinicionOrden& orden)
+{
+    QString t = QStringLiteral("Uso: zentipo %1 %2\n\n%3\n\nOpciones:\n")
+                    .arg(Nombre(orden), QString::fromUtf8(orden.uso), QString::fromUtf8(orden.descripcion));
+    auto linea = [&t](const QString& izquierda, const char* ayuda) {
+        QString l = QStringLiteral("  ") + izquierda;
+        l += l.size() < ColumnaAyuda ? QString(ColumnaAyuda - l.size(), QLatin1Char(' ')) : QStringLiteral(" ");
+        t += l + QString::fromUtf8(ayuda) + QLatin1Char('\n');
+    };
+    for (const auto& o : orden.opciones) {
+        QString izquierda = o.corto ? QStringLiteral("-%1, ").arg(QLatin1Char(o.corto)) : QStringLiteral("    ");
+        izquierda += Largo(o);
+        if (o.valor)
+            izquierda += QLatin1Char(' ') + QString::fromUtf8(o.valor);
+        linea(izquierda, o.ayuda);
+    }
+    linea(QStringLiteral("-h, --help"), "muestra esta ayuda y termina");
+    return t;
+}
+
+int ErrorLlamada(const DefinicionOrden& orden, const QString& mensaje)
+{
+    fprintf(stderr, "zentipo %s: %s\nPruebe «zentipo %s --help».\n", orden.nombre, qPrintable(mensaje), orden.nombre);
+    return 2;
+}
+
+int FalloTrabajo(const DefinicionOrden& orden, const QString& mensaje)
+{
+    // Los motivos que da el sistema pueden traer saltos de línea; el mensaje es uno.
+    QString una = mensaje;
+    una.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    fprintf(stderr, "zentipo %s: %s\n", orden.nombre, qPrintable(una));
+    return 1;
+}
+
+Llamada::Llamada(const DefinicionOrden& orden, const QStringList& argumentos)
+    : orden_(orden), valores_(orden.opciones.size())
+{
+    Leer(argumentos);
+}
+
+void Llamada::Leer(const QStringList& argumentos)
+{
+    const DefinicionOrden& orden = orden_;
+    QStringList posicionales;
+    bool soloPosicionales = false;
+    for (qsizetype i = 0; i < argumentos.size(); ++i) {
+        const QString& a = argumentos[i];
+        if (soloPosicionales || !a.startsWith(QLatin1Char('-')) || a == QStringLiteral("-")) {
+            posicionales << a;
+            continue;
+        }
+        if (a == QStringLiteral("--")) {
+            soloPosicionales = true;
+            continue;
+        }
+        if (a == QStringLiteral("-h") || a == QStringLiteral("--help")) {
+            fputs(qPrintable(TextoAyudaOrden(orden)), stdout);
+            salida_ = 0;
+            return;
+        }
+        std::optional<QString> pegado; // --opcion=valor
+        std::size_t k = 0;
+        const auto& ops = orden.opciones;
+        if (a.startsWith(QStringLiteral("--"))) {
+            QString nombre = a.mid(2);
+            if (const auto igual = nombre.indexOf(QLatin1Char('=')); igual >= 0) {
+                pegado = nombre.mid(igual + 1);
+                nombre.truncate(igual);
+            }
+            while (k < ops.size() && nombre != QString::fromUtf8(ops[k].largo))
+                ++k;
+        } else {
+            while (k < ops.size() && !(a.size() == 2 && ops[k].corto && a[1] == QLatin1Char(ops[k].corto)))
+                ++k;
+        }
+        if (k == ops.size())
+            return Error(QStringLiteral("opción desconocida: %1").arg(a));
+        if (!ops[k].valor) {
+            if (pegado)
+                return Error(QStringLiteral("la opción %1 no lleva valor").arg(Largo(ops[k])));
+            valores_[k] = QString();
+        } else if (pegado) {
+            valores_[k] = *pegado;
+        } else if (i + 1 < argumentos.size()) {
+            valores_[k] = argumentos[++i];
+        } else {
+            return Error(QStringLiteral("falta el valor de %1").arg(a));
+        }
+    }
+    const qsizetype esperados = orden.argumento ? 1 : 0;
+    if (posicionales.size() < esperados)
+        return Error(QStringLiteral("falta el argumento %1").arg(QString::fromUtf8(orden.argumento)));
+    if (posicionales.size() > esperados)
+        return Error(QStringLiteral("sobra el argumento «%1»").arg(posicionales[esperados]));
+    if (esperados)
+        argumento_ = posicionales.first();
+}
+
+void Llamada::Error(const QString& mensaje)
+{
+    salida_ = ErrorLlamada(orden_, mensaje);
+}
+
+bool Llamada::Tiene(const char* largo) const
+{
+    for (std::size_t k = 0; k < orden_.opciones.size(); ++k)
+        if (qstrcmp(orden_.opciones[k].largo, largo) == 0)
+            return valores_[k].has_value();
+    return false;
+}
+
+QString Llamada::Valor(const char* largo) const
+{
+    for (std::size_t k = 0; k < orden_.opciones.size(); ++k)
+        if (qstrcmp(orden_.opciones[k].largo, largo) == 0)
+            return valores_[k].value_or(QString());
+    return {};
+}
+
+bool Llamada::Entero(const char* largo, int minimo, int maximo, int& destino)
+{
+    if (!Tiene(largo))
+        return true;
+    const QString texto = Valor(largo);
+    bool ok = false;
+    const int n = texto.toInt(&ok);
+    if (!ok || n < minimo || n > maximo) {
+        Error(QStringLiteral("--%1: «%2» no es un número entero de %3 a %4")
+                  .arg(QString::fromUtf8(largo), texto)
+                  .arg(minimo)
+                  .arg(maximo));
+        return false;
+    }
+    destino = n;
+    return true;
+}
+
+bool Llamada::Eleccion(const char* largo, std::span<const char* const> valores, int& destino)
+{
+    if (!Tiene(largo))
+        return true;
+    const QString texto = Valor(largo);
+    QStringList lista;
+    for (std::size_t i = 0; i < valores.size(); ++i) {
+        if (texto == QString::fromUtf8(valores[i])) {
+            destino = static_cast<int>(i);
+            return true;
+        }
+        lista << QString::fromUtf8(valores[i]);
+    }
+    Error(QStringLiteral("--%1: «%2» no es ninguno de estos: %3")
+              .arg(QString::fromUtf8(largo), texto, lista.join(QStringLiteral(", "))));
+    return false;
+}
+
+int EscribirSalida(const DefinicionOrden& orden, const QByteArray& datos)
+{
+    const auto n = static_cast<std::size_t>(datos.size());
+    const bool escrito = fwrite(datos.constData(), 1, n, stdout) == n;
+    if (fflush(stdout) != 0 || !escrito || ferror(stdout))
+        return FalloTrabajo(orden, QStringLiteral("no se puede escribir en la salida estándar"));
+    return 0;
+}
+
+} // namespace zentipo::cli

@@ -1,0 +1,73 @@
+#pragma once
+// Lo que comparten las órdenes: sus opciones se declaran una vez, en una
+// tabla, y de ella salen la lectura de la llamada, la ayuda y los mensajes.
+// Una llamada mal hecha termina con 2 y un fallo del trabajo con 1, siempre
+// con una sola línea en la salida de errores.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace zentipo::cli {
+
+struct Opcion {
+    const char* largo;  // sin los dos guiones
+    char corto;         // 0 si no tiene forma corta
+    const char* valor;  // nombre del valor en la ayuda; nullptr si es un interruptor
+    const char* ayuda;
+};
+
+struct DefinicionOrden {
+    const char* nombre;
+    const char* uso;          // lo que sigue a "zentipo ORDEN" en la línea de uso
+    const char* descripcion;
+    std::vector<Opcion> opciones;
+    const char* argumento;    // nombre del argumento en los mensajes; nullptr si no lleva
+};
+
+std::vector<Opcion> Unir(std::initializer_list<std::span<const Opcion>> grupos);
+
+QString TextoAyudaOrden(const DefinicionOrden& orden);
+
+// Escribe el error de una llamada mal hecha y la pista de la ayuda; devuelve 2.
+int ErrorLlamada(const DefinicionOrden& orden, const QString& mensaje);
+// Escribe por qué no se pudo hacer el trabajo; devuelve 1.
+int FalloTrabajo(const DefinicionOrden& orden, const QString& mensaje);
+
+// La llamada leída según la tabla de la orden. Con --help escribe la ayuda;
+// con un error lo escribe; en ambos casos Salida() dice con qué terminar.
+class Llamada {
+public:
+    Llamada(const DefinicionOrden& orden, const QStringList& argumentos);
+
+    std::optional<int> Salida() const { return salida_; }
+    bool Tiene(const char* largo) const;
+    QString Valor(const char* largo) const;
+    // El argumento de la orden; la lectura ya comprobó que está y que es uno.
+    const QString& Argumento() const { return argumento_; }
+
+    // Si la opción está, su valor debe ser un entero de ese rango; si no está,
+    // "destino" se queda como estaba. false: la llamada está mal (ya escrito).
+    bool Entero(const char* largo, int minimo, int maximo, int& destino);
+    // El valor debe ser uno de la lista; "destino" recibe su posición.
+    bool Eleccion(const char* largo, std::span<const char* const> valores, int& destino);
+
+private:
+    void Leer(const QStringList& argumentos);
+    void Error(const QString& mensaje);
+
+    const DefinicionOrden& orden_;
+    std::vector<std::optional<QString>> valores_; // uno por opción de la tabla
+    QString argumento_;
+    std::optional<int> salida_;
+};
+
+// Escribe el resultado de la orden en la salida estándar; devuelve 0, o 1 si
+// no se pudo (una tubería cerrada, un disco lleno).
+int EscribirSalida(const DefinicionOrden& orden, const QByteArray& datos);
+
+} // namespace zentipo::cli
