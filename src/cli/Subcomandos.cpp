@@ -1,5 +1,7 @@
 #include "cli/Subcomandos.hpp"
 
+#include "cli/Ordenes.hpp"
+
 #include <QGuiApplication>
 
 #include <array>
@@ -20,7 +22,11 @@ void SoloErroresGraves(QtMsgType tipo, const QMessageLogContext& contexto, const
 }
 
 // Se llena a medida que cada orden existe.
-constexpr std::array<Subcomando, 0> Tabla{};
+constexpr std::array Tabla{
+    Subcomando{"ascii", "convierte una imagen en AsciiArt", EjecutarAscii},
+    Subcomando{"densidades", "escribe la tabla de densidades de la fuente ASCII", EjecutarDensidades},
+    Subcomando{"estadisticas", "escribe las estadísticas del texto de un archivo", EjecutarEstadisticas},
+};
 
 } // namespace
 

@@ -1,0 +1,89 @@
+// zentipo ascii: una imagen convertida en AsciiArt con el mismo conductor que
+// la ventana, a la salida estándar o a un archivo como lo guarda la ventana.
+
+#include "ascii/Conversion.hpp"
+#include "ascii/RecursosAscii.hpp"
+#include "cli/OpcionesTabla.hpp"
+#include "cli/Ordenes.hpp"
+#include "core/ArchivosTexto.hpp"
+#include "core/CargadorImagenes.hpp"
+#include "core/TextoQt.hpp"
+#include "core/Ubicaciones.hpp"
+
+namespace zentipo::cli {
+
+namespace {
+
+// Valor con que arranca el deslizador de tamaño de la ventana.
+constexpr int TamanoInicial = 51;
+constexpr int AnchoMaximo = 4000;
+constexpr const char* Modos[] = {"grises", "bordes", "antialias"};
+
+constexpr Opcion OpcionesAscii[] = {
+    {"modo", 0, "MODO", "grises, bordes o antialias (grises si no se dice)"},
+    {"ancho", 0, "N", "ancho en caracteres, 1 a 4000 (si no, según la pantalla)"},
+    {"luminosidad", 0, "L", "de -100 a 100 (0 si no se dice); solo en grises"},
+    {"relleno", 0, nullptr, "dos puntos dentro de las formas; solo en bordes"},
+    {"sin-escalar", 0, nullptr, "la imagen ya está reducida: un píxel por celda"},
+    {"salida", 'o', "ARCHIVO", "escribe el arte como lo guarda la ventana"},
+};
+
+const DefinicionOrden Orden{
+    "ascii", "IMAGEN [opciones] [-o ARCHIVO]",
+    "Convierte IMAGEN (BMP, GIF, JPEG, PNG, ICO o WMF) en AsciiArt. Sin -o el\n"
+    "arte sale por la salida estándar en UTF-8.",
+    Unir({OpcionesAscii, OpcionesTabla}), "IMAGEN"};
+
+} // namespace
+
+int EjecutarAscii(const QStringList& argumentos)
+{
+    Llamada llamada(Orden, argumentos);
+    if (llamada.Salida())
+        return *llamada.Salida();
+    OpcionesConversion opciones;
+    AjustesTabla ajustes;
+    int ancho = 0;
+    if (!llamada.Eleccion("modo", Modos, opciones.Modo) || !llamada.Entero("ancho", 1, AnchoMaximo, ancho) ||
+        !llamada.Entero("luminosidad", -100, 100, opciones.Luminosidad) || !LeerAjustesTabla(llamada, ajustes))
+        return *llamada.Salida();
+    opciones.Relleno = llamada.Tiene("relleno");
+    opciones.Escalar = !llamada.Tiene("sin-escalar");
+
+    const QString ruta = llamada.Argumento();
+    auto imagen = CargarImagen(ruta);
+    if (!imagen)
+        return FalloTrabajo(Orden, QStringLiteral("no se puede cargar la imagen «%1»: %2")
+                                       .arg(ruta, QDesdeUtf8(imagen.Error())));
+    PaletaBloques bloques;
+    if (opciones.Modo == static_cast<int>(ModoConversion::Antialias)) {
+        const QString datos = CarpetaDatosPredeterminada();
+        auto paleta = CargarPaleta3x2(datos);
+        if (!paleta)
+            return FalloTrabajo(Orden, QStringLiteral("%1 («%2»: %3)")
+                                           .arg(QString::fromUtf8(MensajeSinPaleta3x2),
+                                                UnirRuta(datos, QString::fromUtf8(ArchivoPaleta3x2)),
+                                                QDesdeUtf8(paleta.Error())));
+        bloques = std::move(paleta).Valor();
+    }
+    auto tabla = ConstruirTabla(ajustes);
+    if (!tabla)
+        return FalloTrabajo(Orden, QDesdeUtf8(tabla.Error()));
+    opciones.AnchoCaracteres = ancho > 0 ? ancho : CalcularAnchoPantalla(TamanoInicial, tabla.Valor().AnchoCelda);
+
+    // Los tres modos siempre dan texto.
+    const std::string arte = ConvertirAscii(*imagen.Valor(), opciones, tabla.Valor(), bloques).value_or("");
+    if (!llamada.Tiene("salida"))
+        return EscribirSalida(Orden, QDesdeArte(arte).toUtf8() + '\n');
+    // Los textos de la barra de estado de la ventana con esta fuente.
+    const std::string contenido =
+        ContenidoGuardadoAscii(Win1252DesdeQ(QStringLiteral("Fuente: ") + ajustes.Fuente),
+                               Win1252DesdeQ(QStringLiteral("Tamaño: ") + QString::number(ajustes.Puntos)), arte);
+    const QString salida = llamada.Valor("salida");
+    const QString error = EscribirArchivo(salida, TextoSistema(contenido));
+    if (!error.isEmpty())
+        return FalloTrabajo(Orden, QStringLiteral("no se puede escribir «%1»: %2").arg(salida, error));
+    return 0;
+}
+
+} // namespace zentipo::cli

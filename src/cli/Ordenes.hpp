@@ -1,0 +1,13 @@
+#pragma once
+// Lo que ejecuta cada orden de la tabla de Subcomandos.cpp: recibe los
+// argumentos que siguen a su nombre y devuelve el código de salida.
+
+#include <QStringList>
+
+namespace zentipo::cli {
+
+int EjecutarAscii(const QStringList& argumentos);
+int EjecutarDensidades(const QStringList& argumentos);
+int EjecutarEstadisticas(const QStringList& argumentos);
+
+} // namespace zentipo::cli
