@@ -6,13 +6,9 @@
 
 #include "EsperaVentana.hpp"
 
-#include "ascii/RecursosAscii.hpp"
-#include "core/Aplicacion.hpp"
-#include "core/ServicioDialogosQt.hpp"
-#include "core/ServicioEscritorio.hpp"
-#include "core/Traducciones.hpp"
-#include "core/Ubicaciones.hpp"
+#include "core/VentanaPrincipal.hpp"
 #include "core/frmMain.hpp"
+#include "core/Ubicaciones.hpp"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -30,31 +26,24 @@ int main(int argc, char** argv)
         tiempo = tiempo || std::strcmp(argv[i], "--tiempo") == 0;
 
     QApplication qapp(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zentipo"));
-    QApplication::setApplicationVersion(QStringLiteral(ZENTIPO_VERSION));
-    InstalarTraducciones(qapp);
-
-    ServicioDialogosQt dialogos;
-    ServicioEscritorioQt escritorio;
+    OpcionesVentana opciones;
     // Este ejecutable vive en bench/, lejos del data/ que el programa busca a
     // su lado: se usa el del árbol de construcción, que es el mismo.
-    QString datos = CarpetaDatosPredeterminada();
-    if (!QFileInfo(datos).isDir())
-        datos = QStringLiteral(ZENTIPO_DATOS_CONSTRUCCION);
-    Aplicacion app(dialogos, escritorio, datos);
-    frmMain ventana(app);
-    if (!ventana.InicializarAplicacion())
-        return CodigoSinPaleta3x2;
-    ventana.show();
-    if (!bench::EsperarExpuesta(ventana)) {
+    if (!QFileInfo(CarpetaDatosPredeterminada()).isDir())
+        opciones.CarpetaDatos = QStringLiteral(ZENTIPO_DATOS_CONSTRUCCION);
+    bool expuesta = false;
+    opciones.TrasMostrar = [&](frmMain& ventana) {
+        expuesta = bench::EsperarExpuesta(ventana);
+        if (expuesta && tiempo) {
+            const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - inicio;
+            printf("%.2f\n", ms.count());
+        }
+        return false; // cerrar la ventana borra la carpeta temporal, como al salir
+    };
+    const int codigo = EjecutarVentanaPrincipal(qapp, opciones);
+    if (codigo == 0 && !expuesta) {
         fprintf(stderr, "arranque_proceso: la ventana no llega a exponerse\n");
         return 1;
     }
-    if (tiempo) {
-        const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - inicio;
-        printf("%.2f\n", ms.count());
-    }
-    // La salida normal: cerrar la ventana borra la carpeta temporal.
-    ventana.close();
-    return 0;
+    return codigo;
 }

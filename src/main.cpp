@@ -1,15 +1,9 @@
 // zentipo: sin orden abre la ventana principal; con una orden la ejecuta sin
 // ventana (véase cli/).
 
-#include "ascii/RecursosAscii.hpp"
 #include "cli/Arranque.hpp"
 #include "cli/Subcomandos.hpp"
-#include "core/Aplicacion.hpp"
-#include "core/ServicioDialogosQt.hpp"
-#include "core/ServicioEscritorio.hpp"
-#include "core/Traducciones.hpp"
-#include "core/Ubicaciones.hpp"
-#include "core/frmMain.hpp"
+#include "core/VentanaPrincipal.hpp"
 
 #include <QApplication>
 
@@ -33,18 +27,7 @@ int main(int argc, char** argv)
     }
 
     QApplication qapp(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zentipo"));
-    QApplication::setApplicationVersion(QStringLiteral(ZENTIPO_VERSION));
-    InstalarTraducciones(qapp);
-
-    ServicioDialogosQt dialogos;
-    ServicioEscritorioQt escritorio;
-    Aplicacion app(dialogos, escritorio, CarpetaDatosPredeterminada());
-    frmMain ventana(app);
-    if (!ventana.InicializarAplicacion())
-        return CodigoSinPaleta3x2;
-    ventana.show();
-    if (!args.Imagen.isEmpty())
-        ventana.CargarImagenDesde(args.Imagen);
-    return qapp.exec();
+    OpcionesVentana opciones;
+    opciones.Imagen = args.Imagen;
+    return EjecutarVentanaPrincipal(qapp, opciones);
 }

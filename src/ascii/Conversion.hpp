@@ -14,6 +14,9 @@ namespace zentipo {
 
 enum class ModoConversion { Grises = 0, Bordes = 1, Antialias = 2 };
 
+// Valor con que empieza el deslizador de tamaño (1-100).
+inline constexpr int ValorTamanoInicial = 51;
+
 // Ancho de la imagen reducida para un modo (0, 1, 2 u otro) y un ancho en caracteres.
 constexpr int AnchoReducido(int modo, int anchoCaracteres)
 {

@@ -34,6 +34,9 @@ QImage Lienzo(std::uint8_t* datos, int w, int h, int puntosPorMetro)
 
 DibujanteGlifosQt::DibujanteGlifosQt(const QFont& fuente) : fuente_(fuente), puntosPorMetro_(PuntosPorMetroPantalla())
 {
+    // Sin suavizado, como el texto pequeño de Windows: con él, a 6 puntos casi
+    // ningún píxel queda negro del todo y el modo negativo no distingue nada.
+    fuente_.setStyleStrategy(QFont::StyleStrategy(fuente_.styleStrategy() | QFont::NoAntialias));
 }
 
 std::pair<int, int> DibujanteGlifosQt::TamanoCelda()

@@ -1,7 +1,7 @@
 #pragma once
 // Los caracteres de la fuente ASCII dibujados con Qt, para medir su densidad.
 // Se miden y se dibujan a la resolución lógica de la pantalla, la misma a la
-// que el área de texto los muestra.
+// que el área de texto los muestra, y sin suavizar los bordes.
 
 #include "ascii/TablaDensidades.hpp"
 

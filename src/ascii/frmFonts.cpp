@@ -1,5 +1,6 @@
 #include "ascii/frmFonts.hpp"
 
+#include "core/Iconos.hpp"
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -52,7 +53,7 @@ frmFonts::frmFonts(QWidget* padre) : QWidget(padre, Qt::Window)
     lvwFuentes->setObjectName(QStringLiteral("lvwFuentes"));
     lvwFuentes->setRootIsDecorated(false);
     lvwFuentes->setHeaderLabels({QStringLiteral("Fuentes Fixed")});
-    const QIcon icono = style()->standardIcon(QStyle::SP_FileIcon);
+    const QIcon icono = IconoEstandar(this, QStyle::SP_FileIcon);
     for (int i = 0; i < lstFont->count(); ++i) {
         auto* item = new QTreeWidgetItem(lvwFuentes, {lstFont->item(i)->text()});
         item->setIcon(0, icono);

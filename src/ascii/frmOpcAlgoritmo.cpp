@@ -1,9 +1,11 @@
 #include "ascii/frmOpcAlgoritmo.hpp"
 
+#include "ascii/Conversion.hpp"
 #include "ascii/DibujanteGlifosQt.hpp"
 #include "ascii/TablaDensidades.hpp"
 #include "core/Aplicacion.hpp"
 #include "core/EtiquetaPulsable.hpp"
+#include "core/Iconos.hpp"
 #include "core/Modos.hpp"
 #include "core/TextoQt.hpp"
 #include "core/frmMain.hpp"
@@ -115,7 +117,7 @@ void frmOpcAlgoritmo::CrearGrupoAscii()
     auto* filaTamano = new QHBoxLayout;
     auto* minimo = Etiqueta(g, "lblTamañoAsciiMin", QStringLiteral("Min"));
     auto* maximo = Etiqueta(g, "lblTamañoAsciiMax", QStringLiteral("Max"));
-    sldTamano_ = Deslizador(g, "sldTamaño", 1, 100, 1, 5, 10, 51);
+    sldTamano_ = Deslizador(g, "sldTamaño", 1, 100, 1, 5, 10, ValorTamanoInicial);
     filaTamano->addWidget(minimo);
     filaTamano->addWidget(sldTamano_, 1);
     filaTamano->addWidget(maximo);
@@ -206,7 +208,7 @@ void frmOpcAlgoritmo::CrearGrupoAscii()
         m->addWidget(Nota(marcosAscii_[i]));
         auto* bn = new QPushButton(QStringLiteral("Pasar a blanco y negro"), marcosAscii_[i]);
         bn->setObjectName(Nombre("cmdBN", i == 1 ? 1 : 0));
-        bn->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+        bn->setIcon(IconoEstandar(this, QStyle::SP_DialogApplyButton));
         bn->setEnabled(false); // llega con el filtro de blanco y negro
         m->addWidget(bn, 0, Qt::AlignLeft);
         if (i == 1) {
@@ -281,7 +283,7 @@ void frmOpcAlgoritmo::CrearGrupoWeb()
         const QStyle::StandardPixmap iconos[] = {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_ArrowRight,
                                                  QStyle::SP_ArrowLeft};
         for (int i = 0; i < 4; ++i) {
-            QAction* a = TBBordesWeb_->addAction(style()->standardIcon(iconos[i]), QString::fromUtf8(bordes[i].second));
+            QAction* a = TBBordesWeb_->addAction(IconoEstandar(this, iconos[i]), QString::fromUtf8(bordes[i].second));
             a->setObjectName(QString::fromUtf8(bordes[i].first));
             a->setCheckable(true);
         }

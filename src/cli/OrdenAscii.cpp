@@ -15,7 +15,6 @@ namespace zentipo::cli {
 namespace {
 
 // Valor con que arranca el deslizador de tamaño de la ventana.
-constexpr int TamanoInicial = 51;
 constexpr int AnchoMaximo = 4000;
 constexpr const char* Modos[] = {"grises", "bordes", "antialias"};
 
@@ -69,7 +68,7 @@ int EjecutarAscii(const QStringList& argumentos)
     auto tabla = ConstruirTabla(ajustes);
     if (!tabla)
         return FalloTrabajo(Orden, QDesdeUtf8(tabla.Error()));
-    opciones.AnchoCaracteres = ancho > 0 ? ancho : CalcularAnchoPantalla(TamanoInicial, tabla.Valor().AnchoCelda);
+    opciones.AnchoCaracteres = ancho > 0 ? ancho : CalcularAnchoPantalla(ValorTamanoInicial, tabla.Valor().AnchoCelda);
 
     // Los tres modos siempre dan texto.
     const std::string arte = ConvertirAscii(*imagen.Valor(), opciones, tabla.Valor(), bloques).value_or("");

@@ -2,6 +2,9 @@
 
 #include "core/Win1252.hpp"
 
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
 namespace zentipo {
 
 QString QDesdeWin1252(std::string_view bytes)
@@ -34,6 +37,13 @@ std::string ArteDesdeQ(const QString& texto)
     QString t = texto;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return Win1252DesdeQ(t);
+}
+
+QString TextoArea(const QPlainTextEdit* area)
+{
+    QString t = area->document()->toRawText();
+    t.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return t;
 }
 
 } // namespace zentipo

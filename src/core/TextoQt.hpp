@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QPlainTextEdit;
+
 #include <string>
 #include <string_view>
 
@@ -17,7 +19,10 @@ QString QDesdeWin1252(std::string_view bytes);
 std::string Win1252DesdeQ(const QString& texto);
 
 // El arte lleva CR LF; las áreas de texto de Qt separan las líneas con LF.
+// TextoArea devuelve lo que hay en un área sin que Qt cambie el espacio duro
+// (código 160, que está en la paleta) por un espacio normal, como hace toPlainText.
 QString QDesdeArte(std::string_view bytes);
 std::string ArteDesdeQ(const QString& texto);
+QString TextoArea(const QPlainTextEdit* area);
 
 } // namespace zentipo

@@ -3,11 +3,12 @@
 #include "ascii/RecursosAscii.hpp"
 #include "ascii/frmOpcAlgoritmo.hpp"
 #include "ascii/frmPreview.hpp"
-#include "figlet/frmFiglet.hpp"
 #include "core/Aplicacion.hpp"
 #include "core/FuenteAscii.hpp"
+#include "core/Iconos.hpp"
 #include "core/TextoQt.hpp"
 #include "core/VistaImagen.hpp"
+#include "figlet/frmFiglet.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -111,7 +112,7 @@ void frmMain::CrearControles()
     picMain_->PonerFuente([this]() { return &app_.Imagen().Actual(); });
     cmdPreview_ = new QToolButton(picMarco_);
     cmdPreview_->setObjectName(QStringLiteral("cmdPreview"));
-    cmdPreview_->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
+    cmdPreview_->setIcon(IconoEstandar(this, QStyle::SP_TitleBarMaxButton));
     cmdPreview_->setToolTip(QStringLiteral("Previsualizar la imagen a tratar en pantalla completa"));
     cmdPreview_->setAutoRaise(false);
     cmdPreview_->move(AnchoVisor - 30, 4);

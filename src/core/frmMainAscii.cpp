@@ -87,7 +87,7 @@ void frmMain::GuardarAsciiArt()
     const std::string contenido =
         ContenidoGuardadoAscii(Win1252DesdeQ(PanelEstado(QStringLiteral("Fuente"))->text()),
                                Win1252DesdeQ(PanelEstado(QStringLiteral("Tamaño"))->text()),
-                               ArteDesdeQ(txtAscii_->toPlainText()));
+                               ArteDesdeQ(TextoArea(txtAscii_)));
     const QString error = EscribirArchivo(ruta, TextoSistema(contenido));
     if (!error.isEmpty())
         MostrarMensaje(app_.Dialogos(), this,
@@ -107,7 +107,7 @@ void frmMain::AvisoCambioFuente()
 
 void frmMain::AbrirEstadisticas()
 {
-    frmEstadisticas ventana(ArteDesdeQ(txtAscii_->toPlainText()), this);
+    frmEstadisticas ventana(ArteDesdeQ(TextoArea(txtAscii_)), this);
     ventana.exec();
 }
 

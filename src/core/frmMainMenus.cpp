@@ -2,6 +2,7 @@
 
 #include "core/frmMain.hpp"
 
+#include "core/Iconos.hpp"
 #include "core/Modos.hpp"
 #include "core/TextoQt.hpp"
 
@@ -183,7 +184,7 @@ void frmMain::CrearBarras()
     Toolbar1_->setMovable(false);
     Toolbar1_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     for (const auto& b : Botones) {
-        const QIcon icono = b.icono == QStyle::SP_CustomBase ? IconoFuente(this) : style()->standardIcon(b.icono);
+        const QIcon icono = b.icono == QStyle::SP_CustomBase ? IconoFuente(this) : IconoEstandar(this, b.icono);
         QAction* a = Toolbar1_->addAction(icono, QString::fromUtf8(b.descripcion));
         a->setObjectName(QString::fromUtf8(b.clave));
         a->setToolTip(QString::fromUtf8(b.descripcion));
@@ -198,7 +199,7 @@ void frmMain::CrearBarras()
     botonModo_->setObjectName(QStringLiteral("Modo"));
     botonModo_->setText(QStringLiteral("Modo"));
     botonModo_->setToolTip(QStringLiteral("Modo de trabajo"));
-    botonModo_->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
+    botonModo_->setIcon(IconoEstandar(this, QStyle::SP_FileDialogListView));
     botonModo_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     botonModo_->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(botonModo_);

@@ -1,6 +1,7 @@
 #include "figlet/frmFiglet.hpp"
 
 #include "core/Aplicacion.hpp"
+#include "core/Iconos.hpp"
 #include "core/TextoQt.hpp"
 #include "core/Ubicaciones.hpp"
 #include "figlet/ArchivosFiglet.hpp"
@@ -58,7 +59,7 @@ frmFiglet::frmFiglet(Aplicacion& app, QPlainTextEdit* txtAscii, QWidget* padre)
     barra->addStretch(1);
     auto* cmdInfoFIG = new QToolButton(this);
     cmdInfoFIG->setObjectName(QStringLiteral("cmdInfoFIG"));
-    cmdInfoFIG->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    cmdInfoFIG->setIcon(IconoEstandar(this, QStyle::SP_MessageBoxInformation));
     cmdInfoFIG->setToolTip(QStringLiteral("Información sobre la fuente seleccionada"));
     connect(cmdInfoFIG, &QToolButton::clicked, this, &frmFiglet::AbrirInformacion);
     barra->addWidget(cmdInfoFIG);
@@ -66,8 +67,8 @@ frmFiglet::frmFiglet(Aplicacion& app, QPlainTextEdit* txtAscii, QWidget* padre)
 
     auto* Toolbar3 = new QToolBar(this);
     Toolbar3->setObjectName(QStringLiteral("Toolbar3"));
-    QAction* simple = Toolbar3->addAction(style()->standardIcon(QStyle::SP_FileDialogListView), QStringLiteral("Lista simple"));
-    QAction* agrupada = Toolbar3->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+    QAction* simple = Toolbar3->addAction(IconoEstandar(this, QStyle::SP_FileDialogListView), QStringLiteral("Lista simple"));
+    QAction* agrupada = Toolbar3->addAction(IconoEstandar(this, QStyle::SP_FileDialogDetailedView),
                                             QStringLiteral("Lista agrupada por categorías"));
     simple->setToolTip(QStringLiteral("Lista simple"));
     agrupada->setToolTip(QStringLiteral("Lista agrupada por categorías"));
@@ -109,7 +110,7 @@ void frmFiglet::ListarFuentesFiglet()
 {
     const QStringList archivos = zentipo::ListarFuentesFiglet(CarpetaDeFuentes());
     flFuentes_->addItems(archivos);
-    const QIcon icono = style()->standardIcon(QStyle::SP_FileIcon);
+    const QIcon icono = IconoEstandar(this, QStyle::SP_FileIcon);
     for (const QString& nombre : archivos) {
         auto* item = new QListWidgetItem(icono, nombre, lsvFuentesFig_);
         item->setData(Qt::UserRole, nombre); // la clave
@@ -119,8 +120,8 @@ void frmFiglet::ListarFuentesFiglet()
 
 void frmFiglet::CargarCategorias()
 {
-    const QIcon iconos[] = {style()->standardIcon(QStyle::SP_FileIcon), style()->standardIcon(QStyle::SP_DirOpenIcon),
-                            style()->standardIcon(QStyle::SP_DirIcon)};
+    const QIcon iconos[] = {IconoEstandar(this, QStyle::SP_FileIcon), IconoEstandar(this, QStyle::SP_DirOpenIcon),
+                            IconoEstandar(this, QStyle::SP_DirIcon)};
     std::map<std::string, QTreeWidgetItem*> porClave;
     for (const auto& n : LeerCategorias(app_.CarpetaDatos())) {
         QTreeWidgetItem* item = n.Padre.empty() ? new QTreeWidgetItem(tvwFigFonts_)

@@ -258,7 +258,8 @@ private slots:
         e.Ventana->GuardarAsciiArt();
         QVERIFY(e.Dialogos.TitulosArchivo.isEmpty()); // área vacía: ni diálogo
 
-        Control<QPlainTextEdit>(e, "txtAscii")->setPlainText(QStringLiteral("añ@\n#"));
+        // El espacio duro (código 160) se guarda como tal.
+        Control<QPlainTextEdit>(e, "txtAscii")->setPlainText(QStringLiteral("añ@\n#\u00A0"));
         const QString ruta = e.Carpeta.filePath(QStringLiteral("arte.txt"));
         e.Dialogos.RutasGuardar.push_back(ruta);
         e.Ventana->Accion(QStringLiteral("Guardar"))->trigger();
@@ -267,7 +268,7 @@ private slots:
         QFile f(ruta);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("Ascii Art generado por Zentipo. Fuente: Lucida Console Tama\xC3\xB1o: 6\r\n"
-                                         "a\xC3\xB1@\r\n#\r\n"));
+                                         "a\xC3\xB1@\r\n#\xC2\xA0\r\n"));
         f.close();
 
         // Cancelar no escribe; una carpeta que no existe da un aviso con la ruta.

@@ -1,0 +1,38 @@
+#include "core/VentanaPrincipal.hpp"
+
+#include "ascii/RecursosAscii.hpp"
+#include "core/Aplicacion.hpp"
+#include "core/ServicioDialogosQt.hpp"
+#include "core/ServicioEscritorio.hpp"
+#include "core/Traducciones.hpp"
+#include "core/Ubicaciones.hpp"
+#include "core/frmMain.hpp"
+
+#include <QApplication>
+
+namespace zentipo {
+
+int EjecutarVentanaPrincipal(QApplication& qapp, const OpcionesVentana& opciones)
+{
+    QApplication::setApplicationName(QStringLiteral("Zentipo"));
+    QApplication::setApplicationVersion(QStringLiteral(ZENTIPO_VERSION));
+    InstalarTraducciones(qapp);
+
+    ServicioDialogosQt dialogos;
+    ServicioEscritorioQt escritorio;
+    Aplicacion app(dialogos, escritorio,
+                   opciones.CarpetaDatos.isEmpty() ? CarpetaDatosPredeterminada() : opciones.CarpetaDatos);
+    frmMain ventana(app);
+    if (!ventana.InicializarAplicacion())
+        return CodigoSinPaleta3x2;
+    ventana.show();
+    if (!opciones.Imagen.isEmpty())
+        ventana.CargarImagenDesde(opciones.Imagen);
+    if (opciones.TrasMostrar && !opciones.TrasMostrar(ventana)) {
+        ventana.close();
+        return 0;
+    }
+    return qapp.exec();
+}
+
+} // namespace zentipo
