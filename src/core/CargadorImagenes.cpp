@@ -9,6 +9,11 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#ifdef Q_OS_LINUX
+#include <cstdlib>
+#include <sys/mman.h>
+#endif
+
 namespace zentipo {
 
 namespace {
@@ -41,6 +46,28 @@ Imagen AdoptarQImage(QImage q)
     return std::make_shared<const ImagenBGRA>(std::move(img));
 }
 
+// Un lienzo donde el decodificador escribe directamente. En Linux, para una
+// imagen grande, va alineado a 2 MiB y pide páginas enormes: así no se paga un
+// fallo de página cada 4 KiB de los cientos de megas que se llenan de golpe.
+QImage LienzoDecodificacion(const QSize& tamano)
+{
+#ifdef Q_OS_LINUX
+    constexpr std::size_t Alineacion = std::size_t{2} << 20;
+    const std::size_t bytes = static_cast<std::size_t>(tamano.width()) * static_cast<std::size_t>(tamano.height()) * 4;
+    if (bytes >= Alineacion) {
+        void* p = nullptr;
+        const std::size_t redondeo = (bytes + Alineacion - 1) / Alineacion * Alineacion;
+        if (posix_memalign(&p, Alineacion, redondeo) == 0) {
+            madvise(p, redondeo, MADV_HUGEPAGE);
+            return QImage(static_cast<uchar*>(p), tamano.width(), tamano.height(), tamano.width() * 4,
+                          QImage::Format_RGB32, [](void* q) { std::free(q); }, p);
+        }
+    }
+#endif
+    (void)tamano;
+    return {};
+}
+
 ResultadoImagen DecodificarConQt(const QByteArray& datos, FormatoImagen formato)
 {
     QBuffer buffer;
@@ -56,7 +83,8 @@ ResultadoImagen DecodificarConQt(const QByteArray& datos, FormatoImagen formato)
     if (tamano.isValid() && qint64{tamano.width()} * tamano.height() > LimitePixeles)
         return ResultadoImagen::Fallo("la imagen es demasiado grande (" + std::to_string(tamano.width()) + " × " +
                                       std::to_string(tamano.height()) + " píxeles)");
-    QImage q;
+    // Si el decodificador da otro formato, reserva el suyo y este no se usa.
+    QImage q = tamano.isValid() ? LienzoDecodificacion(tamano) : QImage();
     if (!lector.read(&q) || q.isNull())
         return ResultadoImagen::Fallo("imagen " + std::string(NombreFormato(formato)) + " dañada o incompleta");
     if (qint64{q.width()} * q.height() > LimitePixeles)
