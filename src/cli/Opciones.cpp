@@ -119,11 +119,12 @@ void Llamada::Leer(const QStringList& argumentos)
         }
     }
     const qsizetype esperados = orden.argumento ? 1 : 0;
-    if (posicionales.size() < esperados)
+    if (posicionales.size() < esperados && !orden.argumentoOpcional)
         return Error(QStringLiteral("falta el argumento %1").arg(QString::fromUtf8(orden.argumento)));
     if (posicionales.size() > esperados)
         return Error(QStringLiteral("sobra el argumento «%1»").arg(posicionales[esperados]));
-    if (esperados)
+    tieneArgumento_ = !posicionales.isEmpty();
+    if (tieneArgumento_)
         argumento_ = posicionales.first();
 }
 

@@ -27,6 +27,7 @@ struct DefinicionOrden {
     const char* descripcion;
     std::vector<Opcion> opciones;
     const char* argumento;    // nombre del argumento en los mensajes; nullptr si no lleva
+    bool argumentoOpcional = false;
 };
 
 std::vector<Opcion> Unir(std::initializer_list<std::span<const Opcion>> grupos);
@@ -47,8 +48,10 @@ public:
     std::optional<int> Salida() const { return salida_; }
     bool Tiene(const char* largo) const;
     QString Valor(const char* largo) const;
-    // El argumento de la orden; la lectura ya comprobó que está y que es uno.
+    // El argumento de la orden; la lectura ya comprobó que está (si hace
+    // falta) y que no hay más de uno.
     const QString& Argumento() const { return argumento_; }
+    bool TieneArgumento() const { return tieneArgumento_; }
 
     // Si la opción está, su valor debe ser un entero de ese rango; si no está,
     // "destino" se queda como estaba. false: la llamada está mal (ya escrito).
@@ -63,6 +66,7 @@ private:
     const DefinicionOrden& orden_;
     std::vector<std::optional<QString>> valores_; // uno por opción de la tabla
     QString argumento_;
+    bool tieneArgumento_ = false;
     std::optional<int> salida_;
 };
 

@@ -9,5 +9,6 @@ namespace zentipo::cli {
 int EjecutarAscii(const QStringList& argumentos);
 int EjecutarDensidades(const QStringList& argumentos);
 int EjecutarEstadisticas(const QStringList& argumentos);
+int EjecutarFiglet(const QStringList& argumentos);
 
 } // namespace zentipo::cli

@@ -26,6 +26,7 @@ constexpr std::array Tabla{
     Subcomando{"ascii", "convierte una imagen en AsciiArt", EjecutarAscii},
     Subcomando{"densidades", "escribe la tabla de densidades de la fuente ASCII", EjecutarDensidades},
     Subcomando{"estadisticas", "escribe las estadísticas del texto de un archivo", EjecutarEstadisticas},
+    Subcomando{"figlet", "escribe un texto en letras grandes con una fuente FIGlet", EjecutarFiglet},
 };
 
 } // namespace

@@ -39,9 +39,8 @@ QStringList ListarFuentesFiglet(const QString& carpetaFuentes)
     return archivos;
 }
 
-std::vector<NodoCategoria> LeerCategorias(const QString& carpetaDatos)
+std::vector<NodoCategoria> LeerCategorias(const QString& carpeta)
 {
-    const QString carpeta = CarpetaFuentes(carpetaDatos);
     const auto datos = LeerArchivo(UnirRuta(carpeta, Entrada(carpeta, QString::fromUtf8(ArchivoCategorias), QDir::Files)),
                                    qint64{16} << 20);
     if (!datos)

@@ -20,8 +20,9 @@ inline constexpr auto ArchivoCategorias = "categoriestree.txt";
 QString CarpetaFuentes(const QString& carpetaDatos);
 // Los archivos .flf de la carpeta, por orden alfabético sin distinguir mayúsculas.
 QStringList ListarFuentesFiglet(const QString& carpetaFuentes);
-// El árbol del archivo de categorías; vacío si no está o no se puede leer.
-std::vector<NodoCategoria> LeerCategorias(const QString& carpetaDatos);
+// El árbol del archivo de categorías de la carpeta de fuentes; vacío si no
+// está o no se puede leer.
+std::vector<NodoCategoria> LeerCategorias(const QString& carpetaFuentes);
 
 enum class CargaArchivoFiglet { Bien, ErrorCabecera, NoSePuedeLeer };
 CargaArchivoFiglet CargarArchivoFiglet(FuenteFiglet& fuente, const QString& ruta);

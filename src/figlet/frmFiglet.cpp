@@ -123,7 +123,7 @@ void frmFiglet::CargarCategorias()
     const QIcon iconos[] = {IconoEstandar(this, QStyle::SP_FileIcon), IconoEstandar(this, QStyle::SP_DirOpenIcon),
                             IconoEstandar(this, QStyle::SP_DirIcon)};
     std::map<std::string, QTreeWidgetItem*> porClave;
-    for (const auto& n : LeerCategorias(app_.CarpetaDatos())) {
+    for (const auto& n : LeerCategorias(CarpetaDeFuentes())) {
         QTreeWidgetItem* item = n.Padre.empty() ? new QTreeWidgetItem(tvwFigFonts_)
                                                 : new QTreeWidgetItem(porClave.at(n.Padre));
         item->setText(0, QDesdeWin1252(n.Texto));

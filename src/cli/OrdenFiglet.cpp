@@ -1,0 +1,124 @@
+// zentipo figlet: un texto en letras grandes con una fuente FIGlet, como lo
+// dibuja el modo texto de la ventana; también la lista de fuentes, el árbol
+// de categorías y el comentario de una fuente.
+
+#include "cli/Opciones.hpp"
+#include "cli/Ordenes.hpp"
+#include "core/ArchivosTexto.hpp"
+#include "core/TextoQt.hpp"
+#include "core/Ubicaciones.hpp"
+#include "core/Win1252.hpp"
+#include "figlet/ArchivosFiglet.hpp"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace zentipo::cli {
+
+namespace {
+
+const DefinicionOrden Orden{
+    "figlet", "[TEXTO] [opciones]",
+    "Escribe TEXTO (o, sin él, lo que llegue por la entrada estándar) en letras\n"
+    "grandes con una fuente FIGlet, como el modo «AsciiArt -> Texto».",
+    {
+        {"fuente", 0, "NOMBRE|RUTA",
+         "un archivo de la carpeta de fuentes, con o sin «.flf», o la ruta de una fuente; por omisión, la primera de "
+         "la lista"},
+        {"carpeta-fuentes", 0, "CARPETA", "la carpeta de las fuentes (por omisión, la del programa)"},
+        {"listar", 0, nullptr, "escribe la lista de fuentes, una por línea, en su orden"},
+        {"categorias", 0, nullptr, "escribe el árbol de categorías, dos espacios de sangría por nivel"},
+        {"info", 0, nullptr, "escribe el comentario de la fuente elegida"},
+    },
+    "TEXTO", true};
+
+// El arte en Windows-1252 con CR LF, como UTF-8 con LF.
+QByteArray SalidaDeArte(std::string_view arte)
+{
+    std::string lf;
+    lf.reserve(arte.size());
+    for (std::size_t i = 0; i < arte.size(); ++i)
+        if (!(arte[i] == '\r' && i + 1 < arte.size() && arte[i + 1] == '\n'))
+            lf += arte[i];
+    return QByteArray::fromStdString(Win1252AUtf8(lf));
+}
+
+QString ElegirFuente(const QString& pedida, const QString& carpeta, const QStringList& lista)
+{
+    if (pedida.isEmpty())
+        return lista.isEmpty() ? QString() : UnirRuta(carpeta, lista.first());
+    // Un nombre sin carpeta se busca en la de las fuentes; lo demás es una ruta.
+    if (pedida.contains(QLatin1Char('/')) || pedida.contains(QLatin1Char('\\')) || QFileInfo(pedida).isAbsolute())
+        return pedida;
+    for (const QString& archivo : lista)
+        if (archivo.compare(pedida, Qt::CaseInsensitive) == 0 ||
+            archivo.compare(pedida + QStringLiteral(".flf"), Qt::CaseInsensitive) == 0)
+            return UnirRuta(carpeta, archivo);
+    return QFileInfo::exists(pedida) ? pedida : UnirRuta(carpeta, pedida);
+}
+
+} // namespace
+
+int EjecutarFiglet(const QStringList& argumentos)
+{
+    Llamada llamada(Orden, argumentos);
+    if (llamada.Salida())
+        return *llamada.Salida();
+    const QString datos = CarpetaDatosPredeterminada();
+    const QString carpeta = llamada.Tiene("carpeta-fuentes") ? llamada.Valor("carpeta-fuentes") : CarpetaFuentes(datos);
+    const QStringList lista = ListarFuentesFiglet(carpeta);
+
+    if (llamada.Tiene("listar"))
+        return EscribirSalida(Orden, lista.isEmpty() ? QByteArray() : (lista.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    if (llamada.Tiene("categorias")) {
+        std::string s;
+        for (const auto& n : LeerCategorias(carpeta)) {
+            const int nivel = n.Tipo == NodoCategoria::Nivel::Categoria ? 0
+                              : n.Tipo == NodoCategoria::Nivel::Subcategoria ? 1 : 2;
+            s.append(static_cast<std::size_t>(2 * nivel), ' ').append(Win1252AUtf8(n.Texto)).append("\n");
+        }
+        return EscribirSalida(Orden, QByteArray::fromStdString(s));
+    }
+
+    const QString ruta = ElegirFuente(llamada.Valor("fuente"), carpeta, lista);
+    if (ruta.isEmpty())
+        return FalloTrabajo(Orden, QStringLiteral("no hay fuentes FIGlet en «%1»").arg(carpeta));
+    FuenteFiglet fuente;
+    switch (CargarArchivoFiglet(fuente, ruta)) {
+    case CargaArchivoFiglet::Bien: break;
+    case CargaArchivoFiglet::ErrorCabecera:
+        return FalloTrabajo(Orden, QStringLiteral("«%1» no es una fuente FIGlet: su cabecera no vale").arg(ruta));
+    case CargaArchivoFiglet::NoSePuedeLeer:
+        return FalloTrabajo(Orden, QStringLiteral("no se puede leer la fuente «%1»").arg(ruta));
+    }
+    if (llamada.Tiene("info")) {
+        std::string_view comentario = fuente.Comentario;
+        if (comentario.substr(0, 2) == "\r\n")
+            comentario.remove_prefix(2);
+        QByteArray salida = SalidaDeArte(comentario);
+        if (!salida.isEmpty())
+            salida += '\n';
+        return EscribirSalida(Orden, salida);
+    }
+
+    QString texto;
+    if (llamada.TieneArgumento()) {
+        texto = llamada.Argumento();
+    } else {
+        QFile entrada;
+        if (!entrada.open(stdin, QIODevice::ReadOnly))
+            return FalloTrabajo(Orden, QStringLiteral("no se puede leer la entrada estándar"));
+        const QByteArray leido = entrada.readAll();
+        const std::string_view vista(leido.constData(), static_cast<std::size_t>(leido.size()));
+        texto = EsUtf8(vista) ? QString::fromUtf8(leido) : QDesdeWin1252(vista);
+    }
+    // Las líneas del texto se separan con CR LF, como en el cuadro de texto.
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    const std::u16string_view unidades(reinterpret_cast<const char16_t*>(texto.utf16()),
+                                       static_cast<std::size_t>(texto.size()));
+    return EscribirSalida(Orden, SalidaDeArte(RenderizarFiglet(fuente, unidades)));
+}
+
+} // namespace zentipo::cli
