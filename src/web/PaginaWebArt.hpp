@@ -1,0 +1,50 @@
+#pragma once
+// La página WebArt: cada carácter lleva el color del píxel de la imagen de
+// trabajo que le toca. Dos variantes: la copia exacta (un "0" por píxel
+// muestreado en letra de 1 punto, con bordes opcionales) y el mosaico (los
+// caracteres de un texto uno tras otro, con las filas el doble de separadas
+// que las columnas). Se lee la imagen a su tamaño real.
+
+#include "core/ImagenBGRA.hpp"
+
+#include <functional>
+#include <random>
+#include <string>
+
+namespace zentipo {
+
+struct OpcionesWebArt {
+    bool Exacta = false;
+    int Tamano = 5;                       // deslizador 1..5: el paso es 6 - Tamano
+    // Botones de borde pulsados: arriba, abajo, derecha, izquierda. Solo
+    // cuentan en la copia exacta.
+    bool Bordes[4] = {false, false, false, false};
+    std::string ColorFondo = "#000000";   // "#rrggbb"
+};
+
+// Lo que dura de una página a otra mientras el programa sigue abierto: el
+// texto del mosaico y por dónde va (cada página sigue donde acabó la anterior).
+struct EstadoWebArt {
+    std::string TextoWeb;    // en Windows-1252
+    int PosicionWeb = 0;     // 1..largo; 0 al empezar
+};
+
+// El texto del mosaico: 200 dígitos "0"/"1" al azar (índice 0) o el texto del
+// usuario (índice 1); otro índice deja el que había.
+void PrepararPaletaWeb(EstadoWebArt& estado, int indice, const std::string& textoUsuario, std::mt19937& azar);
+
+// El siguiente carácter del texto, volviendo al principio al acabarlo; vacío
+// si el texto está vacío.
+std::string SiguienteCaracterWeb(EstadoWebArt& estado);
+
+// La página entera en Windows-1252 con CR LF. En el mosaico los caracteres del
+// texto del usuario van escapados ("<" → "&lt;", ">" → "&gt;", "&" →
+// "&amp;"), para que se vean como texto y no como etiquetas. "progreso" recibe
+// el tanto por ciento tras cada fila, si se da.
+std::string GenerarPaginaWebArt(const ImagenBGRA& imagen, const OpcionesWebArt& opciones, EstadoWebArt& estado,
+                                const std::function<void(int)>& progreso = {});
+
+// "#RRGGBB" de un color (dos cifras hexadecimales en mayúsculas por canal).
+std::string ColorHtml(Color c);
+
+} // namespace zentipo
