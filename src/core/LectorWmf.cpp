@@ -3,6 +3,7 @@
 #include "core/FormatoImagen.hpp"
 
 #include <libwmf/api.h>
+#include <libwmf/foreign.h>
 #include <libwmf/gd.h>
 
 #include <vector>
@@ -32,6 +33,14 @@ public:
     ~ApiWmf()
     {
         if (api_) {
+            // La imagen de gd que deja wmf_play es de quien la pidió: ni
+            // wmf_mem_close ni wmf_api_destroy la sueltan.
+            auto* dispositivo = WMF_GD_GetData(api_);
+            if (dispositivo && dispositivo->gd_image) {
+                wmfImage imagen{wmf_I_gd, 0, 0, dispositivo->gd_image};
+                wmf_image_free(api_, &imagen);
+                dispositivo->gd_image = nullptr;
+            }
             if (abierto_)
                 wmf_mem_close(api_);
             wmf_api_destroy(api_);
