@@ -1,5 +1,6 @@
 #include "core/LectorWmf.hpp"
 
+#include "core/EstructuraWmf.hpp"
 #include "core/FormatoImagen.hpp"
 
 #include <libwmf/api.h>
@@ -65,6 +66,9 @@ private:
 
 ResultadoImagen DecodificarWmf(std::span<const std::uint8_t> bytes)
 {
+    // libwmf no mira si lo que anuncian las cabeceras cabe en el archivo.
+    if (const auto estructura = RecorrerWmf(bytes); !estructura)
+        return ResultadoImagen::Fallo(estructura.Error());
     // libwmf lee de un búfer propio que no es constante.
     std::vector<unsigned char> datos(bytes.begin(), bytes.end());
     ApiWmf wmf;
