@@ -1,0 +1,25 @@
+#pragma once
+// La página AnimArt: el arte de cada fotograma en un bloque oculto y un
+// guion que los enseña uno tras otro. Se escribe por partes (cabecera, un
+// bloque por fotograma, cierre) para no tener todos los fotogramas en memoria.
+// Todo en Windows-1252 con CR LF.
+
+#include <string>
+
+namespace zentipo {
+
+// Las cinco líneas de arriba, "max_pics" y el guion.
+std::string CabeceraAnimArt(int fotogramas);
+
+// El bloque "text<numero>" (desde 1). El arte se escapa ahí mismo ("&", "<" y
+// ">" como entidades, para que el navegador enseñe los caracteres tal cual), y
+// así queda después.
+std::string BloqueAnimArt(int numero, std::string& arte);
+
+std::string CierreAnimArt();
+
+// El nombre de letra que lleva cada bloque: el de la superficie de la imagen,
+// que nunca cambia.
+inline constexpr auto FuenteBloqueAnimArt = "Arial";
+
+} // namespace zentipo
