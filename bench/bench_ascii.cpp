@@ -3,6 +3,8 @@
 // sobre una imagen de 1920 × 1080, a varios anchos en caracteres, y las
 // estadísticas del arte. items_per_second cuenta caracteres del arte.
 
+#include "MuestrasAscii.hpp"
+
 #include "ascii/AsciiAntialias.hpp"
 #include "ascii/Conversion.hpp"
 #include "ascii/Estadisticas.hpp"
@@ -13,7 +15,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 
@@ -61,25 +62,9 @@ const PaletaBloques& Bloques()
     return bloques;
 }
 
-// Degradados con ruido; en blanco y negro (umbral a media altura) para los
-// dos modos que esperan una imagen así.
 ImagenBGRA Muestra(bool blancoNegro)
 {
-    constexpr int w = 1920;
-    constexpr int h = 1080;
-    ImagenBGRA img(w, h);
-    std::mt19937 azar(3);
-    for (int y = 0; y < h; ++y) {
-        std::uint8_t* p = img.Fila(y);
-        for (int x = 0; x < w; ++x, p += 4) {
-            const int v = ((x * 255 / w + y * 255 / h) / 2 + static_cast<int>(azar() % 64) - 32) & 0xFF;
-            const int c = blancoNegro ? (v < 128 ? 0 : 255) : v;
-            p[0] = static_cast<std::uint8_t>(c);
-            p[1] = static_cast<std::uint8_t>(blancoNegro ? c : (c + x) & 0xFF);
-            p[2] = static_cast<std::uint8_t>(blancoNegro ? c : (c + y) & 0xFF);
-        }
-    }
-    return img;
+    return bench::DegradadoConRuido(1920, 1080, blancoNegro);
 }
 
 void CargarPaleta(benchmark::State& state)

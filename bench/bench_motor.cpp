@@ -4,6 +4,8 @@
 // paso del arte entre Windows-1252 y UTF-8. bytes_per_second cuenta bytes de
 // imagen BGRA o de entrada, según el caso.
 
+#include "Objetivos.hpp"
+
 #include "core/FormatoImagen.hpp"
 #include "core/ImagenBGRA.hpp"
 #include "core/ImagenTrabajo.hpp"
@@ -188,3 +190,9 @@ void DesdeUtf8(benchmark::State& state)
 BENCHMARK(DesdeUtf8)->Name("Utf8AWin1252/250x300")->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// Con la lista de objetivos al final, para los casos de bench_figlet que los llevan.
+int main(int argc, char** argv)
+{
+    return zentipo::bench::EjecutarConObjetivos(argc, argv);
+}
