@@ -29,6 +29,8 @@ CACHE=${ZENTIPO_CACHE_BENCH:-${XDG_CACHE_HOME:-$HOME/.cache}/zentipo-bench}
 COMPARACIONES=(
   "arranque|arranque del proceso hasta la ventana principal expuesta (objetivo < 150 ms)"
   "jpeg_grande|cargar una JPEG de 6000 × 4000 frente a djpeg (≤ 1,3×) y su memoria (< 3× BGRA)"
+  "ascii_jp2a|zentipo ascii de la JPEG de 6000 × 4000 a 200 columnas frente a jp2a (≤ 1,0×)"
+  "figlet_1mb|zentipo figlet con standard de 1 MB de texto frente a figlet (≤ 0,1×)"
 )
 
 # --- Utilidades ----------------------------------------------------------
@@ -103,6 +105,18 @@ veredicto() {
     ok = (e == "estricto") ? (v < l) : (v <= l)
     print ok ? "cumplido" : "NO cumplido" }'
 }
+
+# El programa construido, o vacío si no está.
+programa_zentipo() {
+  local ruta=$CONSTRUCCION/zentipo
+  if [[ -x $ruta ]]; then printf '%s' "$ruta"; fi
+}
+
+# Con «medir ETIQUETA sh -c "$CON_ENTRADA" ARCHIVO ORDEN…» la orden lee ARCHIVO
+# por la entrada estándar (hyperfine -N no redirige). El sh que la lanza cuesta
+# lo mismo a las dos partes de una comparación.
+# shellcheck disable=SC2016 # lo expande el sh de la medida, no este
+CON_ENTRADA='exec "$@" <"$0"'
 
 # Un ejecutable de los benchmarks, o vacío si no está construido.
 ejecutable() {
@@ -200,6 +214,86 @@ comparacion_jpeg_grande() {
   fila "memoria: crecimiento del pico (VmHWM)" "$(dividir "$pico" 1048576) MiB = ${veces_pico}× BGRA"
   fila "memoria: residente con la imagen cargada" "$(dividir "$cargada" 1048576) MiB = ${veces_cargada}× BGRA"
   fila "  objetivo < 3× BGRA" "$(veredicto "$veces_pico" 3 estricto)"
+}
+
+# Bytes que deja una orden en su salida estándar.
+bytes_salida() { "$@" 2>/dev/null | wc -c; }
+
+# El mismo trabajo que jp2a: la foto entera a texto de 200 columnas por la
+# salida estándar. jp2a escala promediando y con su propia proporción de
+# celda, así que los dos textos no coinciden: lo que se compara es el tiempo.
+comparacion_ascii_jp2a() {
+  local programa
+  programa=$(programa_zentipo)
+  [[ -n $programa ]] || { omitir "falta $CONSTRUCCION/zentipo"; return; }
+  hay jp2a || { omitir "falta jp2a (paquete jp2a)"; return; }
+  preparar_jpeg_grande || { omitir "falta convert (paquete imagemagick) para generar la imagen"; return; }
+  fila "archivo" "$(basename "$JPEG_GRANDE"), $(($(stat -c %s "$JPEG_GRANDE") / 1024)) KiB"
+
+  medir "jp2a --width=200" jp2a --width=200 "$JPEG_GRANDE"
+  local referencia=$MS
+  medir "zentipo ascii --ancho 200" "$programa" ascii "$JPEG_GRANDE" --ancho 200
+  local propia=$MS
+  local veces
+  veces=$(dividir "$propia" "$referencia")
+  fila "proporción" "${veces}×"
+  fila "  objetivo ≤ 1,0×" "$(veredicto "$veces" 1.0)"
+  fila "salida de jp2a" "$(bytes_salida jp2a --width=200 "$JPEG_GRANDE") bytes"
+  fila "salida de zentipo" "$(bytes_salida "$programa" ascii "$JPEG_GRANDE" --ancho 200) bytes"
+}
+
+# Un mega de texto corriente: palabras sueltas en líneas de 40 a 80
+# caracteres, solo ASCII para que las dos herramientas lean lo mismo.
+TEXTO_1MB=$CACHE/texto_1mb.txt
+preparar_texto_1mb() {
+  [[ -s $TEXTO_1MB ]] && return 0
+  mkdir -p "$CACHE"
+  echo "  (generando $TEXTO_1MB)"
+  awk 'BEGIN {
+    n = split("el la los las un una de del en con por para sobre entre desde hasta " \
+      "casa camino ciudad agua tierra noche tiempo luz calle mano libro puerta " \
+      "ventana mundo vida ojos cielo mar rio monte arbol piedra viento fuego " \
+      "dice tiene lleva mira busca encuentra vuelve sale entra sigue espera " \
+      "grande nueva vieja blanca oscura larga clara lejos cerca siempre nunca " \
+      "hoy ayer pronto tarde aqui alli todo nada mucho poco y o pero que como", p, " ")
+    srand(11)
+    total = 0
+    while (total < 1048576) {
+      largo = 40 + int(rand() * 41)
+      linea = ""
+      while (length(linea) < largo) {
+        w = p[1 + int(rand() * n)]
+        linea = linea == "" ? toupper(substr(w, 1, 1)) substr(w, 2) : linea " " w
+      }
+      linea = linea (rand() < 0.3 ? "," : ".")
+      print linea
+      total += length(linea) + 1
+    }
+  }' >"$TEXTO_1MB.tmp"
+  mv "$TEXTO_1MB.tmp" "$TEXTO_1MB"
+}
+
+# figlet -W escribe cada glifo a su ancho completo, sin juntarlos, como el
+# renderizador propio; -w 100000 evita que parta las líneas. Es solo la
+# referencia de tiempo: las salidas no son iguales byte a byte.
+comparacion_figlet_1mb() {
+  local programa
+  programa=$(programa_zentipo)
+  [[ -n $programa ]] || { omitir "falta $CONSTRUCCION/zentipo"; return; }
+  hay figlet || { omitir "falta figlet (paquete figlet)"; return; }
+  preparar_texto_1mb
+  fila "archivo" "$(basename "$TEXTO_1MB"), $(($(stat -c %s "$TEXTO_1MB") / 1024)) KiB, $(wc -l <"$TEXTO_1MB") líneas"
+
+  medir "figlet -W -w 100000 -f standard" sh -c "$CON_ENTRADA" "$TEXTO_1MB" figlet -W -w 100000 -f standard
+  local referencia=$MS
+  medir "zentipo figlet --fuente standard" sh -c "$CON_ENTRADA" "$TEXTO_1MB" "$programa" figlet --fuente standard
+  local propia=$MS
+  local veces
+  veces=$(dividir "$propia" "$referencia")
+  fila "proporción" "${veces}×"
+  fila "  objetivo ≤ 0,1×" "$(veredicto "$veces" 0.1)"
+  fila "salida de figlet" "$(bytes_salida sh -c "$CON_ENTRADA" "$TEXTO_1MB" figlet -W -w 100000 -f standard) bytes"
+  fila "salida de zentipo" "$(bytes_salida sh -c "$CON_ENTRADA" "$TEXTO_1MB" "$programa" figlet --fuente standard) bytes"
 }
 
 # --- Programa ------------------------------------------------------------

@@ -13,7 +13,7 @@ paquetes=(
     figlet
     # probar y medir
     libgtest-dev libbenchmark-dev fonts-dejavu-core
-    xvfb xauth imagemagick libjpeg-turbo-progs hyperfine
+    xvfb xauth imagemagick libjpeg-turbo-progs hyperfine jp2a
     clang libclang-rt-14-dev
 )
 
