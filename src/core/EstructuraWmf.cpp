@@ -26,6 +26,7 @@ enum Funcion : std::uint16_t {
     Fin = 0x0000,
     SetWindowExt = 0x020C,
     CreatePenIndirect = 0x02FA,
+    CreateFontIndirect = 0x02FB,
     DibCreatePatternBrush = 0x0142,
     DibBitBlt = 0x0940,
     DibStretchBlt = 0x0B41,
@@ -37,9 +38,9 @@ enum Funcion : std::uint16_t {
 // texto estirado unas noventa veces más en horizontal que en vertical la hace
 // leer un glifo que no existe. Ningún dibujo de verdad deforma tanto.
 constexpr double EstiramientoMaximo = 32.0;
-// Sin caja ni ventana declaradas no hay medida del dibujo con que comparar
-// las plumas; esto basta para cualquier trazo de verdad.
-constexpr std::uint32_t PlumaMaximaSinMedida = 1024;
+// Anchura máxima de una pluma en píxeles (a 96 puntos por pulgada): libwmf
+// tarda segundos en cada figura ya con ésta.
+constexpr double PlumaMaxima = 256;
 
 std::uint16_t Le16(Bytes b, std::size_t i) { return static_cast<std::uint16_t>(b[i] | (b[i + 1] << 8)); }
 std::uint32_t Le32(Bytes b, std::size_t i) { return Le16(b, i) | (std::uint32_t{Le16(b, i + 2)} << 16); }
@@ -132,9 +133,7 @@ ResultadoWmf RecorrerWmf(Bytes b)
 {
     EstructuraWmf e;
     std::size_t i = 0;
-    // Medida del dibujo en unidades lógicas: la caja colocable y las ventanas.
-    std::uint32_t medida = 0;
-    double cajaAncho = 0, cajaAlto = 0;
+    double cajaAncho = 0, cajaAlto = 0, pulgada = 0;
     if (b.size() >= 4 && Le32(b, 0) == ClaveColocable) {
         if (b.size() < BytesColocable)
             return ResultadoWmf::Fallo("cabecera colocable incompleta");
@@ -142,9 +141,9 @@ ResultadoWmf RecorrerWmf(Bytes b)
         cajaAlto = std::abs(S16(b, 12) - S16(b, 8));
         if (cajaAncho == 0 || cajaAlto == 0)
             return ResultadoWmf::Fallo("la caja del metarchivo está vacía");
-        if (Le16(b, 14) == 0)
+        pulgada = Le16(b, 14);
+        if (pulgada == 0)
             return ResultadoWmf::Fallo("metarchivo sin unidades por pulgada");
-        medida = static_cast<std::uint32_t>(std::max(cajaAncho, cajaAlto));
         e.colocable = true;
         i = BytesColocable;
     }
@@ -160,7 +159,11 @@ ResultadoWmf RecorrerWmf(Bytes b)
     if (mayor < PalabrasRegistroMinimo || mayor > (b.size() - i) / 2)
         return ResultadoWmf::Fallo("el mayor registro anunciado no cabe en el metarchivo");
 
-    std::uint32_t pluma = 0;
+    // Píxeles por unidad lógica, para medir las plumas. Con cabecera colocable
+    // libwmf lleva la ventana a la caja; sin ella no atiende a la ventana y
+    // mide en puntos (4/3 de píxel) en el modo de mapeo por omisión, el que
+    // da la pluma más ancha.
+    double escala = e.colocable ? 96 / pulgada : 4.0 / 3.0;
     while (true) {
         if (b.size() - i < BytesCabeceraRegistro)
             return ResultadoWmf::Fallo("metarchivo cortado antes del registro de fin");
@@ -174,8 +177,13 @@ ResultadoWmf RecorrerWmf(Bytes b)
         if (palabras > mayor)
             return ResultadoWmf::Fallo(cual + " mayor que el anunciado");
         ++e.registros;
-        if (funcion == Fin)
+        // libwmf sólo se para en un registro de fin de tres palabras; con otro
+        // tamaño sigue leyendo lo que venga detrás.
+        if (funcion == Fin) {
+            if (palabras != PalabrasRegistroMinimo)
+                return ResultadoWmf::Fallo(cual + ": fin de tamaño imposible");
             break;
+        }
         const Bytes p = b.subspan(i + BytesCabeceraRegistro, std::size_t{palabras} * 2 - BytesCabeceraRegistro);
         i += std::size_t{palabras} * 2;
 
@@ -185,8 +193,8 @@ ResultadoWmf RecorrerWmf(Bytes b)
             const double alto = std::abs(S16(p, 0)), ancho = std::abs(S16(p, 2));
             if (ancho == 0 || alto == 0)
                 return ResultadoWmf::Fallo(cual + ": ventana vacía");
-            medida = std::max(medida, static_cast<std::uint32_t>(std::max(ancho, alto)));
             if (e.colocable) {
+                escala = std::max(cajaAncho / ancho, cajaAlto / alto) * 96 / pulgada;
                 const double estirado = (cajaAncho / ancho) / (cajaAlto / alto);
                 if (estirado > EstiramientoMaximo || estirado < 1 / EstiramientoMaximo)
                     return ResultadoWmf::Fallo(cual + ": el dibujo se deforma demasiado");
@@ -195,7 +203,12 @@ ResultadoWmf RecorrerWmf(Bytes b)
             if (p.size() < 10)
                 return ResultadoWmf::Fallo(cual + " incompleto");
             // libwmf toma la anchura sin signo.
-            pluma = std::max<std::uint32_t>(pluma, Le16(p, 2));
+            if (Le16(p, 2) * escala > PlumaMaxima)
+                return ResultadoWmf::Fallo(cual + ": pluma demasiado ancha");
+        } else if (funcion == CreateFontIndirect) {
+            // Con altura 0 (la de omisión) libwmf no acaba de escribir.
+            if (p.size() < 2 || S16(p, 0) == 0)
+                return ResultadoWmf::Fallo(cual + ": fuente sin altura");
         } else if (const auto* r = BuscarRegistroDib(funcion)) {
             const bool sinDib = r->puedeIrSinDib && p.size() <= (r->antes + 1) * 2;
             const std::size_t antes = r->antes + (sinDib ? 1 : 0);
@@ -212,10 +225,6 @@ ResultadoWmf RecorrerWmf(Bytes b)
                     return ResultadoWmf::Fallo(cual + ": " + *error);
         }
     }
-    // Una pluma más ancha que todo el dibujo no pinta nada distinto de una
-    // que lo cubre.
-    if (pluma > (medida ? medida : PlumaMaximaSinMedida))
-        return ResultadoWmf::Fallo("pluma más ancha que el dibujo");
     return ResultadoWmf::Ok(e);
 }
 
