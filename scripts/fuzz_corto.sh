@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Una pasada corta de cada objetivo de fuzzing con las semillas del árbol.
+#
+#   bash scripts/fuzz_corto.sh [segundos]      (60 por objetivo si no se dice)
+#
+# Construye los objetivos en build-fuzz/ (o en ZENTIPO_BUILD_FUZZ) si hace
+# falta. Todo lo que crece al ejecutar (el corpus, las entradas que fallan, los
+# registros) queda en esa carpeta, nunca en el árbol de fuentes, y el corpus se
+# conserva de una pasada a otra. Sale con 1 si algún objetivo encuentra un
+# fallo, una fuga, un cuelgue o una reserva desmedida; la entrada culpable
+# queda en <build>/fuzz-artefactos/<objetivo>/.
+set -euo pipefail
+
+segundos=${1:-60}
+if ! [[ $segundos =~ ^[0-9]+$ ]] || (( segundos == 0 )); then
+    echo "uso: $0 [segundos]" >&2
+    exit 2
+fi
+
+raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${ZENTIPO_BUILD_FUZZ:-$raiz/build-fuzz}
+objetivos=(fuzz_imagen fuzz_wmf)
+
+if [[ ! -f $build/CMakeCache.txt ]]; then
+    CC=clang CXX=clang++ cmake -S "$raiz" -B "$build" -G Ninja \
+        -DZENTIPO_FUZZ=ON -DZENTIPO_PRUEBAS=OFF -DZENTIPO_BENCH=OFF
+elif ! grep -q '^ZENTIPO_FUZZ:BOOL=ON$' "$build/CMakeCache.txt"; then
+    echo "$build no es una construcción de fuzzing (ZENTIPO_FUZZ=OFF)" >&2
+    exit 2
+fi
+ninja -C "$build" "${objetivos[@]}"
+
+# Los avisos de UBSan no paran el proceso por sí solos; aquí sí han de hacerlo.
+export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export LSAN_OPTIONS=suppressions=$raiz/fuzz/lsan.supp:print_suppressions=0
+# Qt quiere una carpeta de ejecución privada; como root en una máquina limpia
+# no la hay.
+export XDG_RUNTIME_DIR=$build/fuzz-runtime
+mkdir -p "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# Semillas de cada objetivo: los archivos de prueba buenos y malos y las que
+# guarda fuzz/semillas/.
+semillas_de() {
+    local datos=$raiz/tests/datos
+    case $1 in
+    fuzz_imagen) find "$datos" "$raiz/fuzz/semillas" -maxdepth 2 -type f ;;
+    fuzz_wmf) find "$datos" "$raiz/fuzz/semillas" -maxdepth 2 -type f -name '*.wmf' ;;
+    esac
+}
+
+fallos=()
+for objetivo in "${objetivos[@]}"; do
+    semillas=$build/fuzz-semillas/$objetivo
+    corpus=$build/fuzz-corpus/$objetivo
+    artefactos=$build/fuzz-artefactos/$objetivo
+    rm -rf "$semillas"
+    mkdir -p "$semillas" "$corpus" "$artefactos"
+    while IFS= read -r f; do
+        cp "$f" "$semillas/"
+    done < <(semillas_de "$objetivo")
+
+    echo "== $objetivo: $segundos s"
+    registro=$build/fuzz-$objetivo.log
+    # El diccionario de los metarchivos sirve a los dos: fuzz_imagen también
+    # llega a libwmf.
+    if "$build/fuzz/$objetivo" -dict="$raiz/fuzz/wmf.dict" \
+        -max_total_time="$segundos" -max_len=1048576 -timeout=60 -rss_limit_mb=2560 \
+        -artifact_prefix="$artefactos/" -print_final_stats=1 \
+        "$corpus" "$semillas" >"$registro" 2>&1; then
+        tail -n 12 "$registro"
+    else
+        tail -n 60 "$registro"
+        echo "!! $objetivo ha fallado; registro completo en $registro" >&2
+        fallos+=("$objetivo")
+    fi
+done
+
+if (( ${#fallos[@]} )); then
+    echo "fallos en: ${fallos[*]}" >&2
+    exit 1
+fi
