@@ -9,6 +9,7 @@
 #include "core/Modos.hpp"
 #include "core/TextoQt.hpp"
 #include "core/frmMain.hpp"
+#include "web/PaginaWebArt.hpp"
 
 #include <QAction>
 #include <QCheckBox>
@@ -173,17 +174,16 @@ void frmOpcAlgoritmo::CrearGrupoAscii()
         animArt->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
         auto* a = new QGridLayout(animArt);
         a->setContentsMargins(6, 3, 6, 3);
-        auto* titulo = new QLabel(QStringLiteral("AnimArt"), animArt);
+        auto* titulo = tituloAnimArt_ = new QLabel(QStringLiteral(" AnimArt "), animArt);
         titulo->setObjectName(Nombre("lblMain", 5));
-        auto* shape1 = Marco(animArt, QStringLiteral("Shape1"));
+        titulo->setAutoFillBackground(true);
+        auto* shape1 = shape1_ = Marco(animArt, QStringLiteral("Shape1"));
         shape1->setFrameStyle(QFrame::HLine | QFrame::Plain);
         chkAnimArt_ = new QCheckBox(QStringLiteral("Generar AnimArt del GIF"), animArt);
         chkAnimArt_->setObjectName(QStringLiteral("chkAnimArt"));
         cmdGIFAvance_ = new QPushButton(QStringLiteral("Avanzado >>"), animArt);
         cmdGIFAvance_->setObjectName(QStringLiteral("cmdGIFAvance"));
-        // Solo se ofrecen tras cargar un GIF animado.
-        chkAnimArt_->setEnabled(false);
-        cmdGIFAvance_->setEnabled(false);
+        chkAnimArt_->setAutoFillBackground(true);
         a->addWidget(titulo, 0, 0);
         a->addWidget(shape1, 0, 1);
         a->addWidget(chkAnimArt_, 1, 0);
@@ -192,6 +192,9 @@ void frmOpcAlgoritmo::CrearGrupoAscii()
         m->setRowStretch(5, 1);
         m->setColumnStretch(1, 1);
 
+        connect(cmdGIFAvance_, &QPushButton::clicked, this, [this]() { principal_.AbrirAvanzadoGif(); });
+        // Solo se ofrecen tras cargar un GIF animado.
+        HabilitarAnimArt(false);
         connect(cboPaletas_, &QComboBox::activated, this, &frmOpcAlgoritmo::CambioPaleta);
         connect(chkAsciiNegativo_, &QCheckBox::clicked, this, &frmOpcAlgoritmo::CambioNegativo);
         connect(sldLuminosidad_, &QSlider::valueChanged, this, &frmOpcAlgoritmo::CambioLuminosidad);
@@ -344,6 +347,43 @@ void frmOpcAlgoritmo::PonerColorMuestra(const char* nombre, Color c)
     muestra->setPalette(p);
 }
 
+void frmOpcAlgoritmo::HabilitarAnimArt(bool activo)
+{
+    // Ofrecida: fondo blanco y título azul marino; retirada, al revés.
+    const QColor marino(0, 0, 0x80);
+    const QColor fondo = activo ? QColor(Qt::white) : marino;
+    const QColor letra = activo ? marino : QColor(Qt::white);
+    chkAnimArt_->setEnabled(activo);
+    cmdGIFAvance_->setEnabled(activo);
+    auto colorear = [](QWidget* w, const QColor& f, const QColor& t) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, f);
+        p.setColor(QPalette::WindowText, t);
+        p.setColor(QPalette::Disabled, QPalette::WindowText, t);
+        w->setPalette(p);
+    };
+    colorear(tituloAnimArt_, fondo, letra);
+    colorear(chkAnimArt_, fondo, activo ? QColor(Qt::black) : QColor(Qt::white));
+    colorear(shape1_, fondo, fondo);
+    if (!activo)
+        chkAnimArt_->setChecked(false);
+}
+
+void frmOpcAlgoritmo::MarcarAnimArt(bool si)
+{
+    if (chkAnimArt_->isEnabled())
+        chkAnimArt_->setChecked(si);
+}
+
+std::array<bool, 4> frmOpcAlgoritmo::BordesWeb() const
+{
+    std::array<bool, 4> b{};
+    const auto acciones = TBBordesWeb_->actions();
+    for (int i = 0; i < 4 && i < acciones.size(); ++i)
+        b[static_cast<std::size_t>(i)] = acciones[i]->isChecked();
+    return b;
+}
+
 void frmOpcAlgoritmo::CambioPaleta()
 {
     DibujanteGlifosQt dibujante(principal_.FuenteEscaneo());
@@ -411,13 +451,7 @@ void frmOpcAlgoritmo::ElegirColorFondoWeb()
     const Color c = DialogoColor(app_.Dialogos(), &principal_, app_.Estado());
     if (c == -1)
         return;
-    const auto [r, g, b] = DescomponerColor(c);
-    app_.Estado().ColorFondoWeb = QStringLiteral("#%1%2%3")
-                                      .arg(r, 2, 16, QLatin1Char('0'))
-                                      .arg(g, 2, 16, QLatin1Char('0'))
-                                      .arg(b, 2, 16, QLatin1Char('0'))
-                                      .toUpper()
-                                      .toStdString();
+    app_.Estado().ColorFondoWeb = ColorHtml(c);
     PonerColorMuestra("lblWebBackColor", c);
 }
 

@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -48,6 +50,11 @@ public:
     void ElegirPaleta(int indice);
     void ElegirPaletaWeb(int indice);
     void PonerColorMuestra(const char* nombre, Color c);
+    // Ofrece o retira la opción de AnimArt del GIF; al retirarla la desmarca.
+    void HabilitarAnimArt(bool activo);
+    void MarcarAnimArt(bool si);
+    // Los bordes pulsados: arriba, abajo, derecha, izquierda.
+    std::array<bool, 4> BordesWeb() const;
 
 private:
     void CrearGrupoAscii();
@@ -79,6 +86,8 @@ private:
     QCheckBox* chkRelleno_ = nullptr;
     QCheckBox* chkAnimArt_ = nullptr;
     QPushButton* cmdGIFAvance_ = nullptr;
+    QLabel* tituloAnimArt_ = nullptr;
+    QFrame* shape1_ = nullptr;
     QComboBox* cboPaletaWeb_ = nullptr;
     QLineEdit* txtPaletaWeb_ = nullptr;
     QSlider* sldWTamano_ = nullptr;

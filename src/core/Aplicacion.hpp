@@ -11,6 +11,10 @@
 #include "core/ServicioDialogos.hpp"
 #include "core/ServicioEscritorio.hpp"
 #include "figlet/FuenteFiglet.hpp"
+#include "web/PaginaWebArt.hpp"
+
+#include <random>
+#include <vector>
 
 #include <QString>
 
@@ -26,6 +30,13 @@ public:
     TablaDensidades& Tabla() { return tabla_; }
     PaletaBloques& Bloques() { return bloques_; }
     FuenteFiglet& Figlet() { return figlet_; }
+    EstadoWebArt& Web() { return web_; }
+    // El generador de azar que comparten el mosaico binario y los filtros.
+    std::mt19937& Azar() { return azar_; }
+    // Los fotogramas del último GIF cortado y los elegidos para el AnimArt
+    // ("01", "03"… y una entrada vacía al final).
+    int& FotogramasGif() { return fotogramasGif_; }
+    std::vector<std::string>& NombresFotogramas() { return nombresFotogramas_; }
     // La imagen de trabajo reducida por la última conversión.
     const ImagenBGRA& Reducida() const { return reducida_; }
     void PonerReducida(ImagenBGRA imagen) { reducida_ = std::move(imagen); }
@@ -47,6 +58,10 @@ private:
     TablaDensidades tabla_;
     PaletaBloques bloques_;
     FuenteFiglet figlet_;
+    EstadoWebArt web_;
+    std::mt19937 azar_;
+    int fotogramasGif_ = 0;
+    std::vector<std::string> nombresFotogramas_{std::string()};
     ImagenBGRA reducida_;
     CarpetaTemporal temporal_;
 };

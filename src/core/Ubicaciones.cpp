@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace zentipo {
 
 QString CarpetaDatosPredeterminada()
@@ -14,6 +16,14 @@ QString CarpetaDatosPredeterminada()
         return QDir::toNativeSeparators(junto);
     const QString instalada = QDir::cleanPath(exe.filePath(QStringLiteral("../") + QStringLiteral(ZENTIPO_INSTALL_DATADIR)));
     return QDir::toNativeSeparators(instalada);
+}
+
+void OrdenarSinMayusculas(QStringList& nombres)
+{
+    std::sort(nombres.begin(), nombres.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
 }
 
 QString UnirRuta(const QString& carpeta, const QString& nombre)

@@ -4,10 +4,15 @@
 // instalado.
 
 #include <QString>
+#include <QStringList>
 
 namespace zentipo {
 
 QString CarpetaDatosPredeterminada();
+
+// Orden alfabético sin distinguir mayúsculas, como las listas de archivos de
+// Windows (a igualdad, el orden exacto).
+void OrdenarSinMayusculas(QStringList& nombres);
 
 // Une una carpeta y un nombre con el separador del sistema.
 QString UnirRuta(const QString& carpeta, const QString& nombre);

@@ -8,8 +8,12 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <map>
 #include <optional>
+
+template <typename T>
+class QFutureWatcher;
 
 class QAction;
 class QCheckBox;
@@ -77,6 +81,15 @@ public:
     void AbrirFuentesFijas();
     // Lo que hace el doble clic en la lista de fuentes fijas.
     void AplicarFuenteFija(const QString& familia);
+    // WebArt y AnimArt.
+    void GenerarWebArt(bool exacta);
+    void GenerarAnimArt(const QString& carpeta, bool desdeGif);
+    void AnimArtDeCarpeta();
+    void AbrirAvanzadoGif();
+    // Un trabajo largo (página, AnimArt) va en otro hilo; mientras dura, las
+    // órdenes que lo estorbarían están apagadas.
+    bool Ocupado() const { return ocupado_; }
+    void EsperarTrabajo();
     frmOpcAlgoritmo& Opciones() { return *opciones_; }
     frmFiglet& PanelFiglet() { return *frmFiglet_; }
 
@@ -104,6 +117,11 @@ private:
     void IncrustarOpciones();
     void MostrarPaneles();
     void MostrarBotonVista(bool si);
+    void CortarGifCargado(const QString& ruta);
+    // Corre "trabajo" en otro hilo con la barra de progreso y llama a "alAcabar"
+    // en este cuando termina.
+    void TrabajoLargo(std::function<void()> trabajo, std::function<void()> alAcabar);
+    void Progreso(int porCiento);
 
     Aplicacion& app_;
     std::map<QString, QAction*> acciones_;
@@ -132,6 +150,8 @@ private:
     QPointer<frmPreview> preview_;
     QPointer<QWidget> fuentesFijas_;
     bool saliendo_ = false;
+    bool ocupado_ = false;
+    QFutureWatcher<void>* trabajo_ = nullptr;
 };
 
 } // namespace zentipo

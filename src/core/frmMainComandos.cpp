@@ -3,6 +3,7 @@
 
 #include "core/frmMain.hpp"
 
+#include "ascii/frmOpcAlgoritmo.hpp"
 #include "ascii/frmPreview.hpp"
 #include "core/Aplicacion.hpp"
 #include "core/Enlaces.hpp"
@@ -39,6 +40,7 @@ void frmMain::ConectarOrdenes()
         {"Guardar", &frmMain::GuardarAsciiArt},
         {"mnuEstadisticas", &frmMain::AbrirEstadisticas},
         {"mnuFixedFonts", &frmMain::AbrirFuentesFijas},
+        {"mnuAnimArtDirectorio", &frmMain::AnimArtDeCarpeta},
     };
     for (const auto& [nombre, orden] : ordenes)
         connect(Accion(QString::fromUtf8(nombre)), &QAction::triggered, this, orden);
@@ -79,12 +81,22 @@ void frmMain::Generar()
     }
     // Se mira el nombre exacto: un texto que no es de ningún modo no hace nada.
     const std::string& modo = app_.Estado().Modo;
-    if (modo == NombreModo(zentipo::Modo::EscalaGrises))
-        GenerarAsciiArt(0);
+    if (modo == NombreModo(zentipo::Modo::EscalaGrises)) {
+        // Con la opción de AnimArt, la página de los fotogramas del GIF; el
+        // ajuste automático se apaga mientras tanto y vuelve al acabar.
+        if (opciones_->AnimArt())
+            GenerarAnimArt(QDesdeUtf8(app_.Estado().CarpetaTemp), true);
+        else
+            GenerarAsciiArt(0);
+    }
     else if (modo == NombreModo(zentipo::Modo::DeteccionBordes))
         GenerarAsciiArt(1);
     else if (modo == NombreModo(zentipo::Modo::Antialiasing))
         GenerarAsciiArt(2);
+    else if (modo == NombreModo(zentipo::Modo::WebMosaico))
+        GenerarWebArt(false);
+    else if (modo == NombreModo(zentipo::Modo::WebCopiaExacta))
+        GenerarWebArt(true);
     // En modo texto el botón no hace nada.
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/frmMain.hpp"
 
+#include "ascii/frmOpcAlgoritmo.hpp"
 #include "core/Aplicacion.hpp"
 #include "core/CargadorImagenes.hpp"
 #include "core/Desplazamiento.hpp"
@@ -42,6 +43,12 @@ bool frmMain::CargarImagenDesde(const QString& ruta)
     }
     app_.Imagen().CargarNueva(std::move(leida).Valor());
     RefrescarImagen();
+    // Un GIF se corta en fotogramas, que ofrecen el AnimArt; cualquier otra
+    // imagen lo retira.
+    if (ruta.right(3).toUpper() == QStringLiteral("GIF"))
+        CortarGifCargado(ruta);
+    else
+        opciones_->HabilitarAnimArt(false);
     ActualizarBarrasDesplazamiento();
     return true;
 }

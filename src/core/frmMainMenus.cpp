@@ -94,7 +94,7 @@ const EntradaMenu Menus[] = {
     {1, "Fuentes", "mnuFuentes", true},
     {2, "Cambiar la fuente", "mnuFontsChange", true},
     {2, "Fuentes Fixed instaladas", "mnuFixedFonts", true},
-    {1, "Crear AnimArt de un directorio", "mnuAnimArtDirectorio", false},
+    {1, "Crear AnimArt de un directorio", "mnuAnimArtDirectorio", true},
     {1, "-", "mnuspace5", true},
     {1, "Abrir el AsciiArt en un editor", "mnuEditor", false},
     {1, "Estadísticas del Ascii Art", "mnuEstadisticas", true},

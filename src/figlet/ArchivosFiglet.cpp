@@ -32,10 +32,7 @@ QStringList ListarFuentesFiglet(const QString& carpetaFuentes)
     QDir dir(carpetaFuentes);
     dir.setNameFilters({QStringLiteral("*.[fF][lL][fF]")});
     QStringList archivos = dir.entryList(QDir::Files | QDir::Readable, QDir::NoSort);
-    std::sort(archivos.begin(), archivos.end(), [](const QString& a, const QString& b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
+    OrdenarSinMayusculas(archivos);
     return archivos;
 }
 

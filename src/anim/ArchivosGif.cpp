@@ -1,0 +1,50 @@
+#include "anim/ArchivosGif.hpp"
+
+#include "anim/CorteGif.hpp"
+#include "core/ArchivosTexto.hpp"
+#include "core/TextoQt.hpp"
+#include "core/Ubicaciones.hpp"
+
+#include <QDir>
+
+
+namespace zentipo {
+
+Resultado<int> DividirGIF(const QString& ruta, const QString& carpeta, bool carpetaPropia)
+{
+    using R = Resultado<int>;
+    QDir dir(carpeta);
+    if (!dir.exists() && !QDir().mkpath(carpeta))
+        return R::Fallo("no se puede crear la carpeta " + Utf8DesdeQ(carpeta));
+    // Los errores al borrar no cuentan: un archivo en uso se queda.
+    const QString patron = carpetaPropia ? QStringLiteral("*.[bB][mM][pP]") : QStringLiteral("Fotograma *.[bB][mM][pP]");
+    for (const QString& viejo : dir.entryList({patron}, QDir::Files))
+        dir.remove(viejo);
+
+    const auto datos = LeerArchivo(ruta);
+    if (!datos)
+        return R::Fallo(datos.Error());
+    const QByteArray& b = datos.Valor();
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(b.constData()), static_cast<std::size_t>(b.size()));
+    const CorteGif corte = CortarGif(bytes);
+    for (std::size_t i = 1; i <= corte.Fotogramas(); ++i) {
+        const std::string fotograma = BytesFotograma(bytes, corte, i);
+        const QString destino = UnirRuta(carpeta, QDesdeUtf8(NombreFotograma(i)));
+        const QString error = EscribirArchivo(destino, QByteArray::fromStdString(fotograma));
+        if (!error.isEmpty())
+            return R::Fallo("no se puede escribir " + Utf8DesdeQ(destino) + ": " + Utf8DesdeQ(error));
+    }
+    return R::Ok(static_cast<int>(corte.Fotogramas()));
+}
+
+QStringList ImagenesDeCarpeta(const QString& carpeta)
+{
+    QDir dir(carpeta);
+    QStringList archivos = dir.entryList({QStringLiteral("*.[bB][mM][pP]"), QStringLiteral("*.[gG][iI][fF]"),
+                                          QStringLiteral("*.[jJ][pP][gG]"), QStringLiteral("*.[jJ][pP][eE][gG]")},
+                                         QDir::Files, QDir::NoSort);
+    OrdenarSinMayusculas(archivos);
+    return archivos;
+}
+
+} // namespace zentipo

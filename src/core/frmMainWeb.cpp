@@ -1,0 +1,213 @@
+// WebArt y AnimArt desde la ventana principal: las páginas, el corte del GIF
+// al cargarlo, la elección de fotogramas y los trabajos largos en otro hilo.
+
+#include "core/frmMain.hpp"
+
+#include "anim/ArchivosGif.hpp"
+#include "anim/CorteGif.hpp"
+#include "anim/EscritorAnimArt.hpp"
+#include "anim/frmGIFAvance.hpp"
+#include "ascii/frmOpcAlgoritmo.hpp"
+#include "core/Aplicacion.hpp"
+#include "core/TextoQt.hpp"
+#include "core/Ubicaciones.hpp"
+#include "core/VistaImagen.hpp"
+#include "figlet/frmFiglet.hpp"
+#include "web/ArchivoWebArt.hpp"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFutureWatcher>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QToolBar>
+#include <QtConcurrent>
+
+#include <chrono>
+
+namespace zentipo {
+
+namespace {
+const QString FiltroHtml = QStringLiteral("Archivo HTML|*.html");
+}
+
+void frmMain::CortarGifCargado(const QString& ruta)
+{
+    auto& app = app_;
+    const auto n = DividirGIF(ruta, QDesdeUtf8(app.Estado().CarpetaTemp), true);
+    if (!n) {
+        // La imagen ya está cargada; lo que falla es el corte.
+        app.FotogramasGif() = 0;
+        opciones_->HabilitarAnimArt(false);
+        MostrarMensaje(app.Dialogos(), this, QStringLiteral("No se ha podido cargar la imagen"), Estilo::Stop,
+                       QStringLiteral("Error en la carga"));
+        return;
+    }
+    app.FotogramasGif() = n.Valor();
+    if (n.Valor() >= 2) {
+        opciones_->HabilitarAnimArt(true);
+        app.NombresFotogramas() = CargarNombresFotogramas(static_cast<std::size_t>(n.Valor()));
+    } else {
+        opciones_->HabilitarAnimArt(false);
+    }
+}
+
+void frmMain::AbrirAvanzadoGif()
+{
+    frmGIFAvance ventana(app_.FotogramasGif(), app_.NombresFotogramas(), QDesdeUtf8(app_.Estado().CarpetaTemp), this);
+    ventana.exec();
+}
+
+void frmMain::Progreso(int porCiento)
+{
+    prgBar1_->setValue(porCiento);
+}
+
+void frmMain::TrabajoLargo(std::function<void()> trabajo, std::function<void()> alAcabar)
+{
+    // Lo que podría cambiar la imagen o empezar otro trabajo se apaga.
+    auto encender = [this](bool si) {
+        for (QWidget* w : std::initializer_list<QWidget*>{menuBar(), Toolbar1_, Toolbar2_, opciones_, frmFiglet_})
+            w->setEnabled(si);
+    };
+    ocupado_ = true;
+    encender(false);
+    prgBar1_->setValue(prgBar1_->minimum());
+    prgBar1_->show();
+    trabajo_ = new QFutureWatcher<void>(this);
+    connect(trabajo_, &QFutureWatcher<void>::finished, this, [this, alAcabar, encender]() {
+        prgBar1_->setValue(100);
+        prgBar1_->hide();
+        encender(true);
+        trabajo_->deleteLater();
+        trabajo_ = nullptr;
+        ocupado_ = false;
+        alAcabar();
+    });
+    trabajo_->setFuture(QtConcurrent::run(std::move(trabajo)));
+}
+
+void frmMain::EsperarTrabajo()
+{
+    while (ocupado_)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void frmMain::GenerarWebArt(bool exacta)
+{
+    if (ocupado_)
+        return;
+    auto& estado = app_.Estado();
+    if (opciones_->PaletaWeb() == 0)
+        app_.Azar().seed(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    PrepararPaletaWeb(app_.Web(), opciones_->PaletaWeb(), Win1252DesdeQ(opciones_->TextoPaletaWeb()), app_.Azar());
+    const QString ruta =
+        app_.Dialogos().DialogoGuardar(this, FiltroHtml, QStringLiteral("Guardar el WebArt"), QString(), QStringLiteral("html"));
+    if (ruta.isEmpty())
+        return;
+    OpcionesWebArt opciones;
+    opciones.Exacta = exacta;
+    opciones.Tamano = opciones_->TamanoWeb();
+    const auto bordes = opciones_->BordesWeb();
+    std::copy(bordes.begin(), bordes.end(), opciones.Bordes);
+    opciones.ColorFondo = estado.ColorFondoWeb;
+    // La imagen se comparte: si alguien la cambiara, tendría su propia copia.
+    const Imagen imagen = app_.Imagen().CopiaActual();
+    auto error = std::make_shared<QString>();
+    auto* web = &app_.Web();
+    TrabajoLargo(
+        [this, imagen, opciones, web, ruta, error]() {
+            const std::string pagina = GenerarPaginaWebArt(*imagen, opciones, *web, [this](int p) {
+                QMetaObject::invokeMethod(this, [this, p]() { Progreso(p); }, Qt::QueuedConnection);
+            });
+            *error = EscribirPagina(ruta, pagina);
+        },
+        [this, ruta, error]() {
+            if (!error->isEmpty())
+                MostrarMensaje(app_.Dialogos(), this,
+                               QStringLiteral("No se ha podido guardar el WebArt en %1:\r\n%2").arg(ruta, *error),
+                               Estilo::Stop, QStringLiteral("Error al guardar"));
+            else if (chkAsciiPrev_->isChecked())
+                app_.Escritorio().AbrirDocumento(ruta);
+        });
+}
+
+void frmMain::AnimArtDeCarpeta()
+{
+    const int r = app_.Dialogos().Mensaje(
+        this,
+        QStringLiteral("Mediante esta opcion generará un archivo HTML con la animación de los bmp´s que se encuentren "
+                       "en el directorio seleccionado.\r\nSe seguirá un orden alfabético de los archivos para la "
+                       "generación de la animación. Si el directorio contiene muchos archivos,este proceso puede llevar "
+                       "bastante tiempo.\r\n ¿Desea continuar?"),
+        Estilo::PreguntaSiNo, QString());
+    if (r != RespuestaSi)
+        return;
+    const QString carpeta = app_.Dialogos().ElegirCarpeta(this, QStringLiteral("Seleccione la carpeta donde están los bmp"));
+    if (!carpeta.isEmpty())
+        GenerarAnimArt(carpeta, false);
+}
+
+void frmMain::GenerarAnimArt(const QString& carpeta, bool desdeGif)
+{
+    if (ocupado_)
+        return;
+    const QStringList enCarpeta = ImagenesDeCarpeta(carpeta);
+    if (enCarpeta.isEmpty())
+        return;
+    const QString ruta =
+        app_.Dialogos().DialogoGuardar(this, FiltroHtml, QStringLiteral("Guardar el AnimArt"), QString(), QStringLiteral("html"));
+    if (ruta.isEmpty())
+        return;
+    QStringList archivos;
+    if (desdeGif) {
+        const auto& nombres = app_.NombresFotogramas();
+        for (std::size_t j = 0; j + 1 < nombres.size(); ++j)
+            archivos << UnirRuta(carpeta, QStringLiteral("Fotograma ") + QDesdeUtf8(nombres[j]) + QStringLiteral(".bmp"));
+    } else {
+        for (const QString& a : enCarpeta)
+            archivos << UnirRuta(carpeta, a);
+    }
+    OpcionesConversion opciones;
+    opciones.AnchoCaracteres = app_.Estado().AnchoCaracteres;
+    opciones.Luminosidad = opciones_->Luminosidad();
+    // Copias: el hilo no toca nada que la ventana pueda cambiar mientras tanto.
+    const TablaDensidades tabla = app_.Tabla();
+    const PaletaBloques bloques = app_.Bloques();
+    const bool ajusteAntes = app_.Imagen().AjusteAutomatico();
+    if (desdeGif)
+        app_.Imagen().PonerAjusteAutomatico(false);
+    auto error = std::make_shared<QString>();
+    const int total = static_cast<int>(archivos.size());
+    TrabajoLargo(
+        [this, ruta, archivos, opciones, tabla, bloques, error, total]() {
+            *error = EscribirAnimArt(ruta, archivos, opciones, tabla, bloques, [this, total](const FotogramaAnimArt& f) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, f, total]() {
+                        // Cada fotograma pasa por la imagen de trabajo y el área de texto.
+                        if (f.Foto)
+                            app_.Imagen().PonerImagenBase(f.Foto);
+                        RefrescarImagen();
+                        app_.Estado().ArteAscii = f.Arte;
+                        txtAscii_->setPlainText(QDesdeArte(f.Arte));
+                        if (chkAsciiPrev_->isChecked() && !opciones_->AnimArt())
+                            MostrarPrevisualizacion();
+                        Progreso(100 * f.Numero / total);
+                    },
+                    Qt::QueuedConnection);
+            });
+        },
+        [this, ruta, error, ajusteAntes]() {
+            app_.Imagen().PonerAjusteAutomatico(ajusteAntes);
+            if (!error->isEmpty())
+                MostrarMensaje(app_.Dialogos(), this,
+                               QStringLiteral("No se ha podido guardar el AnimArt en %1:\r\n%2").arg(ruta, *error),
+                               Estilo::Stop, QStringLiteral("Error al guardar"));
+            else if (chkAsciiPrev_->isChecked())
+                app_.Escritorio().AbrirDocumento(ruta);
+        });
+}
+
+} // namespace zentipo
