@@ -118,14 +118,17 @@ void Llamada::Leer(const QStringList& argumentos)
             return Error(QStringLiteral("falta el valor de %1").arg(a));
         }
     }
-    const qsizetype esperados = orden.argumento ? 1 : 0;
+    const qsizetype esperados = (orden.argumento ? 1 : 0) + (orden.segundoArgumento ? 1 : 0);
     if (posicionales.size() < esperados && !orden.argumentoOpcional)
-        return Error(QStringLiteral("falta el argumento %1").arg(QString::fromUtf8(orden.argumento)));
+        return Error(QStringLiteral("falta el argumento %1")
+                         .arg(QString::fromUtf8(posicionales.isEmpty() ? orden.argumento : orden.segundoArgumento)));
     if (posicionales.size() > esperados)
         return Error(QStringLiteral("sobra el argumento «%1»").arg(posicionales[esperados]));
     tieneArgumento_ = !posicionales.isEmpty();
     if (tieneArgumento_)
         argumento_ = posicionales.first();
+    if (posicionales.size() > 1)
+        segundo_ = posicionales[1];
 }
 
 void Llamada::Error(const QString& mensaje)

@@ -28,6 +28,7 @@ struct DefinicionOrden {
     std::vector<Opcion> opciones;
     const char* argumento;    // nombre del argumento en los mensajes; nullptr si no lleva
     bool argumentoOpcional = false;
+    const char* segundoArgumento = nullptr; // nombre del segundo, si lleva dos
 };
 
 std::vector<Opcion> Unir(std::initializer_list<std::span<const Opcion>> grupos);
@@ -52,6 +53,7 @@ public:
     // falta) y que no hay más de uno.
     const QString& Argumento() const { return argumento_; }
     bool TieneArgumento() const { return tieneArgumento_; }
+    const QString& SegundoArgumento() const { return segundo_; }
 
     // Si la opción está, su valor debe ser un entero de ese rango; si no está,
     // "destino" se queda como estaba. false: la llamada está mal (ya escrito).
@@ -67,6 +69,7 @@ private:
     std::vector<std::optional<QString>> valores_; // uno por opción de la tabla
     QString argumento_;
     bool tieneArgumento_ = false;
+    QString segundo_;
     std::optional<int> salida_;
 };
 

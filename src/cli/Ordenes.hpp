@@ -10,5 +10,8 @@ int EjecutarAscii(const QStringList& argumentos);
 int EjecutarDensidades(const QStringList& argumentos);
 int EjecutarEstadisticas(const QStringList& argumentos);
 int EjecutarFiglet(const QStringList& argumentos);
+int EjecutarWeb(const QStringList& argumentos);
+int EjecutarDividir(const QStringList& argumentos);
+int EjecutarAnim(const QStringList& argumentos);
 
 } // namespace zentipo::cli

@@ -27,6 +27,9 @@ constexpr std::array Tabla{
     Subcomando{"densidades", "escribe la tabla de densidades de la fuente ASCII", EjecutarDensidades},
     Subcomando{"estadisticas", "escribe las estadísticas del texto de un archivo", EjecutarEstadisticas},
     Subcomando{"figlet", "escribe un texto en letras grandes con una fuente FIGlet", EjecutarFiglet},
+    Subcomando{"web", "escribe la página WebArt de una imagen", EjecutarWeb},
+    Subcomando{"dividir", "corta un GIF animado en archivos de fotograma", EjecutarDividir},
+    Subcomando{"anim", "escribe la página AnimArt de un GIF o de una carpeta", EjecutarAnim},
 };
 
 } // namespace

@@ -1,0 +1,34 @@
+// zentipo dividir: un GIF cortado en sus archivos de fotograma, como al
+// cargarlo en la ventana, pero en una carpeta del usuario.
+
+#include "anim/ArchivosGif.hpp"
+#include "cli/Opciones.hpp"
+#include "cli/Ordenes.hpp"
+#include "core/TextoQt.hpp"
+
+namespace zentipo::cli {
+
+namespace {
+
+const DefinicionOrden Orden{
+    "dividir", "GIF CARPETA",
+    "Corta GIF en archivos «Fotograma NN.bmp» (datos GIF) dentro de CARPETA, que\n"
+    "se crea si falta, y escribe cuántos fotogramas hay. De CARPETA solo se borran\n"
+    "antes los fotogramas de un corte anterior.",
+    {}, "GIF", false, "CARPETA"};
+
+} // namespace
+
+int EjecutarDividir(const QStringList& argumentos)
+{
+    Llamada llamada(Orden, argumentos);
+    if (llamada.Salida())
+        return *llamada.Salida();
+    const auto n = DividirGIF(llamada.Argumento(), llamada.SegundoArgumento(), false);
+    if (!n)
+        return FalloTrabajo(Orden, QStringLiteral("no se puede cortar «%1»: %2")
+                                       .arg(llamada.Argumento(), QDesdeUtf8(n.Error())));
+    return EscribirSalida(Orden, QByteArray::number(n.Valor()) + '\n');
+}
+
+} // namespace zentipo::cli

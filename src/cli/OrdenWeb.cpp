@@ -1,0 +1,75 @@
+// zentipo web: la página WebArt de una imagen, sin diálogos.
+
+#include "cli/Opciones.hpp"
+#include "cli/Ordenes.hpp"
+#include "core/CargadorImagenes.hpp"
+#include "core/TextoQt.hpp"
+#include "web/ArchivoWebArt.hpp"
+#include "web/PaginaWebArt.hpp"
+
+#include <QRegularExpression>
+
+#include <chrono>
+
+namespace zentipo::cli {
+
+namespace {
+
+constexpr Opcion OpcionesWeb[] = {
+    {"salida", 'o', "PAGINA", "la página que se escribe (hace falta)"},
+    {"exacta", 0, nullptr, "copia exacta en vez de mosaico"},
+    {"tamano", 0, "T", "de 1 a 5 (5 si no se dice): el paso es 6 - T píxeles"},
+    {"texto", 0, "TEXTO", "el texto del mosaico (si no, ceros y unos al azar)"},
+    {"fondo", 0, "#RRGGBB", "color de fondo de la página (#000000 si no)"},
+    {"bordes", 0, "LISTA", "bordes de la copia exacta: arriba,abajo,derecha,izquierda"},
+};
+
+const DefinicionOrden Orden{"web", "IMAGEN -o PAGINA [opciones]",
+                            "Escribe la página WebArt de IMAGEN: caracteres con el color de sus píxeles.",
+                            {std::begin(OpcionesWeb), std::end(OpcionesWeb)}, "IMAGEN"};
+
+} // namespace
+
+int EjecutarWeb(const QStringList& argumentos)
+{
+    Llamada llamada(Orden, argumentos);
+    if (llamada.Salida())
+        return *llamada.Salida();
+    OpcionesWebArt opciones;
+    opciones.Exacta = llamada.Tiene("exacta");
+    if (!llamada.Entero("tamano", 1, 5, opciones.Tamano))
+        return *llamada.Salida();
+    if (!llamada.Tiene("salida"))
+        return ErrorLlamada(Orden, QStringLiteral("falta -o PAGINA"));
+    if (llamada.Tiene("fondo")) {
+        const QString fondo = llamada.Valor("fondo");
+        if (!QRegularExpression(QStringLiteral("^#[0-9A-Fa-f]{6}$")).match(fondo).hasMatch())
+            return ErrorLlamada(Orden, QStringLiteral("--fondo: «%1» no es un color #RRGGBB").arg(fondo));
+        opciones.ColorFondo = Utf8DesdeQ(fondo.toUpper());
+    }
+    if (llamada.Tiene("bordes")) {
+        const char* nombres[] = {"arriba", "abajo", "derecha", "izquierda"};
+        for (const QString& b : llamada.Valor("bordes").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const auto it = std::find_if(std::begin(nombres), std::end(nombres),
+                                         [&](const char* n) { return b.trimmed() == QString::fromUtf8(n); });
+            if (it == std::end(nombres))
+                return ErrorLlamada(Orden, QStringLiteral("--bordes: «%1» no es arriba, abajo, derecha ni izquierda").arg(b));
+            opciones.Bordes[it - std::begin(nombres)] = true;
+        }
+    }
+    const QString ruta = llamada.Argumento();
+    const auto imagen = CargarImagen(ruta);
+    if (!imagen)
+        return FalloTrabajo(Orden, QStringLiteral("no se puede cargar la imagen «%1»: %2")
+                                       .arg(ruta, QDesdeUtf8(imagen.Error())));
+    EstadoWebArt estado;
+    std::mt19937 azar(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    PrepararPaletaWeb(estado, llamada.Tiene("texto") ? 1 : 0, Win1252DesdeQ(llamada.Valor("texto")), azar);
+    const QString salida = llamada.Valor("salida");
+    const QString error = EscribirPagina(salida, GenerarPaginaWebArt(*imagen.Valor(), opciones, estado));
+    if (!error.isEmpty())
+        return FalloTrabajo(Orden, QStringLiteral("no se puede escribir «%1»: %2").arg(salida, error));
+    return 0;
+}
+
+} // namespace zentipo::cli
