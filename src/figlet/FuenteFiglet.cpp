@@ -1,6 +1,9 @@
 #include "figlet/FuenteFiglet.hpp"
 
 #include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <limits>
 
 namespace zentipo {
@@ -34,6 +37,27 @@ bool LineaDeGlifo(FuenteFiglet& f, std::string_view linea)
 void LineaDeComentario(FuenteFiglet& f, std::string_view linea)
 {
     f.Comentario.append("\r\n").append(linea);
+}
+
+// Cada "$" por un espacio, de ocho en ocho bytes: los dos solo se distinguen
+// en el bit 0x04, que se apaga en los bytes que valían "$".
+void CambiarDolares(std::string& s)
+{
+    constexpr std::uint64_t Unos = 0x0101010101010101u;
+    constexpr std::uint64_t Bajos = 0x7F7F7F7F7F7F7F7Fu;
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, s.data() + i, 8);
+        const std::uint64_t x = v ^ (Unos * '$');
+        // 0x80 en los bytes de x que son cero, exactamente, y nada en los demás.
+        const std::uint64_t ceros = ~(((x & Bajos) + Bajos) | x | Bajos);
+        v &= ~(ceros >> 5);
+        std::memcpy(s.data() + i, &v, 8);
+    }
+    for (; i < s.size(); ++i)
+        if (s[i] == '$')
+            s[i] = ' ';
 }
 
 } // namespace
@@ -160,32 +184,79 @@ std::string RenderizarFiglet(const FuenteFiglet& f, std::u16string_view texto)
     // Sin glifos (ninguna fuente cargada todavía) cada línea da una vacía.
     const std::size_t alto = static_cast<std::size_t>(f.AltoNumerico());
     std::vector<std::u16string_view> lineas;
+    std::array<bool, 256> usado{};
+    std::array<unsigned char, 256> codigos; // los usados, por orden de aparición
+    std::size_t numCodigos = 0;
     std::size_t inicio = 0;
     while (true) {
         const auto fin = texto.find(u"\r\n", inicio);
-        if (fin == std::u16string_view::npos) {
-            lineas.push_back(texto.substr(inicio));
+        const auto linea = texto.substr(inicio, fin == std::u16string_view::npos ? fin : fin - inicio);
+        lineas.push_back(linea);
+        for (char16_t c : linea)
+            if (c <= 255 && !usado[c]) {
+                usado[c] = true;
+                codigos[numCodigos++] = static_cast<unsigned char>(c);
+            }
+        if (fin == std::u16string_view::npos)
             break;
-        }
-        lineas.push_back(texto.substr(inicio, fin - inicio));
         inicio = fin + 2;
     }
-    std::string salida;
+
+    // Las filas de los glifos que salen, con cada "$" ya cambiado por un
+    // espacio, juntas en un búfer. Con el relleno del final cada fila se puede
+    // copiar de 16 en 16 bytes aunque sea más corta: lo que sobra lo pisa la
+    // siguiente, y así las filas cortas (casi todas) no llaman a memcpy.
+    constexpr std::size_t Bloque = 16;
+    struct Tramo {
+        std::size_t inicio;
+        std::size_t largo;
+    };
+    // [fila * 256 + código]; solo se leen los de los códigos usados, y solo
+    // esos se escriben.
+    const auto tramos = std::make_unique_for_overwrite<Tramo[]>(alto * 256);
+    std::array<std::size_t, 256> bytesGlifo{};
+    std::string filas;
+    for (std::size_t k = 0; k < numCodigos; ++k) {
+        const std::size_t c = codigos[k];
+        const auto& glifo = f.Glifos[c];
+        for (std::size_t r = 0; r < alto; ++r) {
+            const std::string_view g = r < glifo.size() ? std::string_view(glifo[r]) : std::string_view();
+            tramos[r * 256 + c] = {filas.size(), g.size()};
+            filas += g;
+            bytesGlifo[c] += g.size();
+        }
+    }
+    CambiarDolares(filas);
+    filas.append(Bloque, ' ');
+
+    std::size_t total = 0;
+    for (const auto linea : lineas) {
+        total += 2 * alto;
+        for (char16_t c : linea)
+            if (c <= 255)
+                total += bytesGlifo[c];
+    }
+    std::string salida(total + Bloque, '\0');
+    char* p = salida.data();
+    const char* origen = filas.data();
     for (const auto linea : lineas) {
         for (std::size_t r = 0; r < alto; ++r) {
+            const Tramo* fila = tramos.get() + r * 256;
             for (char16_t c : linea) {
                 if (c > 255)
                     continue;
-                const auto& filas = f.Glifos[c];
-                if (r < filas.size())
-                    salida += filas[r];
+                const Tramo t = fila[c];
+                if (t.largo <= Bloque)
+                    std::memcpy(p, origen + t.inicio, Bloque);
+                else
+                    std::memcpy(p, origen + t.inicio, t.largo);
+                p += t.largo;
             }
-            salida += "\r\n";
+            *p++ = '\r';
+            *p++ = '\n';
         }
     }
-    for (char& c : salida)
-        if (c == '$')
-            c = ' ';
+    salida.resize(total);
     return salida;
 }
 
