@@ -1,6 +1,8 @@
 #include "core/Win1252.hpp"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace zentipo {
 
@@ -11,25 +13,6 @@ constexpr std::array<char32_t, 32> Tramo80 = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
-
-void AnadirUtf8(std::string& s, char32_t c)
-{
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // Lee un carácter UTF-8 desde i; devuelve 0xFFFFFFFF si la secuencia no vale.
 char32_t LeerUtf8(std::string_view s, std::size_t& i)
@@ -59,6 +42,37 @@ char32_t LeerUtf8(std::string_view s, std::size_t& i)
     return c;
 }
 
+// El UTF-8 de cada código, hecho una vez.
+struct Utf8DeCodigo {
+    char bytes[4];
+    unsigned char largo;
+};
+
+constexpr std::array<Utf8DeCodigo, 256> TablaUtf8 = [] {
+    std::array<Utf8DeCodigo, 256> t{};
+    for (std::size_t b = 0; b < 256; ++b) {
+        const char32_t c = b >= 0x80 && b < 0xA0 ? Tramo80[b - 0x80] : static_cast<char32_t>(b);
+        auto& u = t[b];
+        if (c < 0x80) {
+            u = {{static_cast<char>(c)}, 1};
+        } else if (c < 0x800) {
+            u = {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))}, 2};
+        } else {
+            u = {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                  static_cast<char>(0x80 | (c & 0x3F))},
+                 3};
+        }
+    }
+    return t;
+}();
+
+bool SoloAscii(const char* ocho)
+{
+    std::uint64_t v;
+    std::memcpy(&v, ocho, 8);
+    return (v & 0x8080808080808080u) == 0;
+}
+
 } // namespace
 
 char32_t CaracterWin1252(unsigned char codigo)
@@ -80,10 +94,40 @@ int CodigoWin1252(char32_t c)
 
 std::string Win1252AUtf8(std::string_view bytes)
 {
-    std::string s;
-    s.reserve(bytes.size() + bytes.size() / 8);
-    for (char b : bytes)
-        AnadirUtf8(s, CaracterWin1252(static_cast<unsigned char>(b)));
+    // Primero el largo exacto y luego los bytes, sin crecer por el camino; el
+    // arte es casi todo ASCII, que pasa de ocho en ocho bytes tal cual.
+    const char* d = bytes.data();
+    const std::size_t n = bytes.size();
+    std::size_t largo = n;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        if (!SoloAscii(d + i))
+            for (std::size_t k = 0; k < 8; ++k)
+                largo += TablaUtf8[static_cast<unsigned char>(d[i + k])].largo - 1u;
+    for (; i < n; ++i)
+        largo += TablaUtf8[static_cast<unsigned char>(d[i])].largo - 1u;
+
+    // Cada código se copia con sus cuatro bytes de tabla y se avanza su
+    // largo: lo que sobra lo pisa el siguiente, o lo quita el resize final.
+    std::string s(largo + 3, '\0');
+    char* p = s.data();
+    auto copiar = [&p](char b) {
+        const Utf8DeCodigo& u = TablaUtf8[static_cast<unsigned char>(b)];
+        std::memcpy(p, u.bytes, 4);
+        p += u.largo;
+    };
+    for (i = 0; i + 8 <= n; i += 8) {
+        if (SoloAscii(d + i)) {
+            std::memcpy(p, d + i, 8);
+            p += 8;
+        } else {
+            for (std::size_t k = 0; k < 8; ++k)
+                copiar(d[i + k]);
+        }
+    }
+    for (; i < n; ++i)
+        copiar(d[i]);
+    s.resize(largo);
     return s;
 }
 
