@@ -34,15 +34,55 @@ const DefinicionOrden Orden{
     },
     "TEXTO", true};
 
-// El arte en Windows-1252 con CR LF, como UTF-8 con LF.
-QByteArray SalidaDeArte(std::string_view arte)
+// Sin el CR de cada CR LF; lo que hay entre dos CR se copia de una vez.
+std::string QuitarCr(std::string_view arte)
 {
     std::string lf;
     lf.reserve(arte.size());
-    for (std::size_t i = 0; i < arte.size(); ++i)
-        if (!(arte[i] == '\r' && i + 1 < arte.size() && arte[i + 1] == '\n'))
-            lf += arte[i];
-    return QByteArray::fromStdString(Win1252AUtf8(lf));
+    std::size_t i = 0;
+    while (i < arte.size()) {
+        const auto cr = arte.find('\r', i);
+        if (cr == std::string_view::npos) {
+            lf.append(arte.substr(i));
+            break;
+        }
+        lf.append(arte.substr(i, cr - i));
+        if (cr + 1 >= arte.size() || arte[cr + 1] != '\n')
+            lf += '\r';
+        i = cr + 1;
+    }
+    return lf;
+}
+
+// El arte en Windows-1252 con CR LF, como UTF-8 con LF.
+QByteArray SalidaDeArte(std::string_view arte)
+{
+    return QByteArray::fromStdString(Win1252AUtf8(QuitarCr(arte)));
+}
+
+// Unidades de texto que se dibujan de una vez, como mínimo: el arte sale
+// unas cuarenta veces más grande que el texto.
+constexpr std::size_t UnidadesPorTramo = 16 * 1024;
+
+// Escribe el arte del texto a trozos, cortando el texto en un CR LF cada
+// UnidadesPorTramo unidades o poco más, para no tener nunca en memoria el arte
+// entero ni su copia en UTF-8. El arte de un texto es el de sus líneas una
+// tras otra, así que los trozos juntos son los mismos bytes.
+int EscribirArte(const FuenteFiglet& fuente, std::u16string_view texto)
+{
+    std::size_t inicio = 0;
+    while (true) {
+        const auto corte = texto.size() - inicio > UnidadesPorTramo ? texto.find(u"\r\n", inicio + UnidadesPorTramo)
+                                                                     : std::u16string_view::npos;
+        const auto trozo = texto.substr(inicio, corte == std::u16string_view::npos ? corte : corte - inicio);
+        const std::string utf8 = Win1252AUtf8(QuitarCr(RenderizarFiglet(fuente, trozo)));
+        if (fwrite(utf8.data(), 1, utf8.size(), stdout) != utf8.size() || corte == std::u16string_view::npos)
+            break;
+        inicio = corte + 2;
+    }
+    // Sin nada más que escribir, EscribirSalida vacía la salida y avisa si
+    // algo ha fallado por el camino (ferror no se borra solo).
+    return EscribirSalida(Orden, QByteArray());
 }
 
 QString ElegirFuente(const QString& pedida, const QString& carpeta, const QStringList& lista)
@@ -118,7 +158,7 @@ int EjecutarFiglet(const QStringList& argumentos)
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     const std::u16string_view unidades(reinterpret_cast<const char16_t*>(texto.utf16()),
                                        static_cast<std::size_t>(texto.size()));
-    return EscribirSalida(Orden, SalidaDeArte(RenderizarFiglet(fuente, unidades)));
+    return EscribirArte(fuente, unidades);
 }
 
 } // namespace zentipo::cli
