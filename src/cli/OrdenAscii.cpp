@@ -10,6 +10,9 @@
 #include "core/TextoQt.hpp"
 #include "core/Ubicaciones.hpp"
 
+#include <future>
+#include <optional>
+
 namespace zentipo::cli {
 
 namespace {
@@ -50,22 +53,31 @@ int EjecutarAscii(const QStringList& argumentos)
     opciones.Escalar = !llamada.Tiene("sin-escalar");
 
     const QString ruta = llamada.Argumento();
-    auto imagen = CargarImagen(ruta);
+    // Con una foto grande, decodificarla y medir los glifos de la fuente son
+    // las dos cosas que tardan, y ninguna necesita a la otra: la imagen se
+    // carga en otro hilo mientras este hace la tabla. Los fallos se dicen
+    // después en el orden de siempre: imagen, paleta y fuente. Si no se puede
+    // abrir un hilo, libstdc++ deja la carga para el get().
+    auto carga = std::async(std::launch::async | std::launch::deferred, [ruta] { return CargarImagen(ruta); });
+    const QString datos = CarpetaDatosPredeterminada();
+    std::optional<Resultado<PaletaBloques>> paleta;
+    if (opciones.Modo == static_cast<int>(ModoConversion::Antialias))
+        paleta = CargarPaleta3x2(datos);
+    auto tabla = ConstruirTabla(ajustes);
+
+    const auto imagen = carga.get();
     if (!imagen)
         return FalloTrabajo(Orden, QStringLiteral("no se puede cargar la imagen «%1»: %2")
                                        .arg(ruta, QDesdeUtf8(imagen.Error())));
     PaletaBloques bloques;
-    if (opciones.Modo == static_cast<int>(ModoConversion::Antialias)) {
-        const QString datos = CarpetaDatosPredeterminada();
-        auto paleta = CargarPaleta3x2(datos);
-        if (!paleta)
+    if (paleta) {
+        if (!*paleta)
             return FalloTrabajo(Orden, QStringLiteral("%1 («%2»: %3)")
                                            .arg(QString::fromUtf8(MensajeSinPaleta3x2),
                                                 UnirRuta(datos, QString::fromUtf8(ArchivoPaleta3x2)),
-                                                QDesdeUtf8(paleta.Error())));
-        bloques = std::move(paleta).Valor();
+                                                QDesdeUtf8(paleta->Error())));
+        bloques = std::move(*paleta).Valor();
     }
-    auto tabla = ConstruirTabla(ajustes);
     if (!tabla)
         return FalloTrabajo(Orden, QDesdeUtf8(tabla.Error()));
     opciones.AnchoCaracteres = ancho > 0 ? ancho : CalcularAnchoPantalla(ValorTamanoInicial, tabla.Valor().AnchoCelda);
