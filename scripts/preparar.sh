@@ -15,6 +15,8 @@ paquetes=(
     libgtest-dev libbenchmark-dev fonts-dejavu-core
     xvfb xauth imagemagick libjpeg-turbo-progs hyperfine jp2a
     clang libclang-rt-14-dev
+    # las páginas en un navegador de verdad
+    chromium python3
 )
 
 faltan=()

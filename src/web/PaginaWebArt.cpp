@@ -93,7 +93,10 @@ std::string GenerarPaginaWebArt(const ImagenBGRA& imagen, const OpcionesWebArt& 
             const ColorRGB c = DescomponerColor(imagen.Pixel(x, y));
             const std::string caracter = exacta ? cero : Escapar(SiguienteCaracterWeb(estado));
             if (primera || c.R != anterior.R || c.G != anterior.G || c.B != anterior.B) {
-                s += primera ? "<font color=\"rgb(" : "</font><font color=\"rgb(";
+                // El color va como estilo: el atributo color="rgb(…)" solo lo entendían
+                // los navegadores antiguos; los de ahora lo leen como cifras
+                // hexadecimales sueltas y pintan otro color.
+                s += primera ? "<font style=\"color:rgb(" : "</font><font style=\"color:rgb(";
                 s += std::to_string(c.R) + "," + std::to_string(c.G) + "," + std::to_string(c.B) + ")\">";
                 primera = false;
                 anterior = c;

@@ -37,7 +37,8 @@ void PrepararPaletaWeb(EstadoWebArt& estado, int indice, const std::string& text
 // si el texto está vacío.
 std::string SiguienteCaracterWeb(EstadoWebArt& estado);
 
-// La página entera en Windows-1252 con CR LF. En el mosaico los caracteres del
+// La página entera en Windows-1252 con CR LF. Cada cambio de color abre una
+// etiqueta <font style="color:rgb(R,G,B)">. En el mosaico los caracteres del
 // texto del usuario van escapados ("<" → "&lt;", ">" → "&gt;", "&" →
 // "&amp;"), para que se vean como texto y no como etiquetas. "progreso" recibe
 // el tanto por ciento tras cada fila, si se da.

@@ -43,14 +43,14 @@ TEST(PaginaWebArt, CabecerasYCierre)
               "<html>\r\n\r\n<head><body bgcolor=\"#000000\">\r\n<style type=\"text/css\">\r\nbody {\r\n"
               "  font-size: 1pt;\r\n  line-height: 1px;\r\n}\r\n</style>\r\n\r\n<title>Zentipo</title>\r\n"
               "</head>\r\n\r\n<body>\r\n<br><br><br><br><br><br>\r\n<br><br><br><br><br><br>\r\n"
-              "<br><br><br><br><br><br>\r\n<div align=\"center\">\r\n<font color=\"rgb(0,0,0)\">0<br>\r\n"
+              "<br><br><br><br><br><br>\r\n<div align=\"center\">\r\n<font style=\"color:rgb(0,0,0)\">0<br>\r\n"
               "</div>\r\n</body>\r\n\r\n</html>\r\n");
     OpcionesWebArt mosaico;
     mosaico.ColorFondo = "#0A00FF";
     e.TextoWeb = "x";
     EXPECT_EQ(GenerarPaginaWebArt(Lisa(1, 2, Negro), mosaico, e),
               "<html>\r\n\r\n<head><body bgcolor=\"#0A00FF\">\r\n<br>\r\n"
-              "<div align=\"center\"><font face=\"Courier New \" size=\"1\">\r\n<font color=\"rgb(0,0,0)\">x<br>\r\n"
+              "<div align=\"center\"><font face=\"Courier New \" size=\"1\">\r\n<font style=\"color:rgb(0,0,0)\">x<br>\r\n"
               "</div>\r\n</body>\r\n\r\n</html>\r\n");
 }
 
@@ -59,15 +59,15 @@ TEST(PaginaWebArt, UnaEtiquetaPorCambioDeColor)
     EstadoWebArt e;
     OpcionesWebArt o;
     o.Exacta = true;
-    EXPECT_EQ(Contar(GenerarPaginaWebArt(Lisa(9, 7, RGB(1, 2, 3)), o, e), "<font color"), 1);
+    EXPECT_EQ(Contar(GenerarPaginaWebArt(Lisa(9, 7, RGB(1, 2, 3)), o, e), "<font style"), 1);
     // El color sigue de una fila a la siguiente sin etiqueta nueva.
     ImagenBGRA dos(2, 2, Blanco);
     dos.PonerPixel(1, 0, Negro);
     dos.PonerPixel(0, 1, Negro);
     const auto filas = Filas(GenerarPaginaWebArt(dos, o, e));
     ASSERT_EQ(filas.size(), 2u);
-    EXPECT_EQ(filas[0], "<font color=\"rgb(255,255,255)\">0</font><font color=\"rgb(0,0,0)\">0");
-    EXPECT_EQ(filas[1], "0</font><font color=\"rgb(255,255,255)\">0");
+    EXPECT_EQ(filas[0], "<font style=\"color:rgb(255,255,255)\">0</font><font style=\"color:rgb(0,0,0)\">0");
+    EXPECT_EQ(filas[1], "0</font><font style=\"color:rgb(255,255,255)\">0");
 }
 
 TEST(PaginaWebArt, BordesSoloEnLaCopiaExacta)
@@ -79,8 +79,8 @@ TEST(PaginaWebArt, BordesSoloEnLaCopiaExacta)
         b = true;
     const auto filas = Filas(GenerarPaginaWebArt(Lisa(3, 2, Negro), o, e));
     ASSERT_EQ(filas.size(), 4u);
-    EXPECT_EQ(filas[0], "<font color=\"rgb(-1,0,0)\">00000");
-    EXPECT_EQ(filas[1], "0</font><font color=\"rgb(0,0,0)\">000</font><font color=\"rgb(-1,0,0)\">0");
+    EXPECT_EQ(filas[0], "<font style=\"color:rgb(-1,0,0)\">00000");
+    EXPECT_EQ(filas[1], "0</font><font style=\"color:rgb(0,0,0)\">000</font><font style=\"color:rgb(-1,0,0)\">0");
     o.Exacta = false;
     e.TextoWeb = "ab";
     EXPECT_EQ(Filas(GenerarPaginaWebArt(Lisa(3, 2, Negro), o, e)).size(), 1u);
@@ -109,18 +109,18 @@ TEST(PaginaWebArt, TextoDelUsuario)
     OpcionesWebArt o;
     // Vacío: las filas solo llevan la etiqueta de color.
     PrepararPaletaWeb(e, 1, "", azar);
-    EXPECT_EQ(Filas(GenerarPaginaWebArt(Lisa(3, 2, Negro), o, e))[0], "<font color=\"rgb(0,0,0)\">");
+    EXPECT_EQ(Filas(GenerarPaginaWebArt(Lisa(3, 2, Negro), o, e))[0], "<font style=\"color:rgb(0,0,0)\">");
     // El ciclo sigue de una página a la siguiente: 7 caracteres de "abcde"
     // dejan la segunda en la "c".
     PrepararPaletaWeb(e, 1, "abcde", azar);
     e.PosicionWeb = 0;
     GenerarPaginaWebArt(Lisa(7, 1, Negro), o, e);
-    EXPECT_EQ(Filas(GenerarPaginaWebArt(Lisa(2, 1, Negro), o, e))[0], "<font color=\"rgb(0,0,0)\">cd");
+    EXPECT_EQ(Filas(GenerarPaginaWebArt(Lisa(2, 1, Negro), o, e))[0], "<font style=\"color:rgb(0,0,0)\">cd");
     // Las marcas se escriben como texto.
     PrepararPaletaWeb(e, 1, "<b>&", azar);
     e.PosicionWeb = 0;
     EXPECT_EQ(Filas(GenerarPaginaWebArt(Lisa(4, 1, Negro), o, e))[0],
-              "<font color=\"rgb(0,0,0)\">&lt;b&gt;&amp;");
+              "<font style=\"color:rgb(0,0,0)\">&lt;b&gt;&amp;");
     // El binario: 200 ceros y unos; otro índice no lo toca.
     PrepararPaletaWeb(e, 0, "", azar);
     EXPECT_EQ(e.TextoWeb.size(), 200u);

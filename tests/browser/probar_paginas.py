@@ -1,0 +1,173 @@
+#!/usr/bin/env python3
+"""Las páginas WebArt y AnimArt abiertas en Chromium sin pantalla: lo que ve
+quien las abre (colores en puntos de una captura, el texto del mosaico, qué
+bloque se ve con el tiempo, el botón de avanzar y los caracteres del arte).
+
+Uso: probar_paginas.py ZENTIPO DATOS
+"""
+import html.parser
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ZENTIPO, DATOS = sys.argv[1], sys.argv[2]
+NAVEGADOR = shutil.which("chromium") or shutil.which("chromium-browser")
+fallos = []
+
+
+def fallo(mensaje):
+    fallos.append(mensaje)
+    print("FALLO:", mensaje)
+
+
+def zentipo(*args):
+    r = subprocess.run([ZENTIPO, *args], capture_output=True)
+    if r.returncode != 0:
+        raise SystemExit("zentipo %s falló: %s" % (" ".join(args), r.stderr.decode()))
+    return r.stdout
+
+
+def chromium(tmp, url, *extra):
+    perfil = tempfile.mkdtemp(dir=tmp)
+    orden = [NAVEGADOR, "--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+             "--disable-component-update", "--disable-sync", "--user-data-dir=" + perfil, *extra, url]
+    # Como root Chromium no arranca con su aislamiento; los usuarios normales lo conservan.
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        orden.insert(1, "--no-sandbox")
+    return subprocess.run(orden, capture_output=True, timeout=120).stdout.decode("utf-8", "replace")
+
+
+class Bloques(html.parser.HTMLParser):
+    """El texto de cada <pre> de los bloques textN y su visibilidad."""
+
+    def __init__(self):
+        super().__init__()
+        self.bloques, self.visible, self.actual, self.en_pre = {}, {}, None, False
+
+    def handle_starttag(self, etiqueta, atributos):
+        a = dict(atributos)
+        if etiqueta == "div" and (a.get("id") or "").startswith("text"):
+            self.actual = a["id"]
+            self.bloques[self.actual] = ""
+            self.visible[self.actual] = "visibility: visible" in (a.get("style") or "")
+        elif etiqueta == "pre":
+            self.en_pre = True
+
+    def handle_endtag(self, etiqueta):
+        if etiqueta == "pre":
+            self.en_pre = False
+
+    def handle_data(self, datos):
+        if self.en_pre and self.actual:
+            self.bloques[self.actual] += datos
+
+
+def bloques(dom):
+    b = Bloques()
+    b.feed(dom)
+    return b
+
+
+def main():
+    if not NAVEGADOR:
+        raise SystemExit("no está chromium: instálelo (scripts/preparar.sh lo hace)")
+    tmp = tempfile.mkdtemp()
+    try:
+        # Copia exacta: mitad izquierda roja, mitad derecha azul. Los puntos
+        # del centro de cada mitad se ven de su color.
+        imagen = os.path.join(tmp, "mitades.png")
+        subprocess.run(["convert", "-size", "120x60", "xc:red", "(", "-size", "120x60", "xc:blue", ")",
+                        "+append", imagen], check=True)
+        pagina = os.path.join(tmp, "exacta.html")
+        zentipo("web", imagen, "-o", pagina, "--exacta")
+        captura = os.path.join(tmp, "exacta.png")
+        chromium(tmp, "file://" + pagina, "--window-size=800,600", "--screenshot=" + captura,
+                 "--hide-scrollbars")
+        # Las celdas van centradas; se mira la tinta de cada mitad de la franja
+        # de texto (a 1 punto los caracteres son finos: cuenta el canal que manda).
+        zona = subprocess.run(["convert", captura, "-fuzz", "5%", "-trim", "-format", "%w %h %X %Y", "info:"],
+                              capture_output=True).stdout.decode()
+        ancho, alto, x0, y0 = (int(v.lstrip("+")) for v in zona.split())
+        for nombre, x, canal in (("izquierda", x0, 0), ("derecha", x0 + ancho // 2, 2)):
+            media = subprocess.run(["convert", captura, "-crop", "%dx%d+%d+%d" % (ancho // 2, alto, x, y0), "+repage",
+                                    "-resize", "1x1!", "-format", "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]",
+                                    "info:"], capture_output=True).stdout.decode()
+            color = [int(v) for v in media.split(",")]
+            otros = [c for i, c in enumerate(color) if i != canal]
+            if not (color[canal] > 20 and all(color[canal] > 4 * c for c in otros)):
+                fallo("copia exacta: la mitad %s se ve %s" % (nombre, color))
+        # Mosaico con el texto del usuario: "<b>" se ve como texto, no como negrita.
+        pagina = os.path.join(tmp, "mosaico.html")
+        zentipo("web", imagen, "-o", pagina, "--texto", "<b>ñ", "--tamano", "1")
+        dom = chromium(tmp, "file://" + pagina, "--dump-dom")
+        if "<b>" in dom or "&lt;b&gt;ñ" not in dom:
+            fallo("mosaico: el texto del usuario no se ve tal cual")
+
+        # AnimArt: primero el bloque 1; tras el retardo, el 2.
+        pagina = os.path.join(tmp, "anim.html")
+        gif = os.path.join(DATOS, "dos_fotogramas.gif")
+        zentipo("anim", gif, "-o", pagina, "--ancho", "12")
+        al_empezar = bloques(chromium(tmp, "file://" + pagina, "--virtual-time-budget=10", "--dump-dom"))
+        if not al_empezar.visible.get("text1") or al_empezar.visible.get("text2"):
+            fallo("animart: al empezar no se ve solo el bloque 1: %s" % al_empezar.visible)
+        if not any(bloques(chromium(tmp, "file://" + pagina, "--virtual-time-budget=%d" % t, "--dump-dom"))
+                   .visible.get("text2") for t in (60, 100, 140)):
+            fallo("animart: el bloque 2 no llega a verse")
+
+        # El botón de avanzar enseña el siguiente y para la animación: una
+        # página que lo pulsa dentro de un marco.
+        envoltura = os.path.join(tmp, "pulsar.html")
+        with open(envoltura, "w", encoding="utf-8") as f:
+            f.write("""<html><body><iframe id="m" src="anim.html"></iframe><pre id="r"></pre><script>
+document.getElementById("m").onload = function () {
+  var d = this.contentDocument;
+  setTimeout(function () {
+    d.F0.button.click();
+    var antes = d.getElementById("text2").style.visibility + "|" + d.F0.B0.value;
+    // El paso que ya estaba en marcha puede dar una vuelta más; después, quieta.
+    setTimeout(function () {
+      var luego = d.getElementById("text1").style.visibility;
+      setTimeout(function () {
+        var quieta = d.getElementById("text1").style.visibility == luego ? "parada" : "sigue";
+        document.getElementById("r").textContent = antes + "|" + quieta;
+      }, 500);
+    }, 300);
+  }, 5);
+};
+</script></body></html>""")
+        salida = chromium(tmp, "file://" + envoltura, "--allow-file-access-from-files",
+                          "--virtual-time-budget=2000", "--dump-dom")
+        inicio = salida.find('<pre id="r">')
+        resultado = salida[inicio + 12:salida.find("</pre>", inicio)] if inicio >= 0 else ""
+        if resultado != "visible| Play  |parada":
+            fallo("animart: el botón de avanzar no enseña el bloque 2 y se para: «%s»" % resultado)
+
+        # El arte se ve con sus caracteres tal cual ("<", ">", "&" y 128-255):
+        # el texto del bloque 1 es el AsciiArt del fotograma 1.
+        # Con un degradado salen muchos caracteres de la paleta extendida.
+        degradado = os.path.join(tmp, "degradado.gif")
+        subprocess.run(["convert", "-size", "40x240", "gradient:black-white", "gradient:white-black", "-rotate", "90",
+                        "-loop", "0", degradado], check=True)
+        pagina = os.path.join(tmp, "degradado.html")
+        zentipo("anim", degradado, "-o", pagina, "--ancho", "240")
+        carpeta = os.path.join(tmp, "fotogramas")
+        zentipo("dividir", degradado, carpeta)
+        esperado = zentipo("ascii", os.path.join(carpeta, "Fotograma 01.bmp"), "--ancho", "240").decode("utf-8")
+        if not any(ord(c) > 127 for c in esperado) or not any(c in esperado for c in "<>&"):
+            fallo("animart: el degradado no da caracteres especiales que mirar")
+        visto = bloques(chromium(tmp, "file://" + pagina, "--dump-dom")).bloques.get("text1", "")
+        # En el bloque el arte va tras el blanco de la línea de la letra y antes
+        # de la sangría de "</font></pre>".
+        if visto.removeprefix(" \n").removesuffix("\n  ") != esperado.removesuffix("\n"):
+            fallo("animart: el bloque 1 no enseña el arte del fotograma 1:\n%r\n%r" % (visto, esperado))
+    finally:
+        shutil.rmtree(tmp, ignore_errors=True)
+    if not fallos:
+        print("páginas en el navegador: todo bien")
+    return 1 if fallos else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
