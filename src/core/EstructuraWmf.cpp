@@ -27,6 +27,8 @@ enum Funcion : std::uint16_t {
     SetWindowExt = 0x020C,
     CreatePenIndirect = 0x02FA,
     CreateFontIndirect = 0x02FB,
+    TextOut = 0x0521,
+    ExtTextOut = 0x0A32,
     DibCreatePatternBrush = 0x0142,
     DibBitBlt = 0x0940,
     DibStretchBlt = 0x0B41,
@@ -36,7 +38,7 @@ enum Funcion : std::uint16_t {
 
 // Con la cabecera colocable, libwmf lleva la ventana a la caja eje por eje; el
 // texto estirado unas noventa veces más en horizontal que en vertical la hace
-// leer un glifo que no existe. Ningún dibujo de verdad deforma tanto.
+// leer un glifo que no existe. Ningún texto de verdad se deforma tanto.
 constexpr double EstiramientoMaximo = 32.0;
 // Anchura máxima de una pluma en píxeles (a 96 puntos por pulgada): libwmf
 // tarda segundos en cada figura ya con ésta.
@@ -164,6 +166,8 @@ ResultadoWmf RecorrerWmf(Bytes b)
     // mide en puntos (4/3 de píxel) en el modo de mapeo por omisión, el que
     // da la pluma más ancha.
     double escala = e.colocable ? 96 / pulgada : 4.0 / 3.0;
+    // Mientras no se declare otra, libwmf toma una ventana de una unidad.
+    double ventanaAncho = 1, ventanaAlto = 1;
     while (true) {
         if (b.size() - i < BytesCabeceraRegistro)
             return ResultadoWmf::Fallo("metarchivo cortado antes del registro de fin");
@@ -193,18 +197,34 @@ ResultadoWmf RecorrerWmf(Bytes b)
             const double alto = std::abs(S16(p, 0)), ancho = std::abs(S16(p, 2));
             if (ancho == 0 || alto == 0)
                 return ResultadoWmf::Fallo(cual + ": ventana vacía");
-            if (e.colocable) {
+            ventanaAncho = ancho;
+            ventanaAlto = alto;
+            if (e.colocable)
                 escala = std::max(cajaAncho / ancho, cajaAlto / alto) * 96 / pulgada;
-                const double estirado = (cajaAncho / ancho) / (cajaAlto / alto);
-                if (estirado > EstiramientoMaximo || estirado < 1 / EstiramientoMaximo)
-                    return ResultadoWmf::Fallo(cual + ": el dibujo se deforma demasiado");
-            }
         } else if (funcion == CreatePenIndirect) {
             if (p.size() < 10)
                 return ResultadoWmf::Fallo(cual + " incompleto");
             // libwmf toma la anchura sin signo.
             if (Le16(p, 2) * escala > PlumaMaxima)
                 return ResultadoWmf::Fallo(cual + ": pluma demasiado ancha");
+        } else if (funcion == TextOut || funcion == ExtTextOut) {
+            // libwmf lee tantos caracteres como diga el registro, caigan donde
+            // caigan, y se cae con un glifo que no sabe dibujar.
+            const std::size_t largo = funcion == TextOut ? 0 : 4;
+            if (p.size() < largo + 2)
+                return ResultadoWmf::Fallo(cual + " incompleto");
+            std::size_t texto = Le16(p, largo);
+            if (funcion == TextOut)
+                texto = (texto + 1) / 2 * 2 + 6; // y, x tras el texto
+            else
+                texto += 8 + ((Le16(p, 6) & 0x0006) ? 8 : 0); // rectángulo de recorte
+            if (texto > p.size())
+                return ResultadoWmf::Fallo(cual + ": texto fuera del registro");
+            if (e.colocable) {
+                const double estirado = (cajaAncho / ventanaAncho) / (cajaAlto / ventanaAlto);
+                if (estirado > EstiramientoMaximo || estirado < 1 / EstiramientoMaximo)
+                    return ResultadoWmf::Fallo(cual + ": texto deformado de más");
+            }
         } else if (funcion == CreateFontIndirect) {
             // Con altura 0 (la de omisión) libwmf no acaba de escribir.
             if (p.size() < 2 || S16(p, 0) == 0)

@@ -48,6 +48,8 @@ Bytes Declarado(std::uint32_t palabras)
 
 Bytes Ventana(int ancho, int alto) { return Registro(0x020C, {alto, ancho}); }
 Bytes Pluma(int ancho) { return Registro(0x02FA, {0, ancho, 0, 0, 0}); }
+// TextOut de "Hola" que declara los caracteres que se le digan.
+Bytes Texto(int caracteres = 4) { return Registro(0x0521, {caracteres, 0x6F48, 0x616C, 10, 20}); }
 Bytes Rectangulo() { return Registro(0x041B, {30, 40, 0, 0}); }
 
 // Mapa de bits de 2 × 2 a 24 bits, con la altura de su cabecera a elegir.
@@ -131,8 +133,10 @@ TEST(EstructuraWmf, SoloPasaLoQueLibwmfPuedeLeerYDibujar)
         {"pluma de 256 píxeles", Metarchivo({Ventana(40, 30), Pluma(256)}), true},
         {"pluma de 256 píxeles sin cabecera colocable", Metarchivo({Pluma(192)}, std::nullopt), true},
         {"fuente", Metarchivo({Registro(0x02FB, {-12, 0, 0, 0, 400, 0, 0, 0, 0})}), true},
-        {"estirado por igual en los dos ejes", Metarchivo({Ventana(4, 3)}), true},
-        {"estirado en horizontal dentro de lo razonable", Metarchivo({Ventana(4, 30)}), true},
+        {"texto", Metarchivo({Ventana(40, 30), Texto()}), true},
+        {"texto estirado por igual en los dos ejes", Metarchivo({Ventana(4, 3), Texto()}), true},
+        {"texto estirado en horizontal dentro de lo razonable", Metarchivo({Ventana(4, 30), Texto()}), true},
+        {"dibujo sin texto estirado de más", Metarchivo({Ventana(1, 30)}), true},
         {"mapa de bits", Metarchivo({Ventana(40, 30), EstirarDib(40, 30)}), true},
 
         {"vacío", {}, false},
@@ -146,7 +150,9 @@ TEST(EstructuraWmf, SoloPasaLoQueLibwmfPuedeLeerYDibujar)
         {"registro que sale del archivo", Metarchivo({Declarado(40), Rectangulo(), Rectangulo()}), false},
         {"sin registro de fin", Cortado(sencillo, 6), false},
         {"ventana vacía", Metarchivo({Ventana(0, 30)}), false},
-        {"estirado de más en horizontal", Metarchivo({Ventana(1, 30)}), false},
+        {"texto estirado de más en horizontal", Metarchivo({Ventana(1, 30), Texto()}), false},
+        {"texto estirado de más sin ventana", Metarchivo({Texto()}, Caja{4000, 30, 96}), false},
+        {"texto que sale de su registro", Metarchivo({Ventana(40, 30), Texto(5)}), false},
         {"registro de fin de cinco palabras", Metarchivo({Registro(0x0000, {0, 0}), Rectangulo()}), false},
         {"pluma de más de 256 píxeles", Metarchivo({Ventana(40, 30), Pluma(257)}), false},
         {"pluma ancha por la escala de la ventana", Metarchivo({Ventana(4, 3), Pluma(30)}), false},
