@@ -176,14 +176,12 @@ void frmOpcAlgoritmo::CrearGrupoAscii()
         a->setContentsMargins(6, 3, 6, 3);
         auto* titulo = tituloAnimArt_ = new QLabel(QStringLiteral(" AnimArt "), animArt);
         titulo->setObjectName(Nombre("lblMain", 5));
-        titulo->setAutoFillBackground(true);
         auto* shape1 = shape1_ = Marco(animArt, QStringLiteral("Shape1"));
         shape1->setFrameStyle(QFrame::HLine | QFrame::Plain);
         chkAnimArt_ = new QCheckBox(QStringLiteral("Generar AnimArt del GIF"), animArt);
         chkAnimArt_->setObjectName(QStringLiteral("chkAnimArt"));
         cmdGIFAvance_ = new QPushButton(QStringLiteral("Avanzado >>"), animArt);
         cmdGIFAvance_->setObjectName(QStringLiteral("cmdGIFAvance"));
-        chkAnimArt_->setAutoFillBackground(true);
         a->addWidget(titulo, 0, 0);
         a->addWidget(shape1, 0, 1);
         a->addWidget(chkAnimArt_, 1, 0);
@@ -350,21 +348,14 @@ void frmOpcAlgoritmo::PonerColorMuestra(const char* nombre, Color c)
 void frmOpcAlgoritmo::HabilitarAnimArt(bool activo)
 {
     // Ofrecida: fondo blanco y título azul marino; retirada, al revés.
-    const QColor marino(0, 0, 0x80);
-    const QColor fondo = activo ? QColor(Qt::white) : marino;
-    const QColor letra = activo ? marino : QColor(Qt::white);
     chkAnimArt_->setEnabled(activo);
     cmdGIFAvance_->setEnabled(activo);
-    auto colorear = [](QWidget* w, const QColor& f, const QColor& t) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Window, f);
-        p.setColor(QPalette::WindowText, t);
-        p.setColor(QPalette::Disabled, QPalette::WindowText, t);
-        w->setPalette(p);
-    };
-    colorear(tituloAnimArt_, fondo, letra);
-    colorear(chkAnimArt_, fondo, activo ? QColor(Qt::black) : QColor(Qt::white));
-    colorear(shape1_, fondo, fondo);
+    const QString fondo = activo ? QStringLiteral("#ffffff") : QStringLiteral("#000080");
+    const QString letra = activo ? QStringLiteral("#000080") : QStringLiteral("#ffffff");
+    const QString estilo = QStringLiteral("background-color: %1; color: %2;").arg(fondo, letra);
+    tituloAnimArt_->setStyleSheet(estilo);
+    chkAnimArt_->setStyleSheet(QStringLiteral("QCheckBox { %1 } QCheckBox:disabled { color: %2; }").arg(estilo, letra));
+    shape1_->setStyleSheet(QStringLiteral("color: %1;").arg(fondo));
     if (!activo)
         chkAnimArt_->setChecked(false);
 }
