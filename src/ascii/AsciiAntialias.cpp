@@ -1,6 +1,8 @@
 #include "ascii/AsciiAntialias.hpp"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -97,28 +99,51 @@ std::string AsciiAntialias(const ImagenBGRA& imagen, const PaletaBloques& paleta
     const int w = imagen.Ancho();
     const int h = imagen.Alto();
     const int numFilas = (h + 1) / 3;
+    if (numFilas <= 0)
+        return {};
     const std::size_t anchoFila = static_cast<std::size_t>((w + 1) / 3);
-    std::vector<std::string> filas(static_cast<std::size_t>(numFilas > 0 ? numFilas : 0));
-    for (int y = 0; y <= h - 1; y += 3) {
-        // Con H = 3k + 1 la última fila de bloques no tiene sitio y no sale.
-        if (y / 3 >= numFilas)
-            break;
-        std::string fila(anchoFila, ' ');
-        for (int x = 0; x <= w - 1; x += 2) {
-            const auto c = caracter[static_cast<std::size_t>(IndiceDibujo(DibujoBloque(imagen, x, y)))];
-            // Los bloques avanzan de dos en dos, pero su columna es x ÷ 3
-            // redondeado: una de cada dos columnas se escribe dos veces.
-            const std::size_t columna = static_cast<std::size_t>((x + 1) / 3);
-            if (c && columna < fila.size())
-                fila[columna] = *c;
+    // Las filas van directamente a su sitio del texto, separadas por CR LF.
+    std::string texto(static_cast<std::size_t>(numFilas) * (anchoFila + 2) - 2, ' ');
+    // El mismo dibujo que DibujoBloque, leído de las filas: negro puro (sin
+    // mirar el alfa) es un bit a uno. Las filas que faltan al pie leen una
+    // fila blanca, y la columna que falta a la derecha se trata aparte.
+    const std::vector<std::uint8_t> blanca(h % 3 != 0 ? static_cast<std::size_t>(w) * 4 : 0, 0xFF);
+    auto negro = [](const std::uint8_t* p) -> int {
+        std::uint32_t v;
+        std::memcpy(&v, p, 4);
+        return (v & 0x00FFFFFFu) == 0; // BGRA en memoria: el alfa es el byte alto
+    };
+    auto poner = [&caracter, anchoFila](char* fila, int x, int indice) {
+        const auto c = caracter[static_cast<std::size_t>(indice)];
+        // Los bloques avanzan de dos en dos, pero su columna es x ÷ 3
+        // redondeado: una de cada dos columnas se escribe dos veces.
+        const std::size_t columna = static_cast<std::size_t>((x + 1) / 3);
+        if (c && columna < anchoFila)
+            fila[columna] = *c;
+    };
+    // Con H = 3k + 1 la última fila de bloques no tiene sitio y no sale: el
+    // bucle acaba en numFilas.
+    for (int k = 0; k < numFilas; ++k) {
+        const int y = 3 * k;
+        const std::uint8_t* f0 = imagen.Fila(y);
+        const std::uint8_t* f1 = y + 1 < h ? imagen.Fila(y + 1) : blanca.data();
+        const std::uint8_t* f2 = y + 2 < h ? imagen.Fila(y + 2) : blanca.data();
+        char* fila = texto.data() + static_cast<std::size_t>(k) * (anchoFila + 2);
+        if (k > 0) {
+            fila[-2] = '\r';
+            fila[-1] = '\n';
         }
-        filas[static_cast<std::size_t>(y / 3)] = std::move(fila);
-    }
-    std::string texto;
-    for (std::size_t i = 0; i < filas.size(); ++i) {
-        if (i > 0)
-            texto += "\r\n";
-        texto += filas[i];
+        int x = 0;
+        for (; x + 1 < w; x += 2) {
+            const std::size_t i = static_cast<std::size_t>(x) * 4;
+            poner(fila, x,
+                  negro(f0 + i) << 5 | negro(f0 + i + 4) << 4 | negro(f1 + i) << 3 | negro(f1 + i + 4) << 2 |
+                      negro(f2 + i) << 1 | negro(f2 + i + 4));
+        }
+        if (x < w) {
+            const std::size_t i = static_cast<std::size_t>(x) * 4;
+            poner(fila, x, negro(f0 + i) << 5 | negro(f1 + i) << 3 | negro(f2 + i) << 1);
+        }
     }
     return texto;
 }

@@ -2,39 +2,45 @@
 
 #include "core/Color.hpp"
 
+#include <cstdint>
+#include <vector>
+
 namespace zentipo {
-
-namespace {
-
-// Fuera de la imagen, un vecino cuenta como negro.
-int GrisVecino(const ImagenBGRA& img, int x, int y)
-{
-    return img.Dentro(x, y) ? Gris(img.Pixel(x, y)) : 0;
-}
-
-} // namespace
 
 std::string AsciiBordes(const ImagenBGRA& imagen, bool relleno)
 {
     const char caracterRelleno = relleno ? ':' : ' ';
     const int w = imagen.Ancho();
     const int h = imagen.Alto();
+    // El gris de cada píxel, una vez, con un marco de ceros alrededor: fuera
+    // de la imagen un vecino cuenta como negro.
+    const std::size_t paso = static_cast<std::size_t>(w) + 2;
+    std::vector<std::uint8_t> gris(paso * (static_cast<std::size_t>(h) + 2), 0);
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* p = imagen.Fila(y);
+        std::uint8_t* g = gris.data() + (static_cast<std::size_t>(y) + 1) * paso + 1;
+        for (int x = 0; x < w; ++x, p += 4)
+            g[x] = static_cast<std::uint8_t>(Gris(RGB(p[2], p[1], p[0])));
+    }
     // El carácter en curso pasa de un píxel al siguiente y de una fila a la
     // otra: un píxel que ninguna regla decide repite el del último decidido.
     char actual = 0;
-    std::string texto;
-    texto.reserve(static_cast<std::size_t>(h) * (static_cast<std::size_t>(w) + 2));
+    std::string texto(h > 0 ? static_cast<std::size_t>(h) * (static_cast<std::size_t>(w) + 2) - 2 : 0, ' ');
+    char* t = texto.data();
     for (int y = 0; y < h; ++y) {
-        if (y > 0)
-            texto += "\r\n";
+        if (y > 0) {
+            *t++ = '\r';
+            *t++ = '\n';
+        }
+        const std::uint8_t* g = gris.data() + (static_cast<std::size_t>(y) + 1) * paso + 1;
         for (int x = 0; x < w; ++x) {
-            if (Gris(imagen.Pixel(x, y)) != 0) {
+            if (g[x] != 0) {
                 actual = ' ';
             } else {
-                const int l = GrisVecino(imagen, x - 1, y);
-                const int r = GrisVecino(imagen, x + 1, y);
-                const int u = GrisVecino(imagen, x, y - 1);
-                const int d = GrisVecino(imagen, x, y + 1);
+                const int l = g[x - 1];
+                const int r = g[x + 1];
+                const int u = g[static_cast<std::ptrdiff_t>(x) - static_cast<std::ptrdiff_t>(paso)];
+                const int d = g[static_cast<std::size_t>(x) + paso];
                 if (l == 0 && r == 0 && u == 0 && d == 0)
                     actual = caracterRelleno;
                 else if (l == 255 && u == 255)
@@ -51,7 +57,7 @@ std::string AsciiBordes(const ImagenBGRA& imagen, bool relleno)
                     actual = '|';
             }
             // Mientras ningún píxel haya decidido carácter, la celda queda en blanco.
-            texto += actual == 0 ? ' ' : actual;
+            *t++ = actual == 0 ? ' ' : actual;
         }
     }
     return texto;
