@@ -2,7 +2,7 @@
 
 #include "core/Redondeo.hpp"
 
-#include <vector>
+#include <cstdint>
 
 namespace zentipo {
 
@@ -18,30 +18,40 @@ std::string AsciiGrises(const ImagenBGRA& imagen, const TablaDensidades& tabla, 
             static_cast<char>(tabla.Mapa[static_cast<std::size_t>(Limitar(g + desplazamiento))]);
     const char negro = static_cast<char>(tabla.Mapa[0]);
 
-    std::vector<std::string> filas;
-    filas.reserve(static_cast<std::size_t>(h));
-    std::string fila;
+    // Cada fila se escribe en su sitio, tras las que se han quedado; una
+    // toda negra no avanza y la siguiente la pisa. Las quitadas siguen
+    // contando: quedan como entradas vacías al final, solo sus CR LF.
+    if (h <= 0)
+        return {};
+    std::string texto(static_cast<std::size_t>(h) * (static_cast<std::size_t>(w) + 2), ' ');
+    char* fin = texto.data();
+    int quedan = 0;
     for (int y = 0; y < h; ++y) {
-        fila.assign(static_cast<std::size_t>(w), ' ');
+        char* fila = fin + (quedan > 0 ? 2 : 0);
         bool todoNegro = true;
         const std::uint8_t* p = imagen.Fila(y);
         for (int x = 0; x < w; ++x, p += 4) {
             const char c = caracter[static_cast<std::size_t>(Gris(RGB(p[2], p[1], p[0])))];
-            fila[static_cast<std::size_t>(x)] = c;
+            fila[x] = c;
             todoNegro = todoNegro && c == negro;
         }
-        if (!todoNegro)
-            filas.push_back(fila);
+        if (!todoNegro) {
+            if (quedan > 0) {
+                fin[0] = '\r';
+                fin[1] = '\n';
+            }
+            fin = fila + w;
+            ++quedan;
+        }
     }
-    // Las filas quitadas siguen contando: quedan como entradas vacías al final.
-    std::string texto;
-    texto.reserve(static_cast<std::size_t>(h) * (static_cast<std::size_t>(w) + 2));
-    for (int i = 0; i < h; ++i) {
-        if (i > 0)
-            texto += "\r\n";
-        if (static_cast<std::size_t>(i) < filas.size())
-            texto += filas[static_cast<std::size_t>(i)];
+    for (int i = quedan; i < h; ++i) {
+        if (i > 0) {
+            fin[0] = '\r';
+            fin[1] = '\n';
+            fin += 2;
+        }
     }
+    texto.resize(static_cast<std::size_t>(fin - texto.data()));
     return texto;
 }
 

@@ -31,10 +31,17 @@ ImagenBGRA Estirar(const ImagenBGRA& origen, int ancho, int alto)
     for (int x = 0; x < ancho; ++x)
         columnas[static_cast<std::size_t>(x)] =
             static_cast<int>((2 * static_cast<std::int64_t>(x) + 1) * wi / (2 * static_cast<std::int64_t>(ancho)));
+    int syAnterior = -1;
     for (int y = 0; y < alto; ++y) {
         const int sy = static_cast<int>((2 * static_cast<std::int64_t>(y) + 1) * hi / (2 * static_cast<std::int64_t>(alto)));
-        const std::uint8_t* filaOrigen = origen.Fila(sy);
         std::uint8_t* filaDestino = destino.Fila(y);
+        // Al ampliar, varias filas seguidas salen de la misma: se copia la anterior entera.
+        if (sy == syAnterior) {
+            std::memcpy(filaDestino, destino.Fila(y - 1), static_cast<std::size_t>(ancho) * 4);
+            continue;
+        }
+        syAnterior = sy;
+        const std::uint8_t* filaOrigen = origen.Fila(sy);
         for (int x = 0; x < ancho; ++x)
             std::memcpy(filaDestino + 4 * x, filaOrigen + 4 * columnas[static_cast<std::size_t>(x)], 4);
     }
