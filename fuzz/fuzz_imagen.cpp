@@ -2,6 +2,7 @@
 // y los pasa a los lectores de Qt o a libwmf.
 
 #include "Comun.hpp"
+#include "ProcesoWmf.hpp"
 
 #include "core/CargadorImagenes.hpp"
 
@@ -18,6 +19,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static char* argv[] = {nombre, nullptr};
     static auto* app = new QGuiApplication(argc, argv);
     (void)app;
+    zentipo::fuzz::PrepararProcesoWmf();
     return 0;
 }
 

@@ -3,8 +3,15 @@
 // reconocería.
 
 #include "Comun.hpp"
+#include "ProcesoWmf.hpp"
 
 #include "core/LectorWmf.hpp"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    zentipo::fuzz::PrepararProcesoWmf();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano)
 {

@@ -19,7 +19,7 @@ fi
 
 raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ZENTIPO_BUILD_FUZZ:-$raiz/build-fuzz}
-objetivos=(fuzz_imagen fuzz_wmf)
+objetivos=(fuzz_imagen fuzz_wmf fuzz_figlet fuzz_textos fuzz_gif)
 
 if [[ ! -f $build/CMakeCache.txt ]]; then
     CC=clang CXX=clang++ cmake -S "$raiz" -B "$build" -G Ninja \
@@ -28,7 +28,9 @@ elif ! grep -q '^ZENTIPO_FUZZ:BOOL=ON$' "$build/CMakeCache.txt"; then
     echo "$build no es una construcción de fuzzing (ZENTIPO_FUZZ=OFF)" >&2
     exit 2
 fi
-ninja -C "$build" "${objetivos[@]}"
+# zentipo también: dibuja los metarchivos en su proceso aparte, como en el programa.
+ninja -C "$build" "${objetivos[@]}" zentipo
+export ZENTIPO_PROCESO_WMF=$build/zentipo
 
 # Los avisos de UBSan no paran el proceso por sí solos; aquí sí han de hacerlo.
 export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
@@ -47,6 +49,9 @@ semillas_de() {
     case $1 in
     fuzz_imagen) find "$datos" "$raiz/fuzz/semillas" -maxdepth 2 -type f ;;
     fuzz_wmf) find "$datos" "$raiz/fuzz/semillas" -maxdepth 2 -type f -name '*.wmf' ;;
+    fuzz_figlet) find "$datos/figlet" -type f -name '*.flf' ;;
+    fuzz_textos) find "$datos/figlet" "$raiz/data" -type f -name '*.txt' ;;
+    fuzz_gif) find "$datos" -maxdepth 2 -type f -name '*.gif' ;;
     esac
 }
 

@@ -3,15 +3,20 @@
 
 #include "cli/Arranque.hpp"
 #include "cli/Subcomandos.hpp"
+#include "core/LectorWmf.hpp"
 #include "core/VentanaPrincipal.hpp"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
     using namespace zentipo;
+    // El proceso de ayuda que dibuja un metarchivo: sin Qt, sin pantalla.
+    if (argc == 2 && std::strcmp(argv[1], OrdenProcesoWmf) == 0)
+        return ServirProcesoWmf();
     if (const auto codigo = cli::EjecutarSubcomando(argc, argv))
         return *codigo;
 

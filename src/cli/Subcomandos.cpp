@@ -1,6 +1,7 @@
 #include "cli/Subcomandos.hpp"
 
 #include "cli/Ordenes.hpp"
+#include "core/LectorWmf.hpp"
 
 #include <QGuiApplication>
 
@@ -63,6 +64,7 @@ std::optional<int> EjecutarSubcomando(int argc, char** argv)
 #endif
     qInstallMessageHandler(SoloErroresGraves);
     QGuiApplication app(argc, argv);
+    UsarProcesoWmf(QCoreApplication::applicationFilePath());
     QStringList argumentos = QCoreApplication::arguments().mid(2);
     return orden->ejecutar(argumentos);
 }

@@ -112,6 +112,14 @@ ResultadoImagen DecodificarImagen(std::span<const std::uint8_t> bytes)
         if (!GifPrimerFotogramaCompleto(bytes))
             return ResultadoImagen::Fallo("imagen GIF incompleta");
         break;
+    case FormatoImagen::Bmp:
+        if (!BmpCompleto(bytes))
+            return ResultadoImagen::Fallo("imagen BMP incompleta");
+        break;
+    case FormatoImagen::Png:
+        if (!PngCompleto(bytes))
+            return ResultadoImagen::Fallo("imagen PNG incompleta o dañada");
+        break;
     default:
         break;
     }

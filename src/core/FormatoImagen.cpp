@@ -1,5 +1,8 @@
 #include "core/FormatoImagen.hpp"
 
+#include <array>
+#include <vector>
+
 namespace zentipo {
 
 namespace {
@@ -86,6 +89,68 @@ bool JpegCompleto(std::span<const std::uint8_t> b)
     return false;
 }
 
+namespace {
+
+// Cuenta los píxeles que dan los datos LZW de un fotograma (sin guardarlos):
+// el decodificador de Qt deja sin tocar los que faltan, con lo que hubiera en
+// la memoria.
+std::uint64_t PixelesLzw(std::span<const std::uint8_t> b, std::size_t i, int minimo, std::uint64_t tope)
+{
+    if (minimo < 2 || minimo > 11)
+        return 0;
+    const int borrar = 1 << minimo;
+    const int fin = borrar + 1;
+    std::vector<std::uint16_t> largo(4096, 1);
+    int tamano = minimo + 1, siguiente = fin + 1, anterior = -1;
+    std::uint32_t bits = 0;
+    int nbits = 0;
+    std::uint64_t pixeles = 0;
+    while (i < b.size() && pixeles < tope) {
+        const std::size_t n = b[i++];
+        if (n == 0)
+            break;
+        for (std::size_t k = 0; k < n && i < b.size() && pixeles < tope; ++k) {
+            bits |= static_cast<std::uint32_t>(b[i++]) << nbits;
+            nbits += 8;
+            while (nbits >= tamano && pixeles < tope) {
+                const int codigo = static_cast<int>(bits & ((1u << tamano) - 1));
+                bits >>= tamano;
+                nbits -= tamano;
+                if (codigo == borrar) {
+                    tamano = minimo + 1;
+                    siguiente = fin + 1;
+                    anterior = -1;
+                    continue;
+                }
+                if (codigo == fin)
+                    return pixeles;
+                if (anterior < 0) {
+                    if (codigo > borrar)
+                        return pixeles; // tras borrar solo vale un literal
+                    pixeles += 1;
+                } else if (codigo < siguiente) {
+                    pixeles += largo[static_cast<std::size_t>(codigo)];
+                    if (siguiente < 4096)
+                        largo[static_cast<std::size_t>(siguiente++)] =
+                            static_cast<std::uint16_t>(largo[static_cast<std::size_t>(anterior)] + 1);
+                } else if (codigo == siguiente && siguiente < 4096) {
+                    const auto l = static_cast<std::uint16_t>(largo[static_cast<std::size_t>(anterior)] + 1);
+                    largo[static_cast<std::size_t>(siguiente++)] = l;
+                    pixeles += l;
+                } else {
+                    return pixeles; // código imposible: los datos acaban aquí
+                }
+                anterior = codigo;
+                if (siguiente == (1 << tamano) && tamano < 12)
+                    ++tamano;
+            }
+        }
+    }
+    return pixeles;
+}
+
+} // namespace
+
 bool GifPrimerFotogramaCompleto(std::span<const std::uint8_t> b)
 {
     auto saltarSubbloques = [&](std::size_t& i) {
@@ -113,19 +178,95 @@ bool GifPrimerFotogramaCompleto(std::span<const std::uint8_t> b)
         } else if (bloque == 0x2C) {
             if (i + 9 > b.size())
                 return false;
+            const std::uint64_t ancho = b[i + 4] | (b[i + 5] << 8);
+            const std::uint64_t alto = b[i + 6] | (b[i + 7] << 8);
             const auto campos = b[i + 8];
             i += 9;
             if (campos & 0x80)
                 i += 3u << ((campos & 0x07) + 1);
             if (i >= b.size())
                 return false;
-            ++i; // tamaño mínimo de código LZW
-            return saltarSubbloques(i);
+            const int minimo = b[i++];
+            const std::size_t datos = i;
+            if (!saltarSubbloques(i))
+                return false;
+            // Los datos han de dar todos los píxeles del fotograma.
+            return ancho * alto > 0 && PixelesLzw(b, datos, minimo, ancho * alto) >= ancho * alto;
         } else {
             return false; // fin o basura antes de la primera imagen
         }
     }
     return false;
+}
+
+bool PngCompleto(std::span<const std::uint8_t> b)
+{
+    static const auto tabla = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k)
+                c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    auto be32 = [&](std::size_t i) {
+        return (std::uint32_t{b[i]} << 24) | (std::uint32_t{b[i + 1]} << 16) | (std::uint32_t{b[i + 2]} << 8) | b[i + 3];
+    };
+    std::size_t i = 8;
+    while (i + 12 <= b.size()) {
+        const std::uint32_t largo = be32(i);
+        if (largo > 0x7FFFFFFFu || b.size() - i - 12 < largo)
+            return false;
+        std::uint32_t crc = 0xFFFFFFFFu;
+        for (std::size_t k = i + 4; k < i + 8 + largo; ++k)
+            crc = tabla[(crc ^ b[k]) & 0xFF] ^ (crc >> 8);
+        if ((crc ^ 0xFFFFFFFFu) != be32(i + 8 + largo))
+            return false;
+        const bool fin = b[i + 4] == 'I' && b[i + 5] == 'E' && b[i + 6] == 'N' && b[i + 7] == 'D';
+        i += 12 + largo;
+        if (fin)
+            return true;
+    }
+    return false;
+}
+
+bool BmpCompleto(std::span<const std::uint8_t> b)
+{
+    auto le = [&](std::size_t i, int n) {
+        std::uint32_t v = 0;
+        for (int k = n - 1; k >= 0; --k)
+            v = (v << 8) | b[i + static_cast<std::size_t>(k)];
+        return v;
+    };
+    if (b.size() < 26)
+        return false;
+    const std::uint32_t datos = le(10, 4);
+    const std::uint32_t cabecera = le(14, 4);
+    std::int64_t ancho, alto;
+    std::uint32_t bits, compresion = 0;
+    if (cabecera == 12) { // BITMAPCOREHEADER
+        ancho = le(18, 2);
+        alto = le(20, 2);
+        bits = le(24, 2);
+    } else if (cabecera >= 40 && b.size() >= 54) {
+        ancho = static_cast<std::int32_t>(le(18, 4));
+        alto = static_cast<std::int32_t>(le(22, 4));
+        bits = le(28, 2);
+        compresion = le(30, 4);
+    } else {
+        return false;
+    }
+    // Las comprimidas (RLE, JPEG, PNG dentro) se dejan al lector.
+    if (compresion != 0 && compresion != 3 && compresion != 6)
+        return true;
+    if (ancho <= 0 || alto == 0 || bits == 0 || bits > 32)
+        return false;
+    const std::int64_t fila = (ancho * bits + 31) / 32 * 4;
+    const std::int64_t filas = alto < 0 ? -alto : alto;
+    return fila <= LimitePixeles * 4 && filas <= LimitePixeles &&
+           static_cast<std::int64_t>(datos) + fila * filas <= static_cast<std::int64_t>(b.size());
 }
 
 void AplanarSobreBlanco(ImagenBGRA& imagen)

@@ -23,6 +23,13 @@ std::string_view NombreFormato(FormatoImagen f);
 // fotograma cortado de un GIF le falta el byte final, y eso sí vale.
 bool JpegCompleto(std::span<const std::uint8_t> bytes);
 bool GifPrimerFotogramaCompleto(std::span<const std::uint8_t> bytes);
+// Un PNG entero: sus bloques caben en el archivo, su código de control cuadra
+// y acaba en IEND. libpng no se entera de uno cortado sin escribir su propio
+// mensaje de error en la salida de errores.
+bool PngCompleto(std::span<const std::uint8_t> bytes);
+// Un BMP sin comprimir trae todas sus filas: el lector de Qt deja las que
+// faltan con lo que hubiera en la memoria.
+bool BmpCompleto(std::span<const std::uint8_t> bytes);
 
 // Funde el cuarto byte, tomado como opacidad, sobre blanco y lo deja a 255:
 // lo transparente de un icono o de un GIF se ve como el fondo del visor.

@@ -7,6 +7,10 @@
 #include <libwmf/foreign.h>
 #include <libwmf/gd.h>
 
+#include <QProcess>
+
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace zentipo {
@@ -64,7 +68,7 @@ private:
 
 } // namespace
 
-ResultadoImagen DecodificarWmf(std::span<const std::uint8_t> bytes)
+ResultadoImagen DecodificarWmfAqui(std::span<const std::uint8_t> bytes)
 {
     // libwmf no mira si lo que anuncian las cabeceras cabe en el archivo.
     if (const auto estructura = RecorrerWmf(bytes); !estructura)
@@ -110,6 +114,87 @@ ResultadoImagen DecodificarWmf(std::span<const std::uint8_t> bytes)
     }
     AplanarSobreBlanco(img);
     return ResultadoImagen::Ok(std::make_shared<const ImagenBGRA>(std::move(img)));
+}
+
+namespace {
+
+QString& Ayudante()
+{
+    static QString ejecutable;
+    return ejecutable;
+}
+
+// Lo que escribe el proceso de ayuda: "ZWMF", ancho y alto (32 bits, en el
+// orden de la máquina) y los píxeles BGRA.
+constexpr char Firma[4] = {'Z', 'W', 'M', 'F'};
+// Más que esto no es un metarchivo que se esté dibujando: es uno que no acaba.
+constexpr int MilisegundosMaximos = 60000;
+
+} // namespace
+
+void UsarProcesoWmf(const QString& ejecutable)
+{
+    Ayudante() = ejecutable;
+}
+
+ResultadoImagen DecodificarWmf(std::span<const std::uint8_t> bytes)
+{
+    if (Ayudante().isEmpty())
+        return DecodificarWmfAqui(bytes);
+    QProcess proceso;
+    proceso.start(Ayudante(), {QString::fromLatin1(OrdenProcesoWmf)});
+    if (!proceso.waitForStarted())
+        return ResultadoImagen::Fallo("no se ha podido abrir el lector de metarchivos");
+    proceso.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    proceso.closeWriteChannel();
+    if (!proceso.waitForFinished(MilisegundosMaximos)) {
+        proceso.kill();
+        proceso.waitForFinished();
+        return ResultadoImagen::Fallo("el metarchivo no se acaba de dibujar nunca");
+    }
+    if (proceso.exitStatus() != QProcess::NormalExit)
+        return ResultadoImagen::Fallo("el lector de metarchivos no ha podido con este archivo");
+    if (proceso.exitCode() != 0) {
+        // El proceso escribe su motivo en una línea; otra cosa (un informe de
+        // un sanitizador, por ejemplo) es que se ha caído.
+        const QByteArray error = proceso.readAllStandardError().trimmed();
+        if (error.isEmpty() || error.contains('\n') || error.startsWith("=="))
+            return ResultadoImagen::Fallo("el lector de metarchivos no ha podido con este archivo");
+        return ResultadoImagen::Fallo(error.toStdString());
+    }
+    const QByteArray salida = proceso.readAllStandardOutput();
+    std::uint32_t ancho = 0, alto = 0;
+    if (salida.size() < 12 || std::memcmp(salida.constData(), Firma, 4) != 0)
+        return ResultadoImagen::Fallo("el lector de metarchivos no ha devuelto una imagen");
+    std::memcpy(&ancho, salida.constData() + 4, 4);
+    std::memcpy(&alto, salida.constData() + 8, 4);
+    if (ancho == 0 || alto == 0 || std::int64_t{ancho} * alto > LimitePixeles ||
+        salida.size() != 12 + static_cast<qsizetype>(ancho) * alto * 4)
+        return ResultadoImagen::Fallo("el lector de metarchivos no ha devuelto una imagen");
+    ImagenBGRA img(static_cast<int>(ancho), static_cast<int>(alto));
+    std::memcpy(img.Datos(), salida.constData() + 12, img.Bytes());
+    return ResultadoImagen::Ok(std::make_shared<const ImagenBGRA>(std::move(img)));
+}
+
+int ServirProcesoWmf()
+{
+    std::vector<std::uint8_t> datos;
+    std::uint8_t trozo[65536];
+    for (std::size_t n; (n = std::fread(trozo, 1, sizeof trozo, stdin)) > 0;)
+        datos.insert(datos.end(), trozo, trozo + n);
+    const auto r = DecodificarWmfAqui(datos);
+    if (!r) {
+        std::fprintf(stderr, "%s\n", r.Error().c_str());
+        return 1;
+    }
+    const ImagenBGRA& img = *r.Valor();
+    const auto ancho = static_cast<std::uint32_t>(img.Ancho());
+    const auto alto = static_cast<std::uint32_t>(img.Alto());
+    std::fwrite(Firma, 1, 4, stdout);
+    std::fwrite(&ancho, 4, 1, stdout);
+    std::fwrite(&alto, 4, 1, stdout);
+    std::fwrite(img.Datos(), 1, img.Bytes(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 } // namespace zentipo

@@ -2,6 +2,7 @@
 
 #include "ascii/RecursosAscii.hpp"
 #include "core/Aplicacion.hpp"
+#include "core/LectorWmf.hpp"
 #include "core/ServicioDialogosQt.hpp"
 #include "core/ServicioEscritorio.hpp"
 #include "core/Traducciones.hpp"
@@ -17,6 +18,7 @@ int EjecutarVentanaPrincipal(QApplication& qapp, const OpcionesVentana& opciones
     QApplication::setApplicationName(QStringLiteral("Zentipo"));
     QApplication::setApplicationVersion(QStringLiteral(ZENTIPO_VERSION));
     InstalarTraducciones(qapp);
+    UsarProcesoWmf(QCoreApplication::applicationFilePath());
 
     ServicioDialogosQt dialogos;
     ServicioEscritorioQt escritorio;

@@ -37,5 +37,14 @@ salida=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$zentipo" "$datos
 contiene "sin pantalla" "$salida" "xvfb-run"
 [ "$(wc -l <<<"$salida")" = 1 ] || { echo "FALLO: el aviso sin pantalla ocupa más de una línea"; fallos=$((fallos + 1)); }
 
+# Ningún archivo roto tumba el programa: se rechaza con 1 y una línea. Los de
+# malos_proceso tumban libwmf, que por eso dibuja en un proceso aparte.
+for malo in "$datos"/malos/* "$datos"/malos_proceso/*; do
+    salida=$("$zentipo" ascii "$malo" --ancho 10 2>&1 >/dev/null)
+    codigo=$?
+    [ "$codigo" = 1 ] || { echo "FALLO: $(basename "$malo"): código $codigo"; fallos=$((fallos + 1)); }
+    [ "$(wc -l <<<"$salida")" = 1 ] || { echo "FALLO: $(basename "$malo"): el error no es una línea: $salida"; fallos=$((fallos + 1)); }
+done
+
 [ $fallos = 0 ] && echo "cli: todo bien"
 exit $((fallos > 0))

@@ -73,6 +73,24 @@ TEST(FormatoImagen, GifSinTerminadorValePeroCortadoNo)
     EXPECT_FALSE(GifPrimerFotogramaCompleto(std::span(gif).first(13)));
 }
 
+TEST(FormatoImagen, PngCortadoOConOtroCodigoDeControl)
+{
+    const auto png = Leer("muestra.png");
+    EXPECT_TRUE(PngCompleto(png));
+    EXPECT_FALSE(PngCompleto(std::span(png).first(png.size() - 1)));
+    EXPECT_FALSE(PngCompleto(std::span(png).first(40)));
+    auto cambiado = png;
+    cambiado[cambiado.size() - 20] ^= 1; // un byte de los datos: el código ya no cuadra
+    EXPECT_FALSE(PngCompleto(cambiado));
+}
+
+TEST(FormatoImagen, GifCuyosDatosNoLlenanElFotograma)
+{
+    const auto gif = Leer("malos/gif_primer_fotograma_sin_pixeles.gif");
+    EXPECT_FALSE(GifPrimerFotogramaCompleto(gif));
+    EXPECT_TRUE(GifPrimerFotogramaCompleto(Leer("cinco_fotogramas.gif")));
+}
+
 TEST(FormatoImagen, AplanarSobreBlanco)
 {
     ImagenBGRA img(3, 1, Negro);
