@@ -31,6 +31,7 @@ COMPARACIONES=(
   "jpeg_grande|cargar una JPEG de 6000 × 4000 frente a djpeg (≤ 1,3×) y su memoria (< 3× BGRA)"
   "ascii_jp2a|zentipo ascii de la JPEG de 6000 × 4000 a 200 columnas frente a jp2a (≤ 1,0×)"
   "figlet_1mb|zentipo figlet con standard de 1 MB de texto frente a figlet (≤ 0,1×)"
+  "dividir_gifsicle|zentipo dividir de un GIF de 100 fotogramas frente a gifsicle --explode (≤ 0,2×)"
 )
 
 # --- Utilidades ----------------------------------------------------------
@@ -294,6 +295,40 @@ comparacion_figlet_1mb() {
   fila "  objetivo ≤ 0,1×" "$(veredicto "$veces" 0.1)"
   fila "salida de figlet" "$(bytes_salida sh -c "$CON_ENTRADA" "$TEXTO_1MB" figlet -W -w 100000 -f standard) bytes"
   fila "salida de zentipo" "$(bytes_salida sh -c "$CON_ENTRADA" "$TEXTO_1MB" "$programa" figlet --fuente standard) bytes"
+}
+
+# Un GIF animado de 100 fotogramas de 320 × 240, cada uno distinto.
+GIF_100=$CACHE/animacion_100.gif
+preparar_gif_100() {
+  [[ -s $GIF_100 ]] && return 0
+  hay convert || return 1
+  mkdir -p "$CACHE"
+  echo "  (generando $GIF_100)"
+  convert -seed 5 -size 320x240 plasma:fractal -duplicate 99 -distort SRT '%[fx:t*3.6]' \
+    -set delay 5 -loop 0 "$GIF_100.tmp.gif"
+  mv "$GIF_100.tmp.gif" "$GIF_100"
+}
+
+# Los dos hacen archivos de fotograma; sus salidas son de distinta clase (los
+# de gifsicle se decodifican y se vuelven a codificar, los de zentipo son
+# trozos del original), así que se compara lo que cuesta tenerlos.
+comparacion_dividir_gifsicle() {
+  local programa
+  programa=$(programa_zentipo)
+  [[ -n $programa ]] || { omitir "falta $CONSTRUCCION/zentipo"; return; }
+  hay gifsicle || { omitir "falta gifsicle (paquete gifsicle)"; return; }
+  preparar_gif_100 || { omitir "falta convert (paquete imagemagick) para generar el GIF"; return; }
+  fila "archivo" "$(basename "$GIF_100"), $(($(stat -c %s "$GIF_100") / 1024)) KiB"
+  mkdir -p "$TEMPORAL/gifsicle" "$TEMPORAL/zentipo"
+  medir "gifsicle --explode" gifsicle --explode "$GIF_100" -o "$TEMPORAL/gifsicle/f"
+  local referencia=$MS
+  medir "zentipo dividir" "$programa" dividir "$GIF_100" "$TEMPORAL/zentipo"
+  local propia=$MS
+  local veces
+  veces=$(dividir "$propia" "$referencia")
+  fila "proporción" "${veces}×"
+  fila "  objetivo ≤ 0,2× (5 veces más rápido)" "$(veredicto "$veces" 0.2)"
+  fila "fotogramas de zentipo" "$(find "$TEMPORAL/zentipo" -name 'Fotograma *' | wc -l)"
 }
 
 # --- Programa ------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "core/Ubicaciones.hpp"
 
 #include <QDir>
+#include <QFile>
 
 
 namespace zentipo {
@@ -29,10 +30,14 @@ Resultado<int> DividirGIF(const QString& ruta, const QString& carpeta, bool carp
     const CorteGif corte = CortarGif(bytes);
     for (std::size_t i = 1; i <= corte.Fotogramas(); ++i) {
         const std::string fotograma = BytesFotograma(bytes, corte, i);
+        // Los fotogramas se escriben sin más: son de paso y se vuelven a hacer
+        // en cada corte, no merecen la escritura segura (y lenta) de un documento.
         const QString destino = UnirRuta(carpeta, QDesdeUtf8(NombreFotograma(i)));
-        const QString error = EscribirArchivo(destino, QByteArray::fromStdString(fotograma));
-        if (!error.isEmpty())
-            return R::Fallo("no se puede escribir " + Utf8DesdeQ(destino) + ": " + Utf8DesdeQ(error));
+        QFile archivo(destino);
+        if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            archivo.write(fotograma.data(), static_cast<qint64>(fotograma.size())) !=
+                static_cast<qint64>(fotograma.size()))
+            return R::Fallo("no se puede escribir " + Utf8DesdeQ(destino) + ": " + Utf8DesdeQ(archivo.errorString()));
     }
     return R::Ok(static_cast<int>(corte.Fotogramas()));
 }

@@ -66,7 +66,7 @@ int EjecutarWeb(const QStringList& argumentos)
     std::mt19937 azar(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
     PrepararPaletaWeb(estado, llamada.Tiene("texto") ? 1 : 0, Win1252DesdeQ(llamada.Valor("texto")), azar);
     const QString salida = llamada.Valor("salida");
-    const QString error = EscribirPagina(salida, GenerarPaginaWebArt(*imagen.Valor(), opciones, estado));
+    const QString error = EscribirPaginaWebArt(salida, *imagen.Valor(), opciones, estado);
     if (!error.isEmpty())
         return FalloTrabajo(Orden, QStringLiteral("no se puede escribir «%1»: %2").arg(salida, error));
     return 0;

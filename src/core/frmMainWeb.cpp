@@ -118,10 +118,9 @@ void frmMain::GenerarWebArt(bool exacta)
     auto* web = &app_.Web();
     TrabajoLargo(
         [this, imagen, opciones, web, ruta, error]() {
-            const std::string pagina = GenerarPaginaWebArt(*imagen, opciones, *web, [this](int p) {
+            *error = EscribirPaginaWebArt(ruta, *imagen, opciones, *web, [this](int p) {
                 QMetaObject::invokeMethod(this, [this, p]() { Progreso(p); }, Qt::QueuedConnection);
             });
-            *error = EscribirPagina(ruta, pagina);
         },
         [this, ruta, error]() {
             if (!error->isEmpty())

@@ -3,6 +3,8 @@
 // sistema y, en UTF-8, con la marca de orden de bytes delante para que el
 // navegador lea bien los caracteres 128-255. De golpe, sin dejar nada a medias.
 
+#include "web/PaginaWebArt.hpp"
+
 #include <QString>
 
 #include <string>
@@ -11,5 +13,9 @@ namespace zentipo {
 
 // Devuelve vacío si todo fue bien, o el motivo.
 QString EscribirPagina(const QString& ruta, const std::string& paginaWin1252);
+
+// La página WebArt de una imagen escrita a trozos según se hace.
+QString EscribirPaginaWebArt(const QString& ruta, const ImagenBGRA& imagen, const OpcionesWebArt& opciones,
+                             EstadoWebArt& estado, const std::function<void(int)>& progreso = {});
 
 } // namespace zentipo

@@ -10,6 +10,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace zentipo {
 
@@ -44,6 +45,11 @@ std::string SiguienteCaracterWeb(EstadoWebArt& estado);
 // el tanto por ciento tras cada fila, si se da.
 std::string GenerarPaginaWebArt(const ImagenBGRA& imagen, const OpcionesWebArt& opciones, EstadoWebArt& estado,
                                 const std::function<void(int)>& progreso = {});
+// Lo mismo, entregando la página a trozos (una fila de celdas cada vez): la
+// de una foto grande ocupa cientos de megas y no hace falta tenerla entera.
+void GenerarPaginaWebArt(const ImagenBGRA& imagen, const OpcionesWebArt& opciones, EstadoWebArt& estado,
+                         const std::function<void(std::string_view)>& escribir,
+                         const std::function<void(int)>& progreso = {});
 
 // "#RRGGBB" de un color (dos cifras hexadecimales en mayúsculas por canal).
 std::string ColorHtml(Color c);
