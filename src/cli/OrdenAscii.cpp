@@ -17,7 +17,6 @@ namespace zentipo::cli {
 
 namespace {
 
-// Valor con que arranca el deslizador de tamaño de la ventana.
 constexpr int AnchoMaximo = 4000;
 constexpr const char* Modos[] = {"grises", "bordes", "antialias"};
 

@@ -35,15 +35,6 @@ using namespace zentipo::pruebas;
 class PruebaAsciiVentanas : public QObject {
     Q_OBJECT
 
-    template <typename T = QWidget>
-    static T* Control(Entorno& e, const char* nombre)
-    {
-        auto* w = e.Ventana->findChild<T*>(QString::fromUtf8(nombre));
-        if (!w)
-            qFatal("falta el control %s", nombre);
-        return w;
-    }
-
     static void Pulsar(Entorno& e, const char* etiqueta)
     {
         QTest::mouseClick(Control(e, etiqueta), Qt::LeftButton);

@@ -33,6 +33,16 @@ struct Entorno {
     void Cargar(const QString& ruta);
 };
 
+// Un control de la ventana principal por su nombre; si no está, la prueba para.
+template <typename T = QWidget>
+T* Control(Entorno& e, const char* nombre)
+{
+    auto* w = e.Ventana->findChild<T*>(QString::fromUtf8(nombre));
+    if (!w)
+        qFatal("falta el control %s", nombre);
+    return w;
+}
+
 // Imagen de w × h con un degradado, para reconocerla por sus píxeles.
 QImage ImagenDePrueba(int w, int h);
 

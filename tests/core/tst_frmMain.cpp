@@ -31,15 +31,6 @@ using namespace zentipo::pruebas;
 class PruebaFrmMain : public QObject {
     Q_OBJECT
 
-    template <typename T = QWidget>
-    static T* Control(Entorno& e, const char* nombre)
-    {
-        auto* w = e.Ventana->findChild<T*>(QString::fromUtf8(nombre));
-        if (!w)
-            qFatal("falta el control %s", nombre);
-        return w;
-    }
-
 private slots:
     void arranque()
     {

@@ -51,14 +51,6 @@ class PruebaFrmFiglet : public QObject {
 
     QTemporaryDir datos_;
 
-    template <typename T = QWidget>
-    static T* Control(Entorno& e, const char* nombre)
-    {
-        auto* w = e.Ventana->findChild<T*>(QString::fromUtf8(nombre));
-        if (!w)
-            qFatal("falta el control %s", nombre);
-        return w;
-    }
     static QString Arte(Entorno& e) { return Control<QPlainTextEdit>(e, "txtAscii")->toPlainText(); }
     static void ModoTexto(Entorno& e) { e.Ventana->SeleccionarModo(QDesdeUtf8(NombreModo(zentipo::Modo::Texto))); }
 

@@ -39,14 +39,6 @@ QByteArray Leer(const QString& ruta)
 class PruebaWebAnim : public QObject {
     Q_OBJECT
 
-    template <typename T = QWidget>
-    static T* Control(Entorno& e, const char* nombre)
-    {
-        auto* w = e.Ventana->findChild<T*>(QString::fromUtf8(nombre));
-        if (!w)
-            qFatal("falta el control %s", nombre);
-        return w;
-    }
     static void Modo(Entorno& e, zentipo::Modo m) { e.Ventana->SeleccionarModo(QDesdeUtf8(NombreModo(m))); }
 
 private slots:
