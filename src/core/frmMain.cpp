@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -281,6 +282,10 @@ void frmMain::MostrarPaneles()
 
 void frmMain::closeEvent(QCloseEvent* e)
 {
+    // Un AnimArt a medias lee sus fotogramas de la carpeta temporal: se deja
+    // acabar antes de borrarla.
+    if (trabajo_)
+        trabajo_->waitForFinished();
     // Cerrar la ventana principal acaba el programa y se lleva las demás.
     app_.BorrarCarpetaTemporal();
     e->accept();
