@@ -105,8 +105,9 @@ inline void ComprobarMarcoYProgreso(BancoFiltro& b, Margenes m)
 {
     for (int y = 1; y <= b.px.H; ++y)
         for (int x = 1; x <= b.px.W; ++x)
-            if (!Dentro(b.px, m, x, y))
+            if (!Dentro(b.px, m, x, y)) {
                 EXPECT_EQ(b.Ahora(x, y), b.Antes(x, y)) << "en (" << x << ", " << y << ")";
+            }
     EXPECT_TRUE(b.CuartosIntactos());
     std::vector<int> avisos;
     for (int y = 1 + m.arr; y <= b.px.H - m.aba; ++y)
