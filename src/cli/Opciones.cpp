@@ -18,6 +18,11 @@ QString Largo(const Opcion& o)
     return QStringLiteral("--") + QString::fromUtf8(o.largo);
 }
 
+qsizetype Esperados(const DefinicionOrden& orden)
+{
+    return (orden.argumento ? 1 : 0) + (orden.segundoArgumento ? 1 : 0) + (orden.tercerArgumento ? 1 : 0);
+}
+
 } // namespace
 
 std::vector<Opcion> Unir(std::initializer_list<std::span<const Opcion>> grupos)
@@ -118,17 +123,24 @@ void Llamada::Leer(const QStringList& argumentos)
             return Error(QStringLiteral("falta el valor de %1").arg(a));
         }
     }
-    const qsizetype esperados = (orden.argumento ? 1 : 0) + (orden.segundoArgumento ? 1 : 0);
-    if (posicionales.size() < esperados && !orden.argumentoOpcional)
-        return Error(QStringLiteral("falta el argumento %1")
-                         .arg(QString::fromUtf8(posicionales.isEmpty() ? orden.argumento : orden.segundoArgumento)));
-    if (posicionales.size() > esperados)
-        return Error(QStringLiteral("sobra el argumento «%1»").arg(posicionales[esperados]));
-    tieneArgumento_ = !posicionales.isEmpty();
-    if (tieneArgumento_)
-        argumento_ = posicionales.first();
-    if (posicionales.size() > 1)
-        segundo_ = posicionales[1];
+    leidos_ = posicionales.size();
+    if (!orden.argumentoOpcional && !ExigirArgumentos())
+        return;
+    if (leidos_ > Esperados(orden))
+        return Error(QStringLiteral("sobra el argumento «%1»").arg(posicionales[Esperados(orden)]));
+    tieneArgumento_ = leidos_ > 0;
+    argumento_ = posicionales.value(0);
+    segundo_ = posicionales.value(1);
+    tercero_ = posicionales.value(2);
+}
+
+bool Llamada::ExigirArgumentos()
+{
+    if (leidos_ >= Esperados(orden_))
+        return true;
+    const char* nombres[] = {orden_.argumento, orden_.segundoArgumento, orden_.tercerArgumento};
+    Error(QStringLiteral("falta el argumento %1").arg(QString::fromUtf8(nombres[leidos_])));
+    return false;
 }
 
 void Llamada::Error(const QString& mensaje)
@@ -154,11 +166,20 @@ QString Llamada::Valor(const char* largo) const
 
 bool Llamada::Entero(const char* largo, int minimo, int maximo, int& destino)
 {
+    qint64 n = destino;
+    if (!Entero(largo, qint64{minimo}, qint64{maximo}, n))
+        return false;
+    destino = static_cast<int>(n);
+    return true;
+}
+
+bool Llamada::Entero(const char* largo, qint64 minimo, qint64 maximo, qint64& destino)
+{
     if (!Tiene(largo))
         return true;
     const QString texto = Valor(largo);
     bool ok = false;
-    const int n = texto.toInt(&ok);
+    const qint64 n = texto.toLongLong(&ok);
     if (!ok || n < minimo || n > maximo) {
         Error(QStringLiteral("--%1: «%2» no es un número entero de %3 a %4")
                   .arg(QString::fromUtf8(largo), texto)

@@ -29,6 +29,7 @@ struct DefinicionOrden {
     const char* argumento;    // nombre del argumento en los mensajes; nullptr si no lleva
     bool argumentoOpcional = false;
     const char* segundoArgumento = nullptr; // nombre del segundo, si lleva dos
+    const char* tercerArgumento = nullptr;  // y del tercero, si lleva tres
 };
 
 std::vector<Opcion> Unir(std::initializer_list<std::span<const Opcion>> grupos);
@@ -49,15 +50,20 @@ public:
     std::optional<int> Salida() const { return salida_; }
     bool Tiene(const char* largo) const;
     QString Valor(const char* largo) const;
-    // El argumento de la orden; la lectura ya comprobó que está (si hace
-    // falta) y que no hay más de uno.
+    // Los argumentos de la orden; la lectura ya comprobó que están (si hacen
+    // falta) y que no sobra ninguno.
     const QString& Argumento() const { return argumento_; }
     bool TieneArgumento() const { return tieneArgumento_; }
     const QString& SegundoArgumento() const { return segundo_; }
+    const QString& TercerArgumento() const { return tercero_; }
+    // Con argumentos opcionales, cuando la orden sabe que esta vez hacen
+    // falta todos. false: falta alguno (ya escrito).
+    bool ExigirArgumentos();
 
     // Si la opción está, su valor debe ser un entero de ese rango; si no está,
     // "destino" se queda como estaba. false: la llamada está mal (ya escrito).
     bool Entero(const char* largo, int minimo, int maximo, int& destino);
+    bool Entero(const char* largo, qint64 minimo, qint64 maximo, qint64& destino);
     // El valor debe ser uno de la lista; "destino" recibe su posición.
     bool Eleccion(const char* largo, std::span<const char* const> valores, int& destino);
 
@@ -70,6 +76,8 @@ private:
     QString argumento_;
     bool tieneArgumento_ = false;
     QString segundo_;
+    QString tercero_;
+    qsizetype leidos_ = 0; // cuántos argumentos trae la llamada
     std::optional<int> salida_;
 };
 

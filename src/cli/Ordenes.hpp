@@ -13,5 +13,6 @@ int EjecutarFiglet(const QStringList& argumentos);
 int EjecutarWeb(const QStringList& argumentos);
 int EjecutarDividir(const QStringList& argumentos);
 int EjecutarAnim(const QStringList& argumentos);
+int EjecutarFiltro(const QStringList& argumentos);
 
 } // namespace zentipo::cli

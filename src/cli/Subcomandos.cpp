@@ -31,6 +31,7 @@ constexpr std::array Tabla{
     Subcomando{"web", "escribe la página WebArt de una imagen", EjecutarWeb},
     Subcomando{"dividir", "corta un GIF animado en archivos de fotograma", EjecutarDividir},
     Subcomando{"anim", "escribe la página AnimArt de un GIF o de una carpeta", EjecutarAnim},
+    Subcomando{"filtro", "aplica un filtro, volteo o espejo a un archivo de imagen", EjecutarFiltro},
 };
 
 } // namespace

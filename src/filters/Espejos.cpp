@@ -84,4 +84,14 @@ void EspejoAenB(ImagenBGRA& img, const TrasPasada& trasPasada)
     }
 }
 
+const std::array<EspejoCatalogo, 6> CatalogoEspejos = {{
+    {"VoltearHorizontal", "mnuHFlip", "Horizontalmente",
+     [](ImagenBGRA& img, const TrasPasada&) { VoltearHorizontal(img); }},
+    {"VoltearVertical", "mnuVFLip", "Verticalmente", [](ImagenBGRA& img, const TrasPasada&) { VoltearVertical(img); }},
+    {"EspejoDenI", "mnuEspejoDenI", "Reflejar parte derecha en la izquierda", EspejoDenI},
+    {"EspejoIenD", "mnuEspejoIenD", "Reflejar parte izquierda en la derecha", EspejoIenD},
+    {"EspejoBenA", "mnuEspejoBenA", "Reflejar parte inferior en la superior", EspejoBenA},
+    {"EspejoAenB", "mnuEspejoAenB", "Reflejar parte superior en la inferior", EspejoAenB},
+}};
+
 } // namespace zentipo

@@ -4,7 +4,9 @@
 
 #include "core/ImagenBGRA.hpp"
 
+#include <array>
 #include <functional>
+#include <string_view>
 
 namespace zentipo {
 
@@ -23,5 +25,16 @@ void EspejoDenI(ImagenBGRA& img, const TrasPasada& trasPasada = {});
 void EspejoIenD(ImagenBGRA& img, const TrasPasada& trasPasada = {});
 void EspejoBenA(ImagenBGRA& img, const TrasPasada& trasPasada = {});
 void EspejoAenB(ImagenBGRA& img, const TrasPasada& trasPasada = {});
+
+// Los seis en el orden del menú, con lo que el menú y la línea de órdenes
+// necesitan saber de cada uno. Los volteos no avisan: cambian la imagen de una vez.
+using ProcedimientoEspejo = void (*)(ImagenBGRA& img, const TrasPasada& trasPasada);
+struct EspejoCatalogo {
+    std::string_view Nombre; // "VoltearHorizontal"…
+    std::string_view Menu;   // nombre de la entrada de menú
+    std::string_view Titulo; // su texto
+    ProcedimientoEspejo Ejecutar;
+};
+extern const std::array<EspejoCatalogo, 6> CatalogoEspejos;
 
 } // namespace zentipo

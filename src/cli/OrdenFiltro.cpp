@@ -1,0 +1,193 @@
+// zentipo filtro: un filtro del catálogo, un volteo o un espejo sobre un
+// archivo de imagen, con el mismo despachador que usa el menú; y la lista de
+// todos ellos.
+
+#include "cli/Opciones.hpp"
+#include "cli/Ordenes.hpp"
+#include "core/ArchivosTexto.hpp"
+#include "core/CargadorImagenes.hpp"
+#include "core/TextoQt.hpp"
+#include "filters/CatalogoFiltros.hpp"
+#include "filters/Despachador.hpp"
+#include "filters/Espejos.hpp"
+
+#include <QBuffer>
+#include <QImageWriter>
+
+#include <cstdint>
+#include <limits>
+
+namespace zentipo::cli {
+
+namespace {
+
+const DefinicionOrden Orden{
+    "filtro", "FILTRO ENTRADA SALIDA [opciones] | --listar",
+    "Aplica a la imagen ENTRADA un filtro, volteo o espejo y escribe el resultado en\n"
+    "SALIDA, un .png o un .bmp según su final, en RGB de 24 bits. FILTRO es un número\n"
+    "del 1 al 32 (el 28 no es ninguno), el nombre de su procedimiento con o sin\n"
+    "«Filtro» y sin mirar mayúsculas (2, negativo, FiltroNegativo), o uno de\n"
+    "VoltearHorizontal, VoltearVertical, EspejoDenI, EspejoIenD, EspejoBenA y\n"
+    "EspejoAenB. --listar los escribe todos.",
+    {
+        {"listar", 0, nullptr, "escribe una línea por filtro: número, nombre, título, rango y valor del menú"},
+        {"parametro", 0, "P",
+         "el valor que recibe el filtro, cualquier entero; por omisión el del menú. El 16 lo necesita (1 a 5); "
+         "los volteos y espejos no lo admiten"},
+        {"semilla", 0, "S", "siembra el azar de «Difuminar» y «Añadir ruido» (0 a 4294967295) para repetirlos"},
+    },
+    "FILTRO", true, "ENTRADA", "SALIDA"};
+
+// El menú de «Intercambiar RGB» pasa el número de su entrada: sin ella no hay
+// valor de menú que tomar.
+constexpr int FiltroPorEntrada = 16;
+
+struct Formato {
+    const char* final;
+    const char* nombre; // para QImageWriter
+};
+constexpr Formato Formatos[] = {{".png", "png"}, {".bmp", "bmp"}};
+
+QString Q(std::string_view s)
+{
+    return QDesdeUtf8(s);
+}
+
+QByteArray Listado()
+{
+    QStringList lineas;
+    for (const auto& f : CatalogoFiltros) {
+        if (!f.Ejecutar)
+            continue;
+        const QString rango = f.TieneParametro ? QStringLiteral("%1..%2").arg(f.Minimo).arg(f.Maximo) : QString();
+        const QString menu = f.ValorMenu ? QString::number(*f.ValorMenu) : QString();
+        lineas << QStringList{QString::number(f.Numero), Q(f.Procedimiento), Q(f.Titulo), rango, menu}.join(
+            QLatin1Char('\t'));
+    }
+    // Sin número, rango ni valor: no pasan por el despachador.
+    for (const auto& e : CatalogoEspejos)
+        lineas << QStringList{QString(), Q(e.Nombre), Q(e.Titulo), QString(), QString()}.join(QLatin1Char('\t'));
+    return (lineas.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+}
+
+struct Elegido {
+    const FiltroCatalogo* filtro = nullptr;
+    const EspejoCatalogo* espejo = nullptr;
+};
+
+bool MismoNombre(std::string_view nombre, const QString& texto)
+{
+    return Q(nombre).compare(texto, Qt::CaseInsensitive) == 0;
+}
+
+// Vacío si el texto no nombra nada; el mensaje lo pone quien llama.
+Elegido Buscar(const QString& texto)
+{
+    bool esNumero = false;
+    const int numero = texto.toInt(&esNumero);
+    if (esNumero)
+        return {BuscarFiltro(numero), nullptr};
+    for (const auto& f : CatalogoFiltros)
+        if (f.Ejecutar && (MismoNombre(f.Procedimiento, texto) ||
+                           MismoNombre(f.Procedimiento, QStringLiteral("Filtro") + texto)))
+            return {&f, nullptr};
+    for (const auto& e : CatalogoEspejos)
+        if (MismoNombre(e.Nombre, texto))
+            return {nullptr, &e};
+    return {};
+}
+
+// La imagen codificada en memoria y escrita de una vez: un fallo no deja
+// medio archivo. Vacío si todo fue bien, o el motivo.
+QString EscribirImagen(const QString& ruta, const ImagenBGRA& imagen, const char* formato)
+{
+    QByteArray bytes;
+    QBuffer bufer(&bytes);
+    bufer.open(QIODevice::WriteOnly);
+    QImageWriter escritor(&bufer, formato);
+    if (!escritor.write(VistaQImage(imagen).convertToFormat(QImage::Format_RGB888)))
+        return escritor.errorString();
+    return EscribirArchivo(ruta, bytes);
+}
+
+} // namespace
+
+int EjecutarFiltro(const QStringList& argumentos)
+{
+    Llamada llamada(Orden, argumentos);
+    if (llamada.Salida())
+        return *llamada.Salida();
+    if (llamada.Tiene("listar")) {
+        if (llamada.TieneArgumento())
+            return ErrorLlamada(Orden, QStringLiteral("--listar no lleva argumentos"));
+        return EscribirSalida(Orden, Listado());
+    }
+    if (!llamada.ExigirArgumentos())
+        return *llamada.Salida();
+
+    const QString nombre = llamada.Argumento();
+    const Elegido elegido = Buscar(nombre);
+    if (!elegido.filtro && !elegido.espejo) {
+        bool esNumero = false;
+        const int numero = nombre.toInt(&esNumero);
+        if (esNumero)
+            return ErrorLlamada(Orden, numero >= 1 && numero <= static_cast<int>(CatalogoFiltros.size())
+                                           ? QStringLiteral("el número %1 no es ningún filtro").arg(numero)
+                                           : QStringLiteral("no hay filtro %1: van del 1 al %2")
+                                                 .arg(numero)
+                                                 .arg(CatalogoFiltros.size()));
+        return ErrorLlamada(Orden, QStringLiteral("«%1» no es ningún filtro, volteo ni espejo (véase --listar)").arg(nombre));
+    }
+
+    std::int32_t parametro = 0;
+    if (elegido.espejo) {
+        if (llamada.Tiene("parametro"))
+            return ErrorLlamada(Orden, QStringLiteral("%1 no lleva --parametro").arg(Q(elegido.espejo->Nombre)));
+    } else if (llamada.Tiene("parametro")) {
+        qint64 p = 0;
+        if (!llamada.Entero("parametro", qint64{std::numeric_limits<std::int32_t>::min()},
+                            qint64{std::numeric_limits<std::int32_t>::max()}, p))
+            return *llamada.Salida();
+        parametro = static_cast<std::int32_t>(p);
+    } else if (elegido.filtro->ValorMenu) {
+        parametro = *elegido.filtro->ValorMenu;
+    } else if (elegido.filtro->Numero == FiltroPorEntrada) {
+        return ErrorLlamada(Orden, QStringLiteral("el filtro %1 (%2) necesita --parametro, de 1 a 5")
+                                       .arg(FiltroPorEntrada)
+                                       .arg(Q(elegido.filtro->Procedimiento)));
+    }
+
+    qint64 semilla = -1;
+    if (!llamada.Entero("semilla", 0, qint64{std::numeric_limits<std::uint32_t>::max()}, semilla))
+        return *llamada.Salida();
+
+    const QString salida = llamada.TercerArgumento();
+    const Formato* formato = nullptr;
+    for (const auto& f : Formatos)
+        if (salida.endsWith(QLatin1String(f.final), Qt::CaseInsensitive))
+            formato = &f;
+    if (!formato)
+        return ErrorLlamada(Orden, QStringLiteral("«%1» no acaba en .png ni en .bmp").arg(salida));
+
+    const QString entrada = llamada.SegundoArgumento();
+    const auto cargada = CargarImagen(entrada);
+    if (!cargada)
+        return FalloTrabajo(Orden, QStringLiteral("no se puede cargar la imagen «%1»: %2")
+                                       .arg(entrada, QDesdeUtf8(cargada.Error())));
+    ImagenBGRA imagen = *cargada.Valor();
+    if (elegido.espejo) {
+        elegido.espejo->Ejecutar(imagen, {});
+    } else {
+        DespachadorFiltros despachador;
+        if (semilla >= 0)
+            despachador.Azar.Sembrar(static_cast<std::uint32_t>(semilla));
+        despachador.Aplicar(elegido.filtro->Numero, imagen, parametro);
+    }
+
+    const QString error = EscribirImagen(salida, imagen, formato->nombre);
+    if (!error.isEmpty())
+        return FalloTrabajo(Orden, QStringLiteral("no se puede escribir «%1»: %2").arg(salida, error));
+    return 0;
+}
+
+} // namespace zentipo::cli
