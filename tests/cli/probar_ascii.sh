@@ -3,13 +3,8 @@
 # programa construido sobre imágenes y textos pequeños y se comparan su
 # salida, los archivos que escribe y su código de salida.
 set -u
-zentipo=$1
-datos=$2
-fallos=0
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-
-fallo() { echo "FALLO: $*"; fallos=$((fallos + 1)); }
+# shellcheck source=comun.sh
+. "$(dirname "$0")/comun.sh"
 
 rect=$datos/rectangulo_5x4.bmp   # 7 × 6 blanco con un rectángulo negro de 5 × 4 dentro
 franja=$datos/franja_negra.bmp   # 3 × 3: fila blanca, fila negra, fila blanca
@@ -29,7 +24,7 @@ exacta() {
     local codigo=$?
     printf '%b' "$esperada" >"$tmp/esperada"
     if [ $codigo != 0 ] || ! cmp -s "$tmp/esperada" "$tmp/salida"; then
-        fallo "$desc (código $codigo)"
+        falla "$desc (código $codigo)"
         diff "$tmp/esperada" "$tmp/salida" | head -20
         head -3 "$tmp/errores"
     fi
@@ -61,8 +56,8 @@ while IFS='|' read -r opciones cabecera; do
     # shellcheck disable=SC2086
     "$zentipo" ascii "$rect" --modo bordes --sin-escalar $opciones -o "$tmp/arte.txt" >"$tmp/salida"
     { printf '%s\r\n' "$cabecera"; printf '%b' "$bordes" | sed 's/$/\r/'; } >"$tmp/esperada"
-    cmp -s "$tmp/esperada" "$tmp/arte.txt" || fallo "-o $opciones: el archivo no es el de la ventana"
-    [ -s "$tmp/salida" ] && fallo "-o $opciones: también escribe en la salida estándar"
+    cmp -s "$tmp/esperada" "$tmp/arte.txt" || falla "-o $opciones: el archivo no es el de la ventana"
+    [ -s "$tmp/salida" ] && falla "-o $opciones: también escribe en la salida estándar"
 done <<'FIN'
 |Ascii Art generado por Zentipo. Fuente: Lucida Console Tamaño: 6
 --fuente DejaVu --tamano-fuente 10|Ascii Art generado por Zentipo. Fuente: DejaVu Tamaño: 10
@@ -74,7 +69,7 @@ for caso in "grises 1" "grises 37" "bordes 37" "antialias 37"; do
     read -r modo ancho <<<"$caso"
     "$zentipo" ascii "$datos/muestra.jpg" --modo "$modo" --ancho "$ancho" --paleta 1 >"$tmp/salida"
     awk -v n="$ancho" 'length($0) != n && length($0) != 0 { malas++ } END { exit NR == 0 || malas > 0 }' \
-        "$tmp/salida" || fallo "ascii --modo $modo --ancho $ancho: líneas de otro ancho"
+        "$tmp/salida" || falla "ascii --modo $modo --ancho $ancho: líneas de otro ancho"
 done
 
 # densidades: el formato de cada línea y lo que no depende del dibujo de la fuente.
@@ -108,7 +103,7 @@ while IFS='|' read -r paleta opciones esperados; do
     # shellcheck disable=SC2086
     obtenidos=$(hechos $paleta $opciones)
     for h in $esperados; do
-        grep -qx -- "$h" <<<"$obtenidos" || fallo "densidades $opciones: se esperaba $h en: ${obtenidos//$'\n'/ }"
+        grep -qx -- "$h" <<<"$obtenidos" || falla "densidades $opciones: se esperaba $h en: ${obtenidos//$'\n'/ }"
     done
 done <<'FIN'
 32 255||lineas=513 formato=bien control=100000.000000 espacio=255.000000 nivel255=32 fuera=ninguno
@@ -121,7 +116,7 @@ celda() { "$zentipo" densidades --fuente "DejaVu Sans Mono" --tamano-fuente "$1"
 read -r w6 h6 <<<"$(celda 6)"
 read -r w12 h12 <<<"$(celda 12)"
 if [ "$w12" -le "$w6" ] || [ "$h12" -le "$h6" ]; then
-    fallo "densidades: la celda de 12 puntos ($w12×$h12) no es mayor que la de 6 ($w6×$h6)"
+    falla "densidades: la celda de 12 puntos ($w12×$h12) no es mayor que la de 6 ($w6×$h6)"
 fi
 
 # Códigos de salida: 2 una llamada mal hecha (mensaje y pista de la ayuda), 1
@@ -136,7 +131,7 @@ caso() { # código esperado, texto que el mensaje debe contener, argumentos…
     [ "$esperado" = 2 ] && forma="2 Pruebe «zentipo $orden --help»."
     if [ $codigo != "$esperado" ] || [[ $primera != "zentipo $orden: "*"$nombra"* ]] ||
         [ "$(wc -l <"$tmp/errores") $(tail -1 "$tmp/errores")" != "$forma" ]; then
-        fallo "$* → código $codigo, se esperaba $esperado con «$nombra»:"
+        falla "$* → código $codigo, se esperaba $esperado con «$nombra»:"
         cat "$tmp/errores"
     fi
 }
@@ -176,23 +171,22 @@ for f in "$datos"/malos/*; do
     "$zentipo" ascii "$f" >/dev/null 2>"$tmp/errores"
     codigo=$?
     if [ $codigo != 1 ] || ! grep -qF "zentipo ascii: no se puede cargar la imagen «$f»" "$tmp/errores"; then
-        fallo "ascii $f: código $codigo: $(cat "$tmp/errores")"
+        falla "ascii $f: código $codigo: $(cat "$tmp/errores")"
     fi
 done
 
-# Una tubería cerrada antes de tiempo es un fallo de escritura, no una señal.
+# Una tubería cerrada antes de tiempo es un falla de escritura, no una señal.
 "$zentipo" ascii "$datos/muestra.jpg" --ancho 4000 2>"$tmp/errores" | head -c 1 >/dev/null
 codigo=${PIPESTATUS[0]}
 if [ "$codigo" != 1 ] || ! grep -q "salida estándar" "$tmp/errores"; then
-    fallo "tubería cerrada: código $codigo"
+    falla "tubería cerrada: código $codigo"
 fi
 
 for orden in ascii densidades estadisticas; do
     if ! salida=$("$zentipo" "$orden" --help) || [[ $salida != "Uso: zentipo $orden"* ]]; then
-        fallo "$orden --help"
+        falla "$orden --help"
     fi
-    "$zentipo" --help | grep -q "^  $orden " || fallo "zentipo --help no nombra $orden"
+    "$zentipo" --help | grep -q "^  $orden " || falla "zentipo --help no nombra $orden"
 done
 
-[ $fallos = 0 ] && echo "cli ascii: todo bien"
-exit $((fallos > 0))
+terminar "cli ascii"

@@ -1,13 +1,8 @@
 #!/usr/bin/env bash
 # zentipo web, dividir y anim con los archivos de prueba.
 set -u
-zentipo=$1
-datos=$2
-fallos=0
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-
-falla() { echo "FALLO: $*"; fallos=$((fallos + 1)); }
+# shellcheck source=comun.sh
+. "$(dirname "$0")/comun.sh"
 codigo() { # descripción, esperado, orden...
     local desc=$1 esperado=$2; shift 2
     "$@" >/dev/null 2>&1
@@ -50,5 +45,4 @@ codigo "anim con un fotograma de más" 2 "$zentipo" anim "$datos/dos_fotogramas.
 codigo "dividir sin carpeta" 2 "$zentipo" dividir "$datos/dos_fotogramas.gif"
 codigo "dividir un GIF que no está" 1 "$zentipo" dividir "$tmp/no.gif" "$tmp/otra"
 
-[ $fallos = 0 ] && echo "web, dividir y anim: todo bien"
-exit $((fallos > 0))
+terminar "web, dividir y anim"

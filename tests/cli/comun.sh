@@ -1,0 +1,17 @@
+# shellcheck shell=bash disable=SC2034 # las variables son para quien carga este archivo
+# Lo que comparten las pruebas de la línea de órdenes, que lo cargan con
+# «. comun.sh» y sus dos argumentos: el programa construido, la carpeta de
+# datos de prueba, una carpeta temporal que se borra al salir y la cuenta de
+# fallos.
+zentipo=$1
+datos=$2
+fallos=0
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+falla() { echo "FALLO: $*"; fallos=$((fallos + 1)); }
+# El resumen y el código de salida, al final de cada guion.
+terminar() {
+    [ $fallos = 0 ] && echo "$1: todo bien"
+    exit $((fallos > 0))
+}

@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# zentipo filtro con un mosaico pequeño: los códigos de salida, la lista, los
+# nombres, lo que hace cada volteo y espejo, la semilla y los archivos escritos.
+set -u
+# shellcheck source=comun.sh
+. "$(dirname "$0")/comun.sh"
+
+# 7 × 5 en BMP de 24 bits, un color distinto por píxel; el ancho impar deja
+# relleno al final de cada fila y una columna en medio de los espejos.
+mosaico=$datos/mosaico_7x5.bmp
+
+# Los píxeles de un BMP de 24 bits de 7 × 5, una fila por línea de arriba abajo,
+# sin el relleno: así dos archivos se comparan sin sus cabeceras.
+filas() {
+    od -An -v -tx1 -j54 "$1" | tr -d ' \n' | fold -w 48 | cut -c1-42 | sed 's/....../& /g; s/ $//' | tac
+}
+filtro() { "$zentipo" filtro "$@" >/dev/null 2>&1 || falla "filtro $*: código $?"; }
+
+mkdir "$tmp/carpeta.png"
+# descripción|código|lo que debe nombrar el mensaje|argumentos (ninguno lleva espacios)
+while IFS='|' read -r desc esperado nombra argumentos; do
+    # shellcheck disable=SC2086
+    "$zentipo" filtro $argumentos >"$tmp/salida" 2>"$tmp/errores"
+    obtenido=$?
+    [ "$obtenido" = "$esperado" ] || falla "$desc: código $obtenido, se esperaba $esperado"
+    if [ "$esperado" = 0 ]; then
+        grep -q '^Uso: zentipo filtro' "$tmp/salida" || falla "$desc: sin la línea de uso"
+    elif ! head -1 "$tmp/errores" | grep -qF -- "$nombra"; then
+        falla "$desc: el mensaje no nombra «$nombra»: $(head -1 "$tmp/errores")"
+    fi
+    case $esperado in
+    2) grep -q 'zentipo filtro --help' "$tmp/errores" || falla "$desc: sin la pista de la ayuda" ;;
+    1) [ "$(wc -l <"$tmp/errores")" = 1 ] || falla "$desc: el error no es una línea" ;;
+    esac
+done <<FIN
+el 28|2|28|28 $mosaico $tmp/x.png
+el 33|2|33|33 $mosaico $tmp/x.png
+un nombre que no existe|2|nitidez2|nitidez2 $mosaico $tmp/x.png
+una salida que no es png ni bmp|2|x.jpg|2 $mosaico $tmp/x.jpg
+sin salida|2|SALIDA|2 $mosaico
+sin nada|2|FILTRO|
+el 16 sin --parametro|2|--parametro|16 $mosaico $tmp/x.png
+un parámetro de más de 32 bits|2|2147483648|2 $mosaico $tmp/x.png --parametro 2147483648
+una semilla negativa|2|--semilla|29 $mosaico $tmp/x.png --semilla -1
+un espejo con parámetro|2|--parametro|EspejoDenI $mosaico $tmp/x.png --parametro 1
+--listar con argumentos|2|--listar|--listar 2
+una entrada que no está|1|«$tmp/no.bmp»|2 $tmp/no.bmp $tmp/x.png
+una entrada que no es una imagen|1|«$datos/malos/jpeg_cortado.jpg»|2 $datos/malos/jpeg_cortado.jpg $tmp/x.png
+una salida en una carpeta que no está|1|«$tmp/no/x.png»|2 $mosaico $tmp/no/x.png
+una salida que es una carpeta|1|«$tmp/carpeta.png»|2 $mosaico $tmp/carpeta.png
+--help|0||--help
+FIN
+[ -e "$tmp/x.png" ] && falla "una llamada que falla deja $tmp/x.png"
+[ -z "$(ls -A "$tmp/carpeta.png")" ] || falla "escribir sobre una carpeta deja algo dentro"
+# La extensión se mira antes de cargar: una entrada ausente con un .gif es 2.
+"$zentipo" filtro 2 "$tmp/no.bmp" "$tmp/x.gif" 2>/dev/null
+[ $? = 2 ] || falla "la extensión no se mira antes de cargar"
+
+"$zentipo" filtro --listar >"$tmp/lista"
+[ "$(wc -l <"$tmp/lista")" = 37 ] || falla "--listar: $(wc -l <"$tmp/lista") líneas, se esperaban 31 + 6"
+for linea in '1\tFiltroNitidez\tNitidez\t0..100\t2' '16\tFiltroIntercambioRGB\tIntercambiar RGB\t\t' \
+    '29\tFiltroRuido\tAñadir ruido\t1..100\t50' '\tEspejoBenA\tReflejar parte inferior en la superior\t\t'; do
+    grep -qxF "$(printf '%b' "$linea")" "$tmp/lista" || falla "--listar: falta la línea «$linea»"
+done
+grep -q '^28' "$tmp/lista" && falla "--listar: lista el 28"
+
+# Las tres formas de nombrar un filtro, y sin mirar mayúsculas.
+for nombre in 2 negativo FiltroNegativo fIlTrOnEgAtIvO; do filtro "$nombre" "$mosaico" "$tmp/$nombre.bmp"; done
+for nombre in negativo FiltroNegativo fIlTrOnEgAtIvO; do
+    cmp -s "$tmp/2.bmp" "$tmp/$nombre.bmp" || falla "«$nombre» no da lo mismo que 2"
+done
+[ "$(filas "$tmp/2.bmp")" != "$(filas "$mosaico")" ] || falla "el negativo no cambia nada"
+filtro 2 "$tmp/2.bmp" "$tmp/2x2.bmp"
+[ "$(filas "$tmp/2x2.bmp")" = "$(filas "$mosaico")" ] || falla "dos negativos no devuelven el mosaico"
+
+# Sin --parametro, el valor del menú: Brillo pasa 10.
+filtro 14 "$mosaico" "$tmp/brillo.bmp"
+filtro 14 "$mosaico" "$tmp/brillo10.bmp" --parametro 10
+filtro 14 "$mosaico" "$tmp/brillo50.bmp" --parametro 50
+cmp -s "$tmp/brillo.bmp" "$tmp/brillo10.bmp" || falla "Brillo sin --parametro no usa el 10 del menú"
+cmp -s "$tmp/brillo.bmp" "$tmp/brillo50.bmp" && falla "Brillo no mira --parametro"
+
+# Cada volteo y espejo, como permutación de las columnas (h) o de las filas
+# (v) del mosaico: la posición k de la salida toma la columna o fila indicada.
+while read -r nombre eje orden; do
+    filtro "$nombre" "$mosaico" "$tmp/$nombre.bmp"
+    esperado=$(filas "$mosaico" | awk -v eje="$eje" -v orden="$orden" '
+        { for (k = 1; k <= NF; k++) p[NR, k] = $k; n = NF }
+        END {
+            for (f = 1; f <= NR; f++) {
+                linea = ""
+                for (k = 1; k <= n; k++) {
+                    o = substr(orden, eje == "h" ? k : f, 1) + 1
+                    linea = linea (k > 1 ? " " : "") (eje == "h" ? p[f, o] : p[o, k])
+                }
+                print linea
+            }
+        }')
+    [ "$(filas "$tmp/$nombre.bmp")" = "$esperado" ] || falla "$nombre no deja el mosaico como se esperaba"
+done <<'FIN'
+VoltearHorizontal h 6543210
+voltearvertical v 43210
+EspejoDenI h 6543456
+EspejoIenD h 0123210
+EspejoBenA v 43234
+EspejoAenB v 01210
+FIN
+filtro VoltearHorizontal "$tmp/VoltearHorizontal.bmp" "$tmp/dos_vueltas.bmp"
+[ "$(filas "$tmp/dos_vueltas.bmp")" = "$(filas "$mosaico")" ] || falla "dos volteos no devuelven el mosaico"
+
+# La semilla repite el ruido; otra semilla da otro.
+filtro 29 "$mosaico" "$tmp/ruido1.bmp" --semilla 1
+filtro 29 "$mosaico" "$tmp/ruido1b.bmp" --semilla 1
+filtro 29 "$mosaico" "$tmp/ruido2.bmp" --semilla 4294967295
+cmp -s "$tmp/ruido1.bmp" "$tmp/ruido1b.bmp" || falla "la misma semilla da dos ruidos distintos"
+cmp -s "$tmp/ruido1.bmp" "$tmp/ruido2.bmp" && falla "dos semillas dan el mismo ruido"
+
+# RGB de 24 bits: «BM» con 24 bits por píxel; PNG de 8 bits y color tipo 2.
+filtro 12 "$mosaico" "$tmp/grises.BMP"
+filtro 12 "$mosaico" "$tmp/grises.png"
+[ "$(head -c 2 "$tmp/grises.BMP") $(od -An -tu2 -j28 -N2 "$tmp/grises.BMP" | tr -d ' ')" = "BM 24" ] ||
+    falla "el BMP no es de 24 bits"
+[ "$(od -An -c -j1 -N3 "$tmp/grises.png" | tr -d ' ')$(od -An -tu1 -j24 -N2 "$tmp/grises.png" | tr -s ' ')" = "PNG 8 2" ] ||
+    falla "el PNG no es RGB de 8 bits"
+
+terminar "filtro"
