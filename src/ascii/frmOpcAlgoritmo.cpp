@@ -9,6 +9,7 @@
 #include "core/Modos.hpp"
 #include "core/TextoQt.hpp"
 #include "core/frmMain.hpp"
+#include "filters/CatalogoFiltros.hpp"
 #include "web/PaginaWebArt.hpp"
 
 #include <QAction>
@@ -210,7 +211,11 @@ void frmOpcAlgoritmo::CrearGrupoAscii()
         auto* bn = new QPushButton(QStringLiteral("Pasar a blanco y negro"), marcosAscii_[i]);
         bn->setObjectName(Nombre("cmdBN", i == 1 ? 1 : 0));
         bn->setIcon(IconoEstandar(this, QStyle::SP_DialogApplyButton));
-        bn->setEnabled(false); // llega con el filtro de blanco y negro
+        // Método 1 con el umbral 150, sin diálogo; la imagen no se convierte.
+        connect(bn, &QPushButton::clicked, this, [this]() {
+            principal_.AplicarFiltro(NumeroMetodo1, SuperficieFiltro::picMain, RGB(150, 150, 150),
+                                     principal_.BarraProgreso(), false);
+        });
         m->addWidget(bn, 0, Qt::AlignLeft);
         if (i == 1) {
             chkRelleno_ = new QCheckBox(QStringLiteral("Relleno"), marcosAscii_[i]);

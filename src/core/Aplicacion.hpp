@@ -11,6 +11,7 @@
 #include "core/ServicioDialogos.hpp"
 #include "core/ServicioEscritorio.hpp"
 #include "figlet/FuenteFiglet.hpp"
+#include "filters/Despachador.hpp"
 #include "web/PaginaWebArt.hpp"
 
 #include <random>
@@ -31,8 +32,10 @@ public:
     PaletaBloques& Bloques() { return bloques_; }
     FuenteFiglet& Figlet() { return figlet_; }
     EstadoWebArt& Web() { return web_; }
-    // El generador de azar que comparten el mosaico binario y los filtros.
+    // El generador de azar del mosaico binario del WebArt.
     std::mt19937& Azar() { return azar_; }
+    // El despachador de filtros, con su tabla y el azar de los filtros.
+    DespachadorFiltros& Filtros() { return filtros_; }
     // Los fotogramas del último GIF cortado y los elegidos para el AnimArt
     // ("01", "03"… y una entrada vacía al final).
     int& FotogramasGif() { return fotogramasGif_; }
@@ -60,6 +63,7 @@ private:
     FuenteFiglet figlet_;
     EstadoWebArt web_;
     std::mt19937 azar_;
+    DespachadorFiltros filtros_;
     int fotogramasGif_ = 0;
     std::vector<std::string> nombresFotogramas_{std::string()};
     ImagenBGRA reducida_;

@@ -37,6 +37,13 @@ ImagenBGRA& ImagenTrabajo::ActualEscribible()
     return *actual_;
 }
 
+void ImagenTrabajo::SustituirActual(ImagenBGRA imagen)
+{
+    if (imagen.Ancho() != ancho_ || imagen.Alto() != alto_)
+        return;
+    actual_ = std::make_shared<ImagenBGRA>(std::move(imagen));
+}
+
 void ImagenTrabajo::CargarNueva(Imagen imagen)
 {
     ajuste_ = true;

@@ -35,6 +35,9 @@ public:
     Imagen CopiaActual() const { return actual_; }
     // Acceso de escritura a la imagen actual; la separa de las copias.
     ImagenBGRA& ActualEscribible();
+    // Pone en la actual el resultado de un filtro, que tiene su tamaño; lo
+    // que había queda en las copias que lo compartían.
+    void SustituirActual(ImagenBGRA imagen);
 
     bool AjusteAutomatico() const { return ajuste_; }
     void PonerAjusteAutomatico(bool si) { ajuste_ = si; }

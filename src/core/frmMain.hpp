@@ -8,6 +8,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <cstdint>
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -34,6 +36,12 @@ class VistaImagen;
 class frmOpcAlgoritmo;
 class frmPreview;
 class frmFiglet;
+class frmEfectConfig;
+class ImagenBGRA;
+
+// Dónde trabaja un filtro: la imagen actual de picMain o la copia entera del
+// diálogo de parámetros (Picture1).
+enum class SuperficieFiltro { picMain, Picture1 };
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -93,6 +101,16 @@ public:
     frmOpcAlgoritmo& Opciones() { return *opciones_; }
     frmFiglet& PanelFiglet() { return *frmFiglet_; }
 
+    // Los filtros. AplicarFiltro corre el filtro en otro hilo y devuelve
+    // false si no lo ha empezado (ya corría uno, el diálogo lo ha tomado o no
+    // hay imagen); alAcabar se llama cuando el resultado está en su sitio.
+    bool AplicarFiltro(int numero, SuperficieFiltro destino, std::int32_t parametro, QProgressBar* barra,
+                       bool abrirDialogo, std::function<void()> alAcabar = {});
+    bool FiltroEnCurso() const { return filtroEnCurso_; }
+    frmEfectConfig* DialogoEfectos() const;
+    // Volteos y espejos: sobre la imagen actual, sin pasar por el despachador.
+    void EspejoOVolteo(void (*orden)(ImagenBGRA&));
+
     // Órdenes pequeñas del menú.
     void CopiarAlPortapapeles();
     void MostrarPrevisualizacion();
@@ -120,7 +138,8 @@ private:
     void CortarGifCargado(const QString& ruta);
     // Corre "trabajo" en otro hilo con la barra de progreso y llama a "alAcabar"
     // en este cuando termina.
-    void TrabajoLargo(std::function<void()> trabajo, std::function<void()> alAcabar);
+    void TrabajoLargo(std::function<void()> trabajo, std::function<void()> alAcabar, QProgressBar* barra = nullptr);
+    void ConectarFiltros();
     void Progreso(int porCiento);
 
     Aplicacion& app_;
@@ -151,6 +170,8 @@ private:
     QPointer<QWidget> fuentesFijas_;
     bool saliendo_ = false;
     bool ocupado_ = false;
+    bool filtroEnCurso_ = false;
+    QPointer<frmEfectConfig> efectos_;
     QFutureWatcher<void>* trabajo_ = nullptr;
 };
 

@@ -44,6 +44,7 @@ void frmMain::ConectarOrdenes()
     };
     for (const auto& [nombre, orden] : ordenes)
         connect(Accion(QString::fromUtf8(nombre)), &QAction::triggered, this, orden);
+    ConectarFiltros();
 
     const std::pair<const char*, const char*> enlaces[] = {
         {"mnuMailAutor", EnlaceCorreo},

@@ -64,7 +64,7 @@ void frmMain::Progreso(int porCiento)
     prgBar1_->setValue(porCiento);
 }
 
-void frmMain::TrabajoLargo(std::function<void()> trabajo, std::function<void()> alAcabar)
+void frmMain::TrabajoLargo(std::function<void()> trabajo, std::function<void()> alAcabar, QProgressBar* barra)
 {
     // Lo que podría cambiar la imagen o empezar otro trabajo se apaga.
     auto encender = [this](bool si) {
@@ -73,12 +73,15 @@ void frmMain::TrabajoLargo(std::function<void()> trabajo, std::function<void()> 
     };
     ocupado_ = true;
     encender(false);
-    prgBar1_->setValue(prgBar1_->minimum());
-    prgBar1_->show();
+    QPointer<QProgressBar> b = barra ? barra : prgBar1_;
+    b->setValue(b->minimum());
+    b->show();
     trabajo_ = new QFutureWatcher<void>(this);
-    connect(trabajo_, &QFutureWatcher<void>::finished, this, [this, alAcabar, encender]() {
-        prgBar1_->setValue(100);
-        prgBar1_->hide();
+    connect(trabajo_, &QFutureWatcher<void>::finished, this, [this, alAcabar, encender, b]() {
+        if (b) {
+            b->setValue(100);
+            b->hide();
+        }
         encender(true);
         trabajo_->deleteLater();
         trabajo_ = nullptr;

@@ -24,6 +24,11 @@ struct FiltroCatalogo {
     ProcedimientoFiltro Ejecutar;         // nullptr en el número sin filtro
 };
 
+// Los números que alguien fuera del menú nombra: el botón de blanco y negro
+// del panel de opciones y el diálogo (método 1), la matriz de "Intercambiar RGB".
+constexpr int NumeroMetodo1 = 18;
+constexpr int NumeroIntercambioRGB = 16;
+
 // Del 1 al 32; el 28 no es ningún filtro.
 extern const std::array<FiltroCatalogo, 32> CatalogoFiltros;
 

@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(paletas->currentIndex(), 0);
         QCOMPARE(Control<QComboBox>(e, "cboPaletaWeb")->currentIndex(), 0);
         QVERIFY(!Control(e, "txtPaletaWeb")->isEnabled());
-        for (const char* apagado : {"chkAnimArt", "cmdGIFAvance", "cmdBN(0)", "cmdBN(1)"})
+        for (const char* apagado : {"chkAnimArt", "cmdGIFAvance"})
             QVERIFY2(!Control(e, apagado)->isEnabled(), apagado);
         // La tabla de densidades ya está hecha con la fuente de arranque.
         const auto& t = e.App->Tabla();

@@ -1,0 +1,136 @@
+// Los filtros, los volteos y los espejos del menú "Imagen": el paso por el
+// diálogo de parámetros y la ejecución en otro hilo, con la barra de progreso.
+
+#include "core/frmMain.hpp"
+
+#include "core/Aplicacion.hpp"
+#include "core/TextoQt.hpp"
+#include "core/VistaImagen.hpp"
+#include "filters/CatalogoFiltros.hpp"
+#include "filters/Espejos.hpp"
+#include "filters/frmEfectConfig.hpp"
+
+#include <QAction>
+#include <QProgressBar>
+
+namespace zentipo {
+
+namespace {
+
+const std::pair<const char*, void (*)(ImagenBGRA&)> Geometricas[] = {
+    {"mnuHFlip", VoltearHorizontal},
+    {"mnuVFLip", VoltearVertical},
+    {"mnuEspejoDenI", [](ImagenBGRA& i) { EspejoDenI(i); }},
+    {"mnuEspejoIenD", [](ImagenBGRA& i) { EspejoIenD(i); }},
+    {"mnuEspejoBenA", [](ImagenBGRA& i) { EspejoBenA(i); }},
+    {"mnuEspejoAenB", [](ImagenBGRA& i) { EspejoAenB(i); }},
+};
+
+} // namespace
+
+void frmMain::ConectarFiltros()
+{
+    for (const FiltroCatalogo& f : CatalogoFiltros) {
+        if (f.Menu.empty())
+            continue;
+        const int numero = f.Numero;
+        if (numero == NumeroIntercambioRGB) {
+            // Una matriz de cinco entradas: cada una pasa su índice.
+            for (int i = 1; i <= 5; ++i)
+                connect(Accion(QStringLiteral("%1(%2)").arg(QDesdeUtf8(f.Menu)).arg(i)), &QAction::triggered, this,
+                        [this, numero, i]() { AplicarFiltro(numero, SuperficieFiltro::picMain, i, prgBar1_, true); });
+            continue;
+        }
+        const std::int32_t valor = f.ValorMenu.value_or(0);
+        connect(Accion(QDesdeUtf8(f.Menu)), &QAction::triggered, this,
+                [this, numero, valor]() { AplicarFiltro(numero, SuperficieFiltro::picMain, valor, prgBar1_, true); });
+    }
+    for (const auto& [nombre, orden] : Geometricas)
+        connect(Accion(QString::fromUtf8(nombre)), &QAction::triggered, this, [this, orden = orden]() { EspejoOVolteo(orden); });
+}
+
+bool frmMain::AplicarFiltro(int numero, SuperficieFiltro destino, std::int32_t parametro, QProgressBar* barra,
+                            bool abrirDialogo, std::function<void()> alAcabar)
+{
+    // Una petición que llega mientras corre otro trabajo se descarta.
+    if (filtroEnCurso_ || ocupado_)
+        return false;
+    const auto& tabla = app_.Filtros().TablaFiltros;
+    const bool conParametro = numero >= 1 && numero < static_cast<int>(tabla.size()) &&
+                              tabla[static_cast<std::size_t>(numero)].TieneParametro;
+    if (abrirDialogo && conParametro) {
+        if (!efectos_)
+            efectos_ = new frmEfectConfig(*this);
+        efectos_->show();
+        efectos_->raise();
+        efectos_->activateWindow();
+        // La primera vez el diálogo solo se carga; con el filtro ya cargado,
+        // la orden se aplica.
+        if (efectos_->EfectoActual() != numero) {
+            efectos_->CargarEfecto(numero);
+            return false;
+        }
+    }
+    const Imagen origen = destino == SuperficieFiltro::picMain ? app_.Imagen().CopiaActual()
+                                                             : (efectos_ ? efectos_->Vista() : Imagen());
+    if (!origen || origen->Vacia())
+        return false;
+
+    filtroEnCurso_ = true;
+    // La copia de deshacer se toma de picMain en cada pasada, también en las
+    // vistas del diálogo: así "Deshacer" tras "Aplicar" vuelve a lo de antes.
+    app_.Imagen().GuardarDeshacer();
+    picUndo_->Refrescar();
+
+    auto resultado = std::make_shared<ImagenBGRA>();
+    DespachadorFiltros* despachador = &app_.Filtros();
+    QPointer<QProgressBar> b = barra;
+    TrabajoLargo(
+        [this, despachador, origen, resultado, numero, parametro, b]() {
+            ImagenBGRA copia(*origen);
+            int ultimo = -1;
+            despachador->Aplicar(numero, copia, parametro, [this, &ultimo, b](int p) {
+                // Un aviso por tanto por ciento, no uno por fila.
+                if (p == ultimo)
+                    return;
+                ultimo = p;
+                QMetaObject::invokeMethod(
+                    this,
+                    [b, p]() {
+                        if (b)
+                            b->setValue(p);
+                    },
+                    Qt::QueuedConnection);
+            });
+            *resultado = std::move(copia);
+        },
+        [this, destino, resultado, alAcabar]() {
+            filtroEnCurso_ = false;
+            if (destino == SuperficieFiltro::picMain)
+                app_.Imagen().SustituirActual(std::move(*resultado));
+            else if (efectos_)
+                efectos_->PonerVista(std::make_shared<const ImagenBGRA>(std::move(*resultado)));
+            RefrescarImagen();
+            if (alAcabar)
+                alAcabar();
+        },
+        barra);
+    return true;
+}
+
+frmEfectConfig* frmMain::DialogoEfectos() const
+{
+    return efectos_;
+}
+
+void frmMain::EspejoOVolteo(void (*orden)(ImagenBGRA&))
+{
+    // Trabajan sobre la imagen actual: mientras un filtro la tiene, no.
+    if (filtroEnCurso_ || ocupado_ || !app_.Imagen().TieneImagen())
+        return;
+    app_.Imagen().GuardarDeshacer();
+    orden(app_.Imagen().ActualEscribible());
+    RefrescarImagen();
+}
+
+} // namespace zentipo
