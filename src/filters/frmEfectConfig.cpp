@@ -126,10 +126,9 @@ void frmEfectConfig::AjustarVistaPrevia()
 {
     const double pw = picture1_ ? picture1_->Ancho() : 0;
     const double ph = picture1_ ? picture1_->Alto() : 0;
-    // Cada ajuste parte de la caja entera: si arrastrara el lado corto del
-    // ajuste anterior, la vista encogería con cada imagen de otra forma.
-    anchoVista_ = LadoVista;
-    altoVista_ = LadoVista;
+    // La caja no vuelve a 155 × 155 antes de ajustar: mientras el diálogo
+    // siga cargado, el lado corto de un ajuste (o el tamaño natural de una
+    // imagen pequeña) es la caja del siguiente.
     if (ph > altoVista_ || pw > anchoVista_) {
         estirada_ = true;
         if (ph > pw)
@@ -138,6 +137,7 @@ void frmEfectConfig::AjustarVistaPrevia()
             altoVista_ = anchoVista_ * ph / pw;
     } else {
         estirada_ = false;
+        // Sin estirar, Image1 toma el tamaño natural de la imagen.
         anchoVista_ = pw;
         altoVista_ = ph;
     }

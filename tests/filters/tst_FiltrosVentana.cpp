@@ -238,13 +238,26 @@ private slots:
         QCOMPARE(visto, QSize(std::max(1, qRound(ancho)), std::max(1, qRound(alto))));
     }
 
-    void laVistaNoEncogeAlCambiarLaFormaDeLaImagen()
+    void laCajaDeLaVistaConservaSuLadoCortoMientrasElDialogoSigueCargado()
     {
         Ventana v(300, 100);
         v.Menu(QStringLiteral("mnuAumentarbrillo"));
         v.e.Cargar(v.e.Escribir(ImagenDePrueba(100, 300), QStringLiteral("vertical.png")));
         v.Menu(QStringLiteral("mnuAumentarcontraste"));
-        QCOMPARE(v.Dialogo()->AnchoVista(), 155.0 * 100 / 300);
+        const double corto = 155.0 * 100 / 300;
+        QCOMPARE(v.Dialogo()->AltoVista(), corto);
+        QCOMPARE(v.Dialogo()->AnchoVista(), corto * 100 / 300);
+        // Una imagen que cabe deja la caja en su tamaño natural.
+        v.e.Cargar(v.e.Escribir(ImagenDePrueba(10, 12), QStringLiteral("chica.png")));
+        v.Menu(QStringLiteral("mnuAumentarbrillo"));
+        QCOMPARE(v.Dialogo()->AnchoVista(), 10.0);
+        QVERIFY(!v.Dialogo()->Estirada());
+        // Cargado de nuevo, la caja vuelve a ser de 155 × 155.
+        v.Dialogo()->close();
+        QTRY_VERIFY(!v.Dialogo());
+        v.e.Cargar(v.e.Escribir(ImagenDePrueba(100, 300), QStringLiteral("vertical.png")));
+        v.Menu(QStringLiteral("mnuAumentarbrillo"));
+        QCOMPARE(v.Dialogo()->AnchoVista(), corto);
         QCOMPARE(v.Dialogo()->AltoVista(), 155.0);
     }
 
