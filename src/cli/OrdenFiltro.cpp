@@ -102,10 +102,15 @@ Elegido Buscar(const QString& texto)
 QString EscribirImagen(const QString& ruta, const ImagenBGRA& imagen, const char* formato)
 {
     QByteArray bytes;
+    // Lo que ocupa el BMP: el búfer no se dobla (ni se copia) mientras crece.
+    bytes.reserve(qsizetype{imagen.Ancho()} * imagen.Alto() * 3 + 4 * qsizetype{imagen.Alto()} + 1024);
     QBuffer bufer(&bytes);
     bufer.open(QIODevice::WriteOnly);
     QImageWriter escritor(&bufer, formato);
-    if (!escritor.write(VistaQImage(imagen).convertToFormat(QImage::Format_RGB888)))
+    // Una imagen sin alfa ya sale en RGB de 24 bits de los dos escritores (BMP
+    // de 24 bits por píxel, PNG de color tipo 2), con los mismos bytes que tras
+    // pasarla a Format_RGB888 y sin esa copia entera; las pruebas miran las cabeceras.
+    if (!escritor.write(VistaQImage(imagen)))
         return escritor.errorString();
     return EscribirArchivo(ruta, bytes);
 }
