@@ -7,8 +7,7 @@
 
 namespace zentipo::bench {
 
-// Algo parecido a una foto para un compresor: zonas suaves con bordes y ruido
-// de sensor, siempre la misma para unos mismos ancho y alto.
+// La foto sintética de MuestraFoto.hpp como QImage.
 QImage ImagenFotografica(int ancho, int alto);
 
 // La imagen codificada en el formato de Qt dado ("jpeg", "bmp", "png"…);

@@ -32,6 +32,7 @@ COMPARACIONES=(
   "ascii_jp2a|zentipo ascii de la JPEG de 6000 × 4000 a 200 columnas frente a jp2a (≤ 1,0×)"
   "figlet_1mb|zentipo figlet con standard de 1 MB de texto frente a figlet (≤ 0,1×)"
   "dividir_gifsicle|zentipo dividir de un GIF de 100 fotogramas frente a gifsicle --explode (≤ 0,2×)"
+  "filtros_convert|zentipo filtro frente a convert con trabajos parecidos, sobre un BMP de 2000 × 1500"
 )
 
 # --- Utilidades ----------------------------------------------------------
@@ -75,8 +76,10 @@ medir() {
       echo "comparar.sh: falla la medida «$etiqueta»" >&2
       exit 1
     fi
-    MS=$(awk -F, 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == "median") c = i }
-                  NR == 2 { printf "%.1f", $c * 1000 }' "$TEMPORAL/medida.csv")
+    # La orden, en la primera columna, puede llevar comas: la mediana se
+    # cuenta desde el final de la fila.
+    MS=$(awk -F, 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == "median") c = i - NF }
+                  NR == 2 { printf "%.1f", $(NF + c) * 1000 }' "$TEMPORAL/medida.csv")
   else
     local i t0 t1
     "$@" >/dev/null 2>&1 # en caliente, como el --warmup de hyperfine
@@ -329,6 +332,63 @@ comparacion_dividir_gifsicle() {
   fila "proporción" "${veces}×"
   fila "  objetivo ≤ 0,2× (5 veces más rápido)" "$(veredicto "$veces" 0.2)"
   fila "fotogramas de zentipo" "$(find "$TEMPORAL/zentipo" -name 'Fotograma *' | wc -l)"
+}
+
+# Una foto de 3 Mpx en BMP de 24 bits: así lo que se mide es el filtro y no
+# el códec. Se hace como la JPEG grande, más pequeña.
+FOTO_FILTROS=$CACHE/foto_2000x1500.bmp
+preparar_foto_filtros() {
+  [[ -s $FOTO_FILTROS ]] && return 0
+  hay convert || return 1
+  mkdir -p "$CACHE"
+  echo "  (generando $FOTO_FILTROS)"
+  convert -seed 9 -size 500x375 plasma:fractal -blur 0x1 -resize '2000x1500!' \
+    -attenuate 0.4 +noise Gaussian -type TrueColor "BMP3:$FOTO_FILTROS.tmp"
+  mv "$FOTO_FILTROS.tmp" "$FOTO_FILTROS"
+}
+
+# Los bytes de píxeles de dos BMP de 24 bits con cabecera de 54 bytes: «sí» si
+# son iguales o el tanto por ciento de bytes distintos.
+mismos_pixeles() {
+  local total distintos
+  total=$(($(stat -c %s "$1") - 54))
+  distintos=$(cmp -l <(tail -c +55 "$1") <(tail -c +55 "$2") 2>/dev/null | wc -l)
+  if ((distintos == 0)); then echo sí; else echo "no, $(dividir $((distintos * 100)) "$total") % de bytes distintos"; fi
+}
+
+# Cada trabajo con la orden de convert que hace lo mismo o casi: el negativo
+# y los volteos dan los mismos píxeles; los grises redondean de otra manera y
+# el desenfoque de zentipo (la media de los 8 vecinos, truncada) deja el
+# borde como estaba. convert reparte el trabajo entre todos los núcleos y
+# zentipo usa uno, así que también se mide convert con un solo hilo. Los dos
+# leen el mismo BMP y escriben un BMP de 24 bits.
+comparacion_filtros_convert() {
+  local programa
+  programa=$(programa_zentipo)
+  [[ -n $programa ]] || { omitir "falta $CONSTRUCCION/zentipo"; return; }
+  preparar_foto_filtros || { omitir "falta convert (paquete imagemagick)"; return; }
+  fila "archivo" "$(basename "$FOTO_FILTROS"), $(($(stat -c %s "$FOTO_FILTROS") / 1024)) KiB"
+  local filtro opciones referencia un_hilo propia
+  while IFS='|' read -r filtro opciones; do
+    echo "  -- $filtro (convert $opciones)"
+    # shellcheck disable=SC2086 # las opciones de convert van partidas
+    medir "convert" convert "$FOTO_FILTROS" $opciones -type TrueColor "BMP3:$TEMPORAL/convert.bmp"
+    referencia=$MS
+    # shellcheck disable=SC2086
+    medir "convert -limit thread 1" convert -limit thread 1 "$FOTO_FILTROS" $opciones -type TrueColor \
+      "BMP3:$TEMPORAL/convert.bmp"
+    un_hilo=$MS
+    medir "zentipo filtro $filtro" "$programa" filtro "$filtro" "$FOTO_FILTROS" "$TEMPORAL/zentipo.bmp"
+    propia=$MS
+    fila "proporción" "$(dividir "$propia" "$referencia")×, $(dividir "$propia" "$un_hilo")× frente a un hilo"
+    fila "mismos píxeles" "$(mismos_pixeles "$TEMPORAL/zentipo.bmp" "$TEMPORAL/convert.bmp")"
+  done <<'FIN'
+negativo|-negate
+grises|-grayscale Average
+VoltearVertical|-flip
+VoltearHorizontal|-flop
+desenfocar|-define convolve:scale=! -morphology Convolve 3x3:1,1,1,1,0,1,1,1,1
+FIN
 }
 
 # --- Programa ------------------------------------------------------------
