@@ -122,6 +122,21 @@ programa_zentipo() {
 # shellcheck disable=SC2016 # lo expande el sh de la medida, no este
 CON_ENTRADA='exec "$@" <"$0"'
 
+# generar ARCHIVO OPCIONES…: hace ARCHIVO en la caché con convert, si no
+# está ya; se escribe al lado con otro nombre y la misma extensión (que
+# convert mira para el formato) y se renombra, para no dejar uno a medias.
+generar() {
+  local archivo=$1
+  shift
+  [[ -s $archivo ]] && return 0
+  hay convert || return 1
+  mkdir -p "$CACHE"
+  echo "  (generando $archivo)"
+  local temporal=${archivo%.*}.tmp.${archivo##*.}
+  convert "$@" "$temporal"
+  mv "$temporal" "$archivo"
+}
+
 # Un ejecutable de los benchmarks, o vacío si no está construido.
 ejecutable() {
   local ruta=$CONSTRUCCION/bench/$1
@@ -174,13 +189,8 @@ comparacion_arranque() {
 # que guarda una cámara.
 JPEG_GRANDE=$CACHE/foto_6000x4000_q90.jpg
 preparar_jpeg_grande() {
-  [[ -s $JPEG_GRANDE ]] && return 0
-  hay convert || return 1
-  mkdir -p "$CACHE"
-  echo "  (generando $JPEG_GRANDE)"
-  convert -seed 7 -size 1500x1000 plasma:fractal -blur 0x1 -resize '6000x4000!' \
-    -attenuate 0.4 +noise Gaussian -quality 90 -sampling-factor 2x2 "$JPEG_GRANDE.tmp.jpg"
-  mv "$JPEG_GRANDE.tmp.jpg" "$JPEG_GRANDE"
+  generar "$JPEG_GRANDE" -seed 7 -size 1500x1000 plasma:fractal -blur 0x1 -resize '6000x4000!' \
+    -attenuate 0.4 +noise Gaussian -quality 90 -sampling-factor 2x2
 }
 
 comparacion_jpeg_grande() {
@@ -303,13 +313,8 @@ comparacion_figlet_1mb() {
 # Un GIF animado de 100 fotogramas de 320 × 240, cada uno distinto.
 GIF_100=$CACHE/animacion_100.gif
 preparar_gif_100() {
-  [[ -s $GIF_100 ]] && return 0
-  hay convert || return 1
-  mkdir -p "$CACHE"
-  echo "  (generando $GIF_100)"
-  convert -seed 5 -size 320x240 plasma:fractal -duplicate 99 -distort SRT '%[fx:t*3.6]' \
-    -set delay 5 -loop 0 "$GIF_100.tmp.gif"
-  mv "$GIF_100.tmp.gif" "$GIF_100"
+  generar "$GIF_100" -seed 5 -size 320x240 plasma:fractal -duplicate 99 -distort SRT '%[fx:t*3.6]' \
+    -set delay 5 -loop 0
 }
 
 # Los dos hacen archivos de fotograma; sus salidas son de distinta clase (los
@@ -338,13 +343,8 @@ comparacion_dividir_gifsicle() {
 # el códec. Se hace como la JPEG grande, más pequeña.
 FOTO_FILTROS=$CACHE/foto_2000x1500.bmp
 preparar_foto_filtros() {
-  [[ -s $FOTO_FILTROS ]] && return 0
-  hay convert || return 1
-  mkdir -p "$CACHE"
-  echo "  (generando $FOTO_FILTROS)"
-  convert -seed 9 -size 500x375 plasma:fractal -blur 0x1 -resize '2000x1500!' \
-    -attenuate 0.4 +noise Gaussian -type TrueColor "BMP3:$FOTO_FILTROS.tmp"
-  mv "$FOTO_FILTROS.tmp" "$FOTO_FILTROS"
+  generar "$FOTO_FILTROS" -seed 9 -size 500x375 plasma:fractal -blur 0x1 -resize '2000x1500!' \
+    -attenuate 0.4 +noise Gaussian -type TrueColor -define bmp:format=bmp3
 }
 
 # Los bytes de píxeles de dos BMP de 24 bits con cabecera de 54 bytes: «sí» si
