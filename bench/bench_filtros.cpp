@@ -1,9 +1,9 @@
 // Cada filtro del catálogo y cada volteo y espejo sobre una foto sintética
-// de 1024 × 768, en megapíxeles por segundo (MP/s). Los filtros pasan por el
-// despachador, como desde el menú: las dos copias a los búferes y la vuelta a
-// la imagen cuentan. Cada vuelta empieza desde la foto sin filtrar, fuera del
-// cronómetro, para que un filtro no trabaje sobre su propio resultado (el
-// brillo repetido acaba en blanco).
+// de 1024 × 768, en megapíxeles por segundo (el contador MP, que se escribe
+// «MP=…/s»). Los filtros pasan por el despachador, como desde el menú: las
+// dos copias a los búferes y la vuelta a la imagen cuentan. Cada vuelta
+// empieza desde la foto sin filtrar, fuera del cronómetro, para que un filtro
+// no trabaje sobre su propio resultado (el brillo repetido acaba en blanco).
 
 #include "MuestraFoto.hpp"
 #include "PrincipalBenchmark.hpp"
@@ -43,7 +43,7 @@ void Medir(benchmark::State& state, Trabajo trabajo)
         benchmark::DoNotOptimize(imagen.Datos());
         benchmark::ClobberMemory();
     }
-    state.counters["MP/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * Ancho * Alto / 1e6,
+    state.counters["MP"] = benchmark::Counter(static_cast<double>(state.iterations()) * Ancho * Alto / 1e6,
                                                 benchmark::Counter::kIsRate);
 }
 
