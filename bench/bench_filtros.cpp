@@ -50,7 +50,7 @@ void Medir(benchmark::State& state, Trabajo trabajo)
 // El valor que pasa el menú; el 16, que pasa el número de su entrada, con la primera.
 std::int32_t ParametroMenu(const FiltroCatalogo& f)
 {
-    return f.ValorMenu.value_or(f.Numero == 16 ? 1 : 0);
+    return f.ValorMenu.value_or(f.Numero == NumeroIntercambioRGB ? 1 : 0);
 }
 
 void RegistrarTodos()

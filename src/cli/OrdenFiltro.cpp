@@ -38,10 +38,6 @@ const DefinicionOrden Orden{
     },
     "FILTRO", true, "ENTRADA", "SALIDA"};
 
-// El menú de «Intercambiar RGB» pasa el número de su entrada: sin ella no hay
-// valor de menú que tomar.
-constexpr int FiltroPorEntrada = 16;
-
 struct Formato {
     const char* final;
     const char* nombre; // para QImageWriter
@@ -156,9 +152,10 @@ int EjecutarFiltro(const QStringList& argumentos)
         parametro = static_cast<std::int32_t>(p);
     } else if (elegido.filtro->ValorMenu) {
         parametro = *elegido.filtro->ValorMenu;
-    } else if (elegido.filtro->Numero == FiltroPorEntrada) {
+    } else if (elegido.filtro->Numero == NumeroIntercambioRGB) {
+        // Su menú pasa el número de la entrada elegida: no hay un valor que tomar.
         return ErrorLlamada(Orden, QStringLiteral("el filtro %1 (%2) necesita --parametro, de 1 a 5")
-                                       .arg(FiltroPorEntrada)
+                                       .arg(NumeroIntercambioRGB)
                                        .arg(Q(elegido.filtro->Procedimiento)));
     }
 
