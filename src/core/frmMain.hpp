@@ -3,6 +3,7 @@
 // como objectName el nombre con que el resto del programa los conoce.
 
 #include "core/Color.hpp"
+#include "filters/Espejos.hpp"
 
 #include <QFont>
 #include <QMainWindow>
@@ -37,7 +38,6 @@ class frmOpcAlgoritmo;
 class frmPreview;
 class frmFiglet;
 class frmEfectConfig;
-class ImagenBGRA;
 
 // Dónde trabaja un filtro: la imagen actual de picMain o la copia entera del
 // diálogo de parámetros (Picture1).
@@ -109,7 +109,7 @@ public:
     bool FiltroEnCurso() const { return filtroEnCurso_; }
     frmEfectConfig* DialogoEfectos() const;
     // Volteos y espejos: sobre la imagen actual, sin pasar por el despachador.
-    void EspejoOVolteo(void (*orden)(ImagenBGRA&));
+    void EspejoOVolteo(ProcedimientoEspejo orden);
 
     // Órdenes pequeñas del menú.
     void CopiarAlPortapapeles();

@@ -15,19 +15,6 @@
 
 namespace zentipo {
 
-namespace {
-
-const std::pair<const char*, void (*)(ImagenBGRA&)> Geometricas[] = {
-    {"mnuHFlip", VoltearHorizontal},
-    {"mnuVFLip", VoltearVertical},
-    {"mnuEspejoDenI", [](ImagenBGRA& i) { EspejoDenI(i); }},
-    {"mnuEspejoIenD", [](ImagenBGRA& i) { EspejoIenD(i); }},
-    {"mnuEspejoBenA", [](ImagenBGRA& i) { EspejoBenA(i); }},
-    {"mnuEspejoAenB", [](ImagenBGRA& i) { EspejoAenB(i); }},
-};
-
-} // namespace
-
 void frmMain::ConectarFiltros()
 {
     for (const FiltroCatalogo& f : CatalogoFiltros) {
@@ -45,8 +32,8 @@ void frmMain::ConectarFiltros()
         connect(Accion(QDesdeUtf8(f.Menu)), &QAction::triggered, this,
                 [this, numero, valor]() { AplicarFiltro(numero, SuperficieFiltro::picMain, valor, prgBar1_, true); });
     }
-    for (const auto& [nombre, orden] : Geometricas)
-        connect(Accion(QString::fromUtf8(nombre)), &QAction::triggered, this, [this, orden = orden]() { EspejoOVolteo(orden); });
+    for (const EspejoCatalogo& g : CatalogoEspejos)
+        connect(Accion(QDesdeUtf8(g.Menu)), &QAction::triggered, this, [this, orden = g.Ejecutar]() { EspejoOVolteo(orden); });
 }
 
 bool frmMain::AplicarFiltro(int numero, SuperficieFiltro destino, std::int32_t parametro, QProgressBar* barra,
@@ -123,13 +110,13 @@ frmEfectConfig* frmMain::DialogoEfectos() const
     return efectos_;
 }
 
-void frmMain::EspejoOVolteo(void (*orden)(ImagenBGRA&))
+void frmMain::EspejoOVolteo(ProcedimientoEspejo orden)
 {
     // Trabajan sobre la imagen actual: mientras un filtro la tiene, no.
     if (filtroEnCurso_ || ocupado_ || !app_.Imagen().TieneImagen())
         return;
     app_.Imagen().GuardarDeshacer();
-    orden(app_.Imagen().ActualEscribible());
+    orden(app_.Imagen().ActualEscribible(), {});
     RefrescarImagen();
 }
 

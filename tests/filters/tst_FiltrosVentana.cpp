@@ -97,7 +97,7 @@ private slots:
         QVERIFY(Control(v.e, "prgBar1")->isVisible());
         // El menú está apagado mientras tanto; las demás vías también se descartan.
         QVERIFY(!v.e.Ventana->AplicarFiltro(12, SuperficieFiltro::picMain, 0, v.e.Ventana->BarraProgreso(), true));
-        v.e.Ventana->EspejoOVolteo(VoltearHorizontal);
+        v.e.Ventana->EspejoOVolteo(CatalogoEspejos[0].Ejecutar);
         QTest::mouseClick(Control<QPushButton>(v.e, "cmdBN(0)"), Qt::LeftButton);
         v.e.Ventana->EsperarTrabajo();
         QVERIFY(!v.e.Ventana->FiltroEnCurso());
@@ -264,18 +264,11 @@ private slots:
     void volteosYEspejosConDeshacer()
     {
         Ventana v(5, 4);
-        const std::pair<const char*, void (*)(ImagenBGRA&)> ordenes[] = {
-            {"mnuHFlip", VoltearHorizontal},
-            {"mnuVFLip", VoltearVertical},
-            {"mnuEspejoDenI", [](ImagenBGRA& i) { EspejoDenI(i); }},
-            {"mnuEspejoIenD", [](ImagenBGRA& i) { EspejoIenD(i); }},
-            {"mnuEspejoBenA", [](ImagenBGRA& i) { EspejoBenA(i); }},
-            {"mnuEspejoAenB", [](ImagenBGRA& i) { EspejoAenB(i); }},
-        };
-        for (const auto& [nombre, orden] : ordenes) {
+        for (const EspejoCatalogo& g : CatalogoEspejos) {
+            const char* nombre = g.Menu.data();
             const ImagenBGRA antes = v.Actual();
             ImagenBGRA esperada(antes);
-            orden(esperada);
+            g.Ejecutar(esperada, {});
             v.Menu(QString::fromUtf8(nombre));
             QVERIFY2(v.Actual() == esperada, nombre);
             QVERIFY2(!(v.Actual() == antes), nombre);
