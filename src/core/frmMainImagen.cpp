@@ -23,6 +23,9 @@ const QString FiltroImagenes =
 
 void frmMain::AbrirImagen()
 {
+    // Un filtro o una página en marcha trabajan sobre la imagen de ahora.
+    if (ocupado_)
+        return;
     const QString ruta =
         app_.Dialogos().DialogoAbrir(this, FiltroImagenes, QStringLiteral("Seleccione una imagen..."), QString());
     if (ruta.isEmpty())
