@@ -83,7 +83,8 @@ void frmGIFAvance::Previsualizar(const QString& archivo)
         imgGIFPreview_->clear();
         return;
     }
-    QPixmap p = QPixmap::fromImage(VistaQImage(*imagen.Valor()));
+    // Copia: el píxmap podría seguir mirando los píxeles de la imagen, que se va.
+    QPixmap p = QPixmap::fromImage(VistaQImage(*imagen.Valor()).copy());
     if (p.width() > imgGIFPreview_->width() || p.height() > imgGIFPreview_->height())
         p = p.scaled(imgGIFPreview_->size(), Qt::KeepAspectRatio, Qt::FastTransformation);
     imgGIFPreview_->setPixmap(p);

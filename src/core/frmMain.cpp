@@ -68,7 +68,12 @@ frmMain::frmMain(Aplicacion& app, QWidget* padre) : QMainWindow(padre), app_(app
     resize(tamano);
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    // El hilo de un trabajo a medias usa la aplicación y esta ventana.
+    if (trabajo_)
+        trabajo_->waitForFinished();
+}
 
 void frmMain::CrearControles()
 {

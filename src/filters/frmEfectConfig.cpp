@@ -146,7 +146,10 @@ void frmEfectConfig::AjustarVistaPrevia()
         const QImage vista = VistaQImage(*picture1_);
         const QSize tam(std::max(1, static_cast<int>(std::lround(anchoVista_))),
                         std::max(1, static_cast<int>(std::lround(altoVista_))));
-        pm = QPixmap::fromImage(estirada_ ? vista.scaled(tam, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : vista);
+        // Sin estirar, copia: el píxmap podría seguir mirando los píxeles de
+        // Picture1, que la próxima vista sustituye.
+        pm = QPixmap::fromImage(estirada_ ? vista.scaled(tam, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                          : vista.copy());
     }
     Image1_->setPixmap(pm);
     const int w = pm.isNull() ? 0 : pm.width();
