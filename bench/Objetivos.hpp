@@ -3,6 +3,12 @@
 // tras la tabla de siempre, se escribe una lista con la cifra de cada caso
 // (tiempo real por vuelta; con repeticiones, la mediana), su límite y si se
 // cumple, como hace comparar.sh con los procesos enteros.
+//
+// Los casos que cuentan megapíxeles (el contador MP) pueden tener en su lugar
+// un mínimo de MP/s: fijo (objetivo_MPs) o una fracción (objetivo_ref) de lo
+// que saca el caso de referencia del mismo programa (referencia), que mide
+// en la misma vuelta lo que da la máquina; la lista de tasas lleva también los
+// casos sin objetivo (objetivo_MPs = 0), para que se lean juntos.
 
 #include "PrincipalBenchmark.hpp"
 
@@ -14,6 +20,7 @@
 #include <ostream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace zentipo::bench {
@@ -21,6 +28,20 @@ namespace zentipo::bench {
 inline void PonerObjetivo(benchmark::State& state, double milisegundos)
 {
     state.counters["objetivo_ms"] = milisegundos;
+}
+
+// Los de tasa; se ponen después del contador MP.
+inline void PonerObjetivoTasa(benchmark::State& state, double megapixelesPorSegundo)
+{
+    state.counters["objetivo_MPs"] = megapixelesPorSegundo;
+}
+inline void PonerObjetivoFraccion(benchmark::State& state, double fraccionDeReferencia)
+{
+    state.counters["objetivo_ref"] = fraccionDeReferencia;
+}
+inline void MarcarReferencia(benchmark::State& state)
+{
+    state.counters["referencia"] = 1;
 }
 
 class InformeObjetivos final : public benchmark::ConsoleReporter {
@@ -31,37 +52,68 @@ public:
     {
         ConsoleReporter::ReportRuns(vueltas);
         for (const Run& v : vueltas) {
-            const auto objetivo = v.counters.find("objetivo_ms");
-            if (objetivo == v.counters.end() || v.error_occurred)
+            if (v.error_occurred)
                 continue;
             const bool mediana = v.run_type == Run::RT_Aggregate && v.aggregate_name == "median";
             if (v.run_type != Run::RT_Iteration && !mediana)
                 continue;
-            const double ms = v.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(v.time_unit) * 1e3;
-            // Las repeticiones llegan antes que sus agregados: la mediana
-            // sustituye a la última repetición del mismo caso.
             const std::string nombre = v.run_name.str();
-            if (!casos_.empty() && casos_.back().nombre == nombre)
-                casos_.back() = {nombre, ms, objetivo->second.value};
-            else
-                casos_.push_back({nombre, ms, objetivo->second.value});
+            if (const auto objetivo = v.counters.find("objetivo_ms"); objetivo != v.counters.end()) {
+                const double ms = v.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(v.time_unit) * 1e3;
+                Anotar(casos_, {nombre, ms, objetivo->second.value});
+            }
+            const auto tasa = v.counters.find("MP");
+            if (tasa == v.counters.end())
+                continue;
+            if (v.counters.count("referencia"))
+                referencia_ = tasa->second.value;
+            if (const auto minimo = v.counters.find("objetivo_MPs"); minimo != v.counters.end())
+                Anotar(tasas_, {nombre, tasa->second.value, minimo->second.value, false});
+            else if (const auto fraccion = v.counters.find("objetivo_ref"); fraccion != v.counters.end())
+                Anotar(tasas_, {nombre, tasa->second.value, fraccion->second.value, true});
         }
     }
 
     void Finalize() override
     {
-        if (casos_.empty())
-            return;
-        std::size_t ancho = 0;
-        for (const Caso& c : casos_)
-            ancho = std::max(ancho, c.nombre.size());
         std::ostream& salida = GetOutputStream();
-        salida << "\nObjetivos (tiempo real por vuelta):\n";
         char linea[512];
-        for (const Caso& c : casos_) {
-            std::snprintf(linea, sizeof linea, "  %-*s %10.3f ms   < %g ms   %s\n", static_cast<int>(ancho),
-                          c.nombre.c_str(), c.ms, c.objetivo, c.ms < c.objetivo ? "cumplido" : "NO cumplido");
-            salida << linea;
+        if (!casos_.empty()) {
+            const int ancho = AnchoNombres(casos_);
+            salida << "\nObjetivos (tiempo real por vuelta):\n";
+            for (const Caso& c : casos_) {
+                std::snprintf(linea, sizeof linea, "  %-*s %10.3f ms   < %g ms   %s\n", ancho, c.nombre.c_str(), c.cifra,
+                              c.objetivo, c.cifra < c.objetivo ? "cumplido" : "NO cumplido");
+                salida << linea;
+            }
+        }
+        if (!tasas_.empty()) {
+            const int ancho = AnchoNombres(tasas_);
+            salida << "\nObjetivos (megapíxeles por segundo";
+            if (referencia_ > 0) {
+                std::snprintf(linea, sizeof linea, "; referencia %.1f MP/s", referencia_);
+                salida << linea;
+            }
+            salida << "):\n";
+            for (const Tasa& t : tasas_) {
+                const double minimo = t.deReferencia ? t.objetivo * referencia_ : t.objetivo;
+                char objetivo[96];
+                if (t.deReferencia)
+                    std::snprintf(objetivo, sizeof objetivo, ">= %.0f %% ref. (%.1f MP/s)", t.objetivo * 100, minimo);
+                else
+                    std::snprintf(objetivo, sizeof objetivo, ">= %.1f MP/s", minimo);
+                if (!t.deReferencia && t.objetivo <= 0)
+                    std::snprintf(linea, sizeof linea, "  %-*s %10.1f MP/s   sin objetivo\n", ancho, t.nombre.c_str(),
+                                  t.cifra);
+                else if (minimo <= 0)
+                    std::snprintf(linea, sizeof linea, "  %-*s %10.1f MP/s   %-30s   sin la referencia\n", ancho,
+                                  t.nombre.c_str(), t.cifra, objetivo);
+                else
+                    std::snprintf(linea, sizeof linea, "  %-*s %10.1f MP/s   %-30s %6.2f×   %s\n", ancho,
+                                  t.nombre.c_str(), t.cifra, objetivo, t.cifra / minimo,
+                                  t.cifra >= minimo ? "cumplido" : "NO cumplido");
+                salida << linea;
+            }
         }
         salida.flush();
     }
@@ -69,10 +121,38 @@ public:
 private:
     struct Caso {
         std::string nombre;
-        double ms;
+        double cifra; // ms
         double objetivo;
     };
+    struct Tasa {
+        std::string nombre;
+        double cifra; // MP/s
+        double objetivo; // MP/s, o la fracción de la referencia
+        bool deReferencia;
+    };
+
+    // Las repeticiones llegan antes que sus agregados: la mediana sustituye
+    // a la última repetición del mismo caso.
+    template <typename T>
+    static void Anotar(std::vector<T>& lista, T caso)
+    {
+        if (!lista.empty() && lista.back().nombre == caso.nombre)
+            lista.back() = std::move(caso);
+        else
+            lista.push_back(std::move(caso));
+    }
+    template <typename T>
+    static int AnchoNombres(const std::vector<T>& lista)
+    {
+        std::size_t ancho = 0;
+        for (const T& c : lista)
+            ancho = std::max(ancho, c.nombre.size());
+        return static_cast<int>(ancho);
+    }
+
     std::vector<Caso> casos_;
+    std::vector<Tasa> tasas_;
+    double referencia_ = 0;
 };
 
 // Como EjecutarBenchmarks, con la lista de objetivos al final. Con otro
