@@ -40,18 +40,17 @@ def chromium(tmp, url, *extra):
 
 
 class Bloques(html.parser.HTMLParser):
-    """El texto de cada <pre> de los bloques textN y su visibilidad."""
+    """El texto de cada <pre> de los bloques textN."""
 
     def __init__(self):
         super().__init__()
-        self.bloques, self.visible, self.actual, self.en_pre = {}, {}, None, False
+        self.bloques, self.actual, self.en_pre = {}, None, False
 
     def handle_starttag(self, etiqueta, atributos):
         a = dict(atributos)
         if etiqueta == "div" and (a.get("id") or "").startswith("text"):
             self.actual = a["id"]
             self.bloques[self.actual] = ""
-            self.visible[self.actual] = "visibility: visible" in (a.get("style") or "")
         elif etiqueta == "pre":
             self.en_pre = True
 
@@ -109,12 +108,36 @@ def main():
         pagina = os.path.join(tmp, "anim.html")
         gif = os.path.join(DATOS, "dos_fotogramas.gif")
         zentipo("anim", gif, "-o", pagina, "--ancho", "12")
-        al_empezar = bloques(chromium(tmp, "file://" + pagina, "--virtual-time-budget=10", "--dump-dom"))
-        if not al_empezar.visible.get("text1") or al_empezar.visible.get("text2"):
-            fallo("animart: al empezar no se ve solo el bloque 1: %s" % al_empezar.visible)
-        if not any(bloques(chromium(tmp, "file://" + pagina, "--virtual-time-budget=%d" % t, "--dump-dom"))
-                   .visible.get("text2") for t in (60, 100, 140)):
-            fallo("animart: el bloque 2 no llega a verse")
+        # Lo que se ve se apunta desde dentro de la página: con el tiempo
+        # virtual de Chromium lo que cuenta es el orden, no la hora del volcado.
+        secuencia = os.path.join(tmp, "secuencia.html")
+        with open(secuencia, "w", encoding="utf-8") as f:
+            f.write("""<html><body><iframe id="m" src="anim.html"></iframe><pre id="r"></pre><script>
+document.getElementById("m").onload = function () {
+  var d = this.contentDocument;
+  function vista() {
+    return d.getElementById("text1").style.visibility + "," + d.getElementById("text2").style.visibility;
+  }
+  var inicial = vista(), pasos = 0;
+  var reloj = setInterval(function () {
+    pasos++;
+    var ahora = vista();
+    if (ahora == "hidden,visible" || pasos > 300) {
+      clearInterval(reloj);
+      document.getElementById("r").textContent = inicial + "|" + ahora;
+    }
+  }, 10);
+};
+</script></body></html>""")
+        salida = chromium(tmp, "file://" + secuencia, "--allow-file-access-from-files",
+                          "--virtual-time-budget=5000", "--dump-dom")
+        inicio = salida.find('<pre id="r">')
+        resultado = salida[inicio + 12:salida.find("</pre>", inicio)] if inicio >= 0 else ""
+        if not resultado.startswith("visible,hidden|") and not resultado.startswith("visible,|"):
+            fallo("animart: al empezar no se ve solo el bloque 1: «%s»" % resultado)
+        if not resultado.endswith("|hidden,visible"):
+            fallo("animart: el bloque 2 no llega a verse: «%s»" % resultado)
+        print("animart, lo que se ve:", resultado)
 
         # El botón de avanzar enseña el siguiente y para la animación: una
         # página que lo pulsa dentro de un marco.
