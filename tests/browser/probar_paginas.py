@@ -39,6 +39,22 @@ def chromium(tmp, url, *extra):
     return subprocess.run(orden, capture_output=True, timeout=120).stdout.decode("utf-8", "replace")
 
 
+def en_marco(tmp, nombre, guion, presupuesto):
+    """Abre anim.html en un marco, corre guion al cargarse y devuelve lo que
+    este deja en #r (d es el documento del marco)."""
+    envoltura = os.path.join(tmp, nombre)
+    with open(envoltura, "w", encoding="utf-8") as f:
+        f.write('''<html><body><iframe id="m" src="anim.html"></iframe><pre id="r"></pre><script>
+document.getElementById("m").onload = function () {
+  var d = this.contentDocument;
+%s};
+</script></body></html>''' % guion)
+    salida = chromium(tmp, "file://" + envoltura, "--allow-file-access-from-files",
+                      "--virtual-time-budget=%d" % presupuesto, "--dump-dom")
+    inicio = salida.find('<pre id="r">')
+    return salida[inicio + 12:salida.find("</pre>", inicio)] if inicio >= 0 else ""
+
+
 class Bloques(html.parser.HTMLParser):
     """El texto de cada <pre> de los bloques textN."""
 
@@ -110,12 +126,7 @@ def main():
         zentipo("anim", gif, "-o", pagina, "--ancho", "12")
         # Lo que se ve se apunta desde dentro de la página: con el tiempo
         # virtual de Chromium lo que cuenta es el orden, no la hora del volcado.
-        secuencia = os.path.join(tmp, "secuencia.html")
-        with open(secuencia, "w", encoding="utf-8") as f:
-            f.write("""<html><body><iframe id="m" src="anim.html"></iframe><pre id="r"></pre><script>
-document.getElementById("m").onload = function () {
-  var d = this.contentDocument;
-  function vista() {
+        resultado = en_marco(tmp, "secuencia.html", """  function vista() {
     return d.getElementById("text1").style.visibility + "," + d.getElementById("text2").style.visibility;
   }
   var inicial = vista(), pasos = 0;
@@ -127,12 +138,7 @@ document.getElementById("m").onload = function () {
       document.getElementById("r").textContent = inicial + "|" + ahora;
     }
   }, 10);
-};
-</script></body></html>""")
-        salida = chromium(tmp, "file://" + secuencia, "--allow-file-access-from-files",
-                          "--virtual-time-budget=5000", "--dump-dom")
-        inicio = salida.find('<pre id="r">')
-        resultado = salida[inicio + 12:salida.find("</pre>", inicio)] if inicio >= 0 else ""
+""", 5000)
         if not resultado.startswith("visible,hidden|") and not resultado.startswith("visible,|"):
             fallo("animart: al empezar no se ve solo el bloque 1: «%s»" % resultado)
         if not resultado.endswith("|hidden,visible"):
@@ -141,12 +147,7 @@ document.getElementById("m").onload = function () {
 
         # El botón de avanzar enseña el siguiente y para la animación: una
         # página que lo pulsa dentro de un marco.
-        envoltura = os.path.join(tmp, "pulsar.html")
-        with open(envoltura, "w", encoding="utf-8") as f:
-            f.write("""<html><body><iframe id="m" src="anim.html"></iframe><pre id="r"></pre><script>
-document.getElementById("m").onload = function () {
-  var d = this.contentDocument;
-  setTimeout(function () {
+        resultado = en_marco(tmp, "pulsar.html", """  setTimeout(function () {
     d.F0.button.click();
     var antes = d.getElementById("text2").style.visibility + "|" + d.F0.B0.value;
     // El paso que ya estaba en marcha puede dar una vuelta más; después, quieta.
@@ -158,12 +159,7 @@ document.getElementById("m").onload = function () {
       }, 500);
     }, 300);
   }, 5);
-};
-</script></body></html>""")
-        salida = chromium(tmp, "file://" + envoltura, "--allow-file-access-from-files",
-                          "--virtual-time-budget=2000", "--dump-dom")
-        inicio = salida.find('<pre id="r">')
-        resultado = salida[inicio + 12:salida.find("</pre>", inicio)] if inicio >= 0 else ""
+""", 2000)
         if resultado != "visible| Play  |parada":
             fallo("animart: el botón de avanzar no enseña el bloque 2 y se para: «%s»" % resultado)
 
