@@ -87,6 +87,10 @@ public:
     void AvisoCambioFuente();
     void AbrirEstadisticas();
     void AbrirFuentesFijas();
+    // "Configuracion de IE y Notepad": los ajustes de los visores.
+    void AbrirSistema();
+    // "Grabar INI": las opciones de ahora en el archivo de ajustes.
+    void GrabarIni();
     // Lo que hace el doble clic en la lista de fuentes fijas.
     void AplicarFuenteFija(const QString& familia);
     // WebArt y AnimArt.

@@ -41,6 +41,8 @@ void frmMain::ConectarOrdenes()
         {"mnuEstadisticas", &frmMain::AbrirEstadisticas},
         {"mnuFixedFonts", &frmMain::AbrirFuentesFijas},
         {"mnuAnimArtDirectorio", &frmMain::AnimArtDeCarpeta},
+        {"mnuSistema", &frmMain::AbrirSistema},
+        {"mnuGrabarIni", &frmMain::GrabarIni},
     };
     for (const auto& [nombre, orden] : ordenes)
         connect(Accion(QString::fromUtf8(nombre)), &QAction::triggered, this, orden);

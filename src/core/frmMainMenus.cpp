@@ -101,7 +101,7 @@ const EntradaMenu Menus[] = {
     {1, "Previsualizar el AsciiArt a pantalla completa", "mnuPreviewAsciiArt", true},
     {1, "Previsualizar la imagen a tratar en pantalla completa", "mnuImagePreview", true},
     {1, "-", "mnuspace6", true},
-    {1, "Configuracion de IE y Notepad", "mnuSistema", false},
+    {1, "Configuracion de IE y Notepad", "mnuSistema", true},
     {1, "Mapa de caracteres", "mnuCharMap", true},
     {0, "Ay&uda", "mnuAyuda", true},
     {1, "Acerca de...", "mnuAbout", true},

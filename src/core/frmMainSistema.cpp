@@ -1,0 +1,7 @@
+#include "core/frmMain.hpp"
+
+namespace zentipo {
+
+void frmMain::AbrirSistema() {}
+
+} // namespace zentipo
