@@ -6,7 +6,11 @@
 //                          para que los objetivos relativos no dependan de ella;
 //   Procedimiento/…        el procedimiento del filtro solo, sobre unos búferes
 //                          ya llenos, que es de lo que hablan los objetivos;
-//   Despachador/…          la llamada entera del menú, copias incluidas;
+//   Despachador/…          la llamada entera de zentipo filtro: los píxeles en
+//                          un vector que entra y sale del despachador, con la
+//                          copia al Origen solo para los filtros que lo leen;
+//   DespachadorImagen/…    la del menú, sobre una ImagenBGRA: una copia de
+//                          entrada (en memoria nueva) y ninguna de salida;
 //   Espejo/…               cada volteo y espejo.
 // Cada vuelta empieza desde la foto sin filtrar, fuera del cronómetro, para
 // que un filtro no trabaje sobre su propio resultado (el brillo repetido acaba
@@ -156,6 +160,25 @@ void RegistrarTodos()
         if (!f.Ejecutar)
             continue;
         registrar(nombreFiltro("Despachador", f), [&f](benchmark::State& state) {
+            DespachadorFiltros despachador;
+            despachador.Azar.Sembrar(1);
+            const std::int32_t parametro = ParametroMenu(f);
+            std::vector<std::uint8_t> bgra(Foto().Datos(), Foto().Datos() + Foto().Bytes());
+            for (auto _ : state) {
+                state.PauseTiming();
+                std::memcpy(bgra.data(), Foto().Datos(), bgra.size());
+                state.ResumeTiming();
+                despachador.Aplicar(f.Numero, bgra, Ancho, Alto, parametro);
+                benchmark::DoNotOptimize(bgra.data());
+                benchmark::ClobberMemory();
+            }
+            ContarMegapixeles(state);
+        });
+    }
+    for (const auto& f : CatalogoFiltros) {
+        if (!f.Ejecutar)
+            continue;
+        registrar(nombreFiltro("DespachadorImagen", f), [&f](benchmark::State& state) {
             DespachadorFiltros despachador;
             despachador.Azar.Sembrar(1);
             const std::int32_t parametro = ParametroMenu(f);

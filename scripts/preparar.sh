@@ -13,7 +13,7 @@ paquetes=(
     figlet
     # probar y medir
     libgtest-dev libbenchmark-dev fonts-dejavu-core
-    xvfb xauth imagemagick libjpeg-turbo-progs hyperfine jp2a gifsicle
+    xvfb xauth imagemagick libjpeg-turbo-progs hyperfine jp2a gifsicle libvips-tools
     clang libclang-rt-14-dev
     # las páginas en un navegador de verdad
     chromium python3

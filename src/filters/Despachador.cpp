@@ -1,36 +1,105 @@
 #include "filters/Despachador.hpp"
 
-#include <cstring>
+#include "core/ReservaGrande.hpp"
+
+#include <memory>
+#include <stdexcept>
 
 namespace zentipo {
 
 DespachadorFiltros::DespachadorFiltros() : TablaFiltros(ConfigurarFiltros()), tablaValores_(766, 0) {}
 
-bool DespachadorFiltros::Aplicar(int numero, ImagenBGRA& imagen, std::int32_t parametro,
-                                 const std::function<void(int)>& progreso)
+bool FiltroLeeOrigen(int numero)
+{
+    // Los de punto de color trabajan en su sitio, y los de vecindad de esta
+    // lista leen sus vecinos del propio Destino. La prueba del despachador
+    // corre cada filtro con y sin la copia: si uno empieza a mirar el Origen,
+    // falla allí.
+    switch (numero) {
+    case 1:  // Nitidez
+    case 2:  // Negativo
+    case 3:  // Desenfocar
+    case 4:  // Difuminar
+    case 5:  // Humo
+    case 6:  // Realce del borde
+    case 8:  // Realzar
+    case 10: // Grabado
+    case 12: // Grises
+    case 14: // Brillo
+    case 16: // Intercambiar RGB
+    case 17: // Contraste
+    case 30: // Saturación
+    case 31: // Gamma
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool DespachadorFiltros::Tomar()
 {
     bool libre = false;
-    if (!enCurso_.compare_exchange_strong(libre, true))
-        return false;
-    // Los dos búferes reciben la misma copia; el filtro escribe solo en el de
-    // destino, que es el que vuelve a la imagen.
-    pixeles_.W = imagen.Ancho();
-    pixeles_.H = imagen.Alto();
-    pixeles_.Destino.assign(imagen.Datos(), imagen.Datos() + imagen.Bytes());
-    pixeles_.Origen = pixeles_.Destino;
-    if (const FiltroCatalogo* f = BuscarFiltro(numero); f && f->Ejecutar) {
-        ContextoFiltro contexto{pixeles_, tablaValores_, Azar, Progreso, progreso};
-        // Los filtros sin parámetro no lo miran.
-        f->Ejecutar(contexto, parametro);
-    }
-    if (!imagen.Vacia())
-        std::memcpy(imagen.Datos(), pixeles_.Destino.data(), imagen.Bytes());
+    return enCurso_.compare_exchange_strong(libre, true);
+}
+
+void DespachadorFiltros::Soltar()
+{
     // La memoria de los búferes se devuelve en cuanto acaba.
     pixeles_.Destino.assign(16, 0);
     pixeles_.Origen.assign(16, 0);
     pixeles_.Destino.shrink_to_fit();
     pixeles_.Origen.shrink_to_fit();
     enCurso_ = false;
+}
+
+void DespachadorFiltros::Correr(const FiltroCatalogo& filtro, std::vector<std::uint8_t>& bgra, int ancho, int alto,
+                                std::int32_t parametro, const std::function<void(int)>& progreso)
+{
+    pixeles_.W = ancho;
+    pixeles_.H = alto;
+    pixeles_.Destino.swap(bgra);
+    if (FiltroLeeOrigen(filtro.Numero)) {
+        pixeles_.Origen.clear();
+        ReservarGrande(pixeles_.Origen, pixeles_.Destino.size());
+        pixeles_.Origen.assign(pixeles_.Destino.begin(), pixeles_.Destino.end());
+    } else {
+        // Sin memoria detrás: un filtro que lo leyera fallaría enseguida en
+        // las pruebas en vez de leer algo viejo.
+        std::vector<std::uint8_t>().swap(pixeles_.Origen);
+    }
+    ContextoFiltro contexto{pixeles_, tablaValores_, Azar, Progreso, progreso};
+    // Los filtros sin parámetro no lo miran.
+    filtro.Ejecutar(contexto, parametro);
+    bgra.swap(pixeles_.Destino);
+}
+
+bool DespachadorFiltros::Aplicar(int numero, ImagenBGRA& imagen, std::int32_t parametro,
+                                 const std::function<void(int)>& progreso)
+{
+    if (!Tomar())
+        return false;
+    if (const FiltroCatalogo* f = BuscarFiltro(numero); f && f->Ejecutar) {
+        auto bgra = std::make_shared<std::vector<std::uint8_t>>();
+        ReservarGrande(*bgra, imagen.Bytes());
+        bgra->assign(imagen.Datos(), imagen.Datos() + imagen.Bytes());
+        Correr(*f, *bgra, imagen.Ancho(), imagen.Alto(), parametro, progreso);
+        if (!imagen.Vacia())
+            imagen = ImagenBGRA::Adoptar(imagen.Ancho(), imagen.Alto(), bgra, bgra->data());
+    }
+    Soltar();
+    return true;
+}
+
+bool DespachadorFiltros::Aplicar(int numero, std::vector<std::uint8_t>& bgra, int ancho, int alto,
+                                 std::int32_t parametro, const std::function<void(int)>& progreso)
+{
+    if (ancho < 0 || alto < 0 || bgra.size() != static_cast<std::size_t>(ancho) * static_cast<std::size_t>(alto) * 4)
+        throw std::invalid_argument("los píxeles no miden ancho × alto × 4 bytes");
+    if (!Tomar())
+        return false;
+    if (const FiltroCatalogo* f = BuscarFiltro(numero); f && f->Ejecutar)
+        Correr(*f, bgra, ancho, alto, parametro, progreso);
+    Soltar();
     return true;
 }
 

@@ -1,14 +1,16 @@
 #pragma once
-// El despachador de filtros: copia la imagen a los dos búferes, corre el filtro
-// del número pedido y devuelve el resultado a la imagen. Mientras corre uno,
-// las demás peticiones se descartan (no esperan).
+// El despachador de filtros: pone la imagen en los dos búferes, corre el
+// filtro del número pedido y devuelve el resultado a la imagen. Mientras corre
+// uno, las demás peticiones se descartan (no esperan).
 
 #include "core/ImagenBGRA.hpp"
 #include "filters/CatalogoFiltros.hpp"
 #include "filters/Filtros.hpp"
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace zentipo {
 
@@ -24,13 +26,30 @@ public:
 
     // Corre el filtro sobre la imagen. Devuelve false si se ha descartado
     // porque ya corría otro. Un número sin filtro no corre nada y deja la imagen.
+    // Los píxeles de la imagen se copian una vez; al acabar, la imagen toma
+    // el búfer de destino (otra memoria, los mismos valores que antes daba).
     bool Aplicar(int numero, ImagenBGRA& imagen, std::int32_t parametro,
                  const std::function<void(int)>& progreso = {});
 
+    // Lo mismo sobre unos píxeles BGRA de ancho × alto que son de quien
+    // llama (ancho × alto × 4 bytes): el vector pasa a ser el búfer de destino
+    // y vuelve con el resultado, sin copias.
+    bool Aplicar(int numero, std::vector<std::uint8_t>& bgra, int ancho, int alto, std::int32_t parametro,
+                 const std::function<void(int)>& progreso = {});
+
 private:
+    bool Tomar();
+    void Soltar();
+    void Correr(const FiltroCatalogo& filtro, std::vector<std::uint8_t>& bgra, int ancho, int alto,
+                std::int32_t parametro, const std::function<void(int)>& progreso);
+
     BuferesFiltro pixeles_;
     std::vector<std::int32_t> tablaValores_;
     std::atomic<bool> enCurso_{false};
 };
+
+// Si el filtro mira el búfer de origen. Los que no, solo leen y escriben el de
+// destino, y el despachador no les hace la copia.
+bool FiltroLeeOrigen(int numero);
 
 } // namespace zentipo

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace zentipo {
 
 TEST(Despachador, CorreElFiltroYDevuelveLaImagen)
@@ -47,6 +54,117 @@ TEST(Despachador, ElMismoAzarRepiteElRuido)
     d2.Aplicar(29, b, 50);
     EXPECT_TRUE(a == b);
     EXPECT_FALSE(a == ImagenBGRA(5, 5, RGB(100, 100, 100)));
+}
+
+} // namespace zentipo
+
+namespace zentipo {
+
+namespace {
+
+// Lo que hacía el despachador con todos los filtros, y sigue siendo la regla:
+// los dos búferes empiezan con la misma copia de la imagen.
+struct Pasada {
+    std::vector<std::uint8_t> Destino;
+    std::vector<int> Avisos;
+    double SiguienteAzar;
+};
+
+Pasada ConLaCopia(const FiltroCatalogo& f, const ImagenBGRA& img, std::int32_t parametro, std::uint32_t semilla)
+{
+    BuferesFiltro b;
+    b.W = img.Ancho();
+    b.H = img.Alto();
+    b.Destino.assign(img.Datos(), img.Datos() + img.Bytes());
+    b.Origen = b.Destino;
+    std::vector<std::int32_t> tabla(766, 0);
+    GeneradorUniforme azar;
+    azar.Sembrar(semilla);
+    std::int32_t progreso = 0;
+    Pasada p;
+    ContextoFiltro c{b, tabla, azar, progreso, [&p](int v) { p.Avisos.push_back(v); }};
+    f.Ejecutar(c, parametro);
+    p.Destino = std::move(b.Destino);
+    p.SiguienteAzar = azar.Siguiente();
+    return p;
+}
+
+ImagenBGRA AlAzar(int ancho, int alto, std::uint32_t semilla)
+{
+    ImagenBGRA img(ancho, alto);
+    std::mt19937 motor(semilla);
+    for (std::size_t i = 0; i < img.Bytes(); ++i)
+        img.Datos()[i] = static_cast<std::uint8_t>(motor());
+    // El cuarto byte con una marca propia, para ver que nadie lo toca.
+    for (std::size_t i = 3; i < img.Bytes(); i += 4)
+        img.Datos()[i] = static_cast<std::uint8_t>(0xA0 + (i / 4) % 7);
+    return img;
+}
+
+std::vector<std::int32_t> Parametros(const FiltroCatalogo& f)
+{
+    std::vector<std::int32_t> p{f.ValorMenu.value_or(0)};
+    if (f.TieneParametro)
+        p.insert(p.end(), {f.Minimo, f.Maximo, (f.Minimo + f.Maximo) / 2});
+    if (f.Numero == NumeroIntercambioRGB)
+        p = {0, 1, 2, 3, 4, 5, 6};
+    return p;
+}
+
+} // namespace
+
+// Sin copia al Origen para los que no lo leen, y el vector de la línea de
+// órdenes dentro y fuera sin copiar: ni un byte, aviso ni número del azar
+// distinto de la pasada con los dos búferes llenos.
+TEST(Despachador, DaLoMismoQueConLosDosBuferesLlenos)
+{
+    const std::pair<int, int> tamanos[] = {{1, 1}, {2, 2}, {3, 7}, {5, 3}, {9, 4}, {64, 37}, {257, 3}};
+    std::uint32_t semilla = 1;
+    for (const auto& f : CatalogoFiltros) {
+        if (!f.Ejecutar)
+            continue;
+        for (const auto& [ancho, alto] : tamanos) {
+            for (const std::int32_t parametro : Parametros(f)) {
+                ++semilla;
+                SCOPED_TRACE(std::string(f.Procedimiento) + " " + std::to_string(ancho) + "×" +
+                             std::to_string(alto) + " parámetro " + std::to_string(parametro));
+                const ImagenBGRA img = AlAzar(ancho, alto, semilla);
+                const Pasada esperada = ConLaCopia(f, img, parametro, semilla);
+
+                DespachadorFiltros d;
+                d.Azar.Sembrar(semilla);
+                std::vector<int> avisos;
+                ImagenBGRA imagen = img;
+                ASSERT_TRUE(d.Aplicar(f.Numero, imagen, parametro, [&](int v) { avisos.push_back(v); }));
+                ASSERT_EQ(imagen.Ancho(), ancho);
+                ASSERT_EQ(imagen.Alto(), alto);
+                EXPECT_TRUE(std::equal(esperada.Destino.begin(), esperada.Destino.end(), imagen.Datos()));
+                EXPECT_EQ(avisos, esperada.Avisos);
+                EXPECT_EQ(d.Azar.Siguiente(), esperada.SiguienteAzar);
+
+                DespachadorFiltros v;
+                v.Azar.Sembrar(semilla);
+                avisos.clear();
+                std::vector<std::uint8_t> bgra(img.Datos(), img.Datos() + img.Bytes());
+                const std::uint8_t* antes = bgra.data();
+                ASSERT_TRUE(v.Aplicar(f.Numero, bgra, ancho, alto, parametro, [&](int p) { avisos.push_back(p); }));
+                EXPECT_EQ(bgra.data(), antes);
+                EXPECT_EQ(bgra, esperada.Destino);
+                EXPECT_EQ(avisos, esperada.Avisos);
+                EXPECT_EQ(v.Azar.Siguiente(), esperada.SiguienteAzar);
+            }
+        }
+    }
+}
+
+TEST(Despachador, UnVectorQueNoMideLaImagenNoSeAcepta)
+{
+    DespachadorFiltros d;
+    std::vector<std::uint8_t> bgra(4 * 5, 0);
+    EXPECT_THROW(d.Aplicar(2, bgra, 2, 3, 0), std::invalid_argument);
+    EXPECT_FALSE(d.FiltroEnCurso());
+    EXPECT_TRUE(d.Aplicar(2, bgra, 5, 1, 0));
+    EXPECT_EQ(bgra[0], 255);
 }
 
 } // namespace zentipo
