@@ -1,97 +1,278 @@
 #include "filters/FiltrosEfectos.hpp"
 
 #include "core/Redondeo.hpp"
-#include "filters/RecorridoFiltro.hpp"
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+// Cada filtro recorre la imagen fila a fila, como siempre, pero trabaja sobre
+// la fila entera de bytes con bucles planos que el compilador puede
+// vectorizar. Los resultados, los avisos de progreso y los sorteos de azar
+// son los mismos que los del recorrido píxel a píxel de antes.
 
 namespace zentipo {
 
 namespace {
 
-// La esquina de arriba a la izquierda de cada cuadrante de 3 × 3 que tiene el
-// píxel por esquina, en el orden que decide los empates.
-constexpr std::array<std::array<int, 2>, 4> EsquinasCuadrantes{{{-2, -2}, {0, -2}, {-2, 0}, {0, 0}}};
+using Byte = std::uint8_t;
+
+std::size_t BytesFila(const BuferesFiltro& b) { return static_cast<std::size_t>(b.W) * 4; }
+
+Byte* Fila(std::vector<Byte>& bufer, const BuferesFiltro& b, int y)
+{
+    return bufer.data() + static_cast<std::size_t>(y - 1) * BytesFila(b);
+}
+
+// Las filas y1..y2 de arriba abajo, con el aviso de (100 × y) \ H tras cada una
+// (aunque no tenga columnas que procesar) y el de 100 al final. El 0 del
+// principio se guarda sin avisarlo.
+template <class Procesar>
+void PorFilas(ContextoFiltro& c, int y1, int y2, Procesar procesar)
+{
+    c.Progreso = 0;
+    for (int y = y1; y <= y2; ++y) {
+        procesar(y);
+        // En 64 bits: en una imagen de millones de filas 100 × y no cabe en 32.
+        c.Avisar(static_cast<std::int32_t>(std::int64_t{100} * y / c.Pixeles.H));
+    }
+    c.Avisar(100);
+}
+
+// Dónde cae cada canal dentro del píxel leído como una palabra de 32 bits.
+constexpr int Desplazamiento(int canal)
+{
+    return std::endian::native == std::endian::little ? 8 * canal : 24 - 8 * canal;
+}
+constexpr std::uint32_t MascaraCuarto = std::uint32_t{0xFF} << Desplazamiento(3);
+
+std::uint32_t LeerPixel(const Byte* p)
+{
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+void EscribirPixel(Byte* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
+
+// Los tres canales de "nuevos" sobre los píxeles de "destino", con el cuarto
+// byte de cada uno tal como estaba.
+void PonerTresCanales(Byte* destino, const Byte* nuevos, int pixeles)
+{
+    for (int i = 0; i < pixeles; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i) * 4;
+        EscribirPixel(destino + k, (LeerPixel(destino + k) & MascaraCuarto) | (LeerPixel(nuevos + k) & ~MascaraCuarto));
+    }
+}
+
+// La media y la dispersión (suma de las distancias a la media) de cada canal
+// de cada ventana de 3 × 3 cuya fila de arriba es la dada: la posición j es el
+// byte de la esquina de arriba a la izquierda. Se guardan en 16 bits con
+// signo (la dispersión no pasa de 9 × 255) para que las comparaciones
+// vectorizadas sean las de 16 bits.
+struct VentanasFila {
+    std::vector<std::int16_t> media;
+    std::vector<std::int16_t> dispersion;
+};
+
+void CalcularVentanas(const Byte* arriba, std::size_t paso, std::size_t bytes, VentanasFila& v)
+{
+    const Byte* f0 = arriba;
+    const Byte* f1 = arriba + paso;
+    const Byte* f2 = arriba + 2 * paso;
+    std::int16_t* media = v.media.data();
+    std::int16_t* dispersion = v.dispersion.data();
+    for (std::size_t j = 0; j < bytes; ++j) {
+        const std::int16_t a0 = f0[j], a1 = f0[j + 4], a2 = f0[j + 8];
+        const std::int16_t b0 = f1[j], b1 = f1[j + 4], b2 = f1[j + 8];
+        const std::int16_t c0 = f2[j], c1 = f2[j + 4], c2 = f2[j + 8];
+        const auto suma = static_cast<std::uint16_t>(a0 + a1 + a2 + b0 + b1 + b2 + c0 + c1 + c2);
+        const auto m = static_cast<std::int16_t>(suma / 9);
+        const auto d = [m](std::int16_t x) {
+            const auto t = static_cast<std::int16_t>(x - m);
+            return static_cast<std::int16_t>(t < 0 ? -t : t);
+        };
+        media[j] = m;
+        dispersion[j] = static_cast<std::int16_t>(d(a0) + d(a1) + d(a2) + d(b0) + d(b1) + d(b2) + d(c0) + d(c1) + d(c2));
+    }
+}
 
 } // namespace
 
 void FiltroAcuarela(ContextoFiltro& c, std::int32_t)
 {
-    RecorrerCanales(c, Interior(c.Pixeles, 2), c.Pixeles.Origen, [](const Vecindad& v, int) {
-        // Mayor que cualquier dispersión posible (9 × 255).
-        int mejor = 99999;
-        int media = 0;
-        for (const auto& [ex, ey] : EsquinasCuadrantes) {
-            int suma = 0;
-            for (int dy = 0; dy < 3; ++dy)
-                for (int dx = 0; dx < 3; ++dx)
-                    suma += v(ex + dx, ey + dy);
-            const int m = suma / 9;
-            int dispersion = 0;
-            for (int dy = 0; dy < 3; ++dy)
-                for (int dx = 0; dx < 3; ++dx)
-                    dispersion += std::abs(v(ex + dx, ey + dy) - m);
-            // Estrictamente menor: en un empate gana el cuadrante anterior.
-            if (dispersion < mejor) {
-                mejor = dispersion;
-                media = m;
+    BuferesFiltro& b = c.Pixeles;
+    const std::size_t paso = BytesFila(b);
+    // Ventanas con la esquina en las columnas 1..W-2, cada una leída una vez
+    // por fila en vez de una vez por cada uno de los cuatro píxeles que la usan.
+    const std::size_t bytesVentanas = b.W >= 5 ? (static_cast<std::size_t>(b.W) - 2) * 4 : 0;
+    // Las ventanas que empiezan en las filas y-2, y-1 e y: el píxel (x, y) usa
+    // las de las filas y-2 e y.
+    std::array<VentanasFila, 3> anillo;
+    for (VentanasFila& v : anillo) {
+        v.media.resize(bytesVentanas);
+        v.dispersion.resize(bytesVentanas);
+    }
+    std::vector<Byte> nuevos(paso);
+    const auto ventanas = [&](int fila) -> VentanasFila& { return anillo[static_cast<std::size_t>(fila % 3)]; };
+    if (bytesVentanas > 0 && b.H >= 5) {
+        CalcularVentanas(Fila(b.Origen, b, 1), paso, bytesVentanas, ventanas(1));
+        CalcularVentanas(Fila(b.Origen, b, 2), paso, bytesVentanas, ventanas(2));
+    }
+    PorFilas(c, 3, b.H - 2, [&](int y) {
+        if (bytesVentanas == 0)
+            return;
+        CalcularVentanas(Fila(b.Origen, b, y), paso, bytesVentanas, ventanas(y));
+        const VentanasFila& de = ventanas(y - 2);
+        const VentanasFila& ab = ventanas(y);
+        // El byte o es el del píxel x: sus cuadrantes empiezan en los bytes
+        // o - 8 (columna x - 2) y o (columna x), en este orden, que decide los
+        // empates: solo gana uno posterior si es estrictamente menos disperso.
+        const std::int16_t* m1 = de.media.data();
+        const std::int16_t* d1 = de.dispersion.data();
+        const std::int16_t* m3 = ab.media.data();
+        const std::int16_t* d3 = ab.dispersion.data();
+        Byte* salida = nuevos.data();
+        for (std::size_t o = 8; o < bytesVentanas; ++o) {
+            std::int16_t mejor = d1[o - 8];
+            std::int16_t media = m1[o - 8];
+            const std::int16_t candidatos[3][2] = {{d1[o], m1[o]}, {d3[o - 8], m3[o - 8]}, {d3[o], m3[o]}};
+            for (const auto& [d, m] : candidatos) {
+                media = d < mejor ? m : media;
+                mejor = d < mejor ? d : mejor;
             }
+            salida[o] = static_cast<Byte>(media);
         }
-        return media;
+        PonerTresCanales(Fila(b.Destino, b, y) + 8, nuevos.data() + 8, b.W - 4);
     });
 }
 
+namespace {
+
+// RedondearPar con la paridad leída del entero en vez de con fmod; da lo
+// mismo para cualquier x cuyo suelo quepa en 64 bits.
+std::int64_t RedondearParCorto(double x)
+{
+    const double abajo = std::floor(x);
+    const double resto = x - abajo;
+    const auto entero = static_cast<std::int64_t>(abajo);
+    return entero + ((resto > 0.5 || (resto == 0.5 && (entero & 1) != 0)) ? 1 : 0);
+}
+
+} // namespace
+
 void FiltroRuido(ContextoFiltro& c, std::int32_t parametro)
 {
+    BuferesFiltro& b = c.Pixeles;
     const int p = parametro;
-    RecorrerCanales(c, Todo(c.Pixeles), c.Pixeles.Origen, [&c, p](const Vecindad& v, int) {
-        const double u = c.Azar.Siguiente();
-        return Limitar(RedondearPar(v(0, 0) + (2 * p + 1) * u - p));
+    const double amplitud = 2 * p + 1;
+    const std::size_t bytes = BytesFila(b);
+    PorFilas(c, 1, b.H, [&](int y) {
+        const Byte* origen = Fila(b.Origen, b, y);
+        Byte* destino = Fila(b.Destino, b, y);
+        // Tres sorteos por píxel, en el orden azul, verde, rojo.
+        for (std::size_t k = 0; k < bytes; k += 4)
+            for (std::size_t canal = 0; canal < 3; ++canal) {
+                const double u = c.Azar.Siguiente();
+                destino[k + canal] = static_cast<Byte>(Limitar(RedondearParCorto(origen[k + canal] + amplitud * u - p)));
+            }
     });
 }
 
 void FiltroHumo(ContextoFiltro& c, std::int32_t)
 {
-    RecorrerCanales(c, Interior(c.Pixeles), c.Pixeles.Destino, [](const Vecindad& v, int) {
-        return (v(0, 0) + v(-1, 0) + v(1, 0) + v(0, -1) + v(0, 1)) / 5;
+    BuferesFiltro& b = c.Pixeles;
+    const std::size_t paso = BytesFila(b);
+    const std::size_t fin = b.W >= 3 ? (static_cast<std::size_t>(b.W) - 1) * 4 : 0;
+    // En su sitio: la fila de arriba ya es nueva y el vecino de la izquierda
+    // acaba de serlo; solo la cadena de la izquierda obliga a ir píxel a píxel.
+    PorFilas(c, 2, b.H - 1, [&](int y) {
+        if (fin == 0)
+            return;
+        Byte* fila = Fila(b.Destino, b, y);
+        const Byte* arriba = fila - paso;
+        const Byte* abajo = fila + paso;
+        unsigned izquierda[3] = {fila[0], fila[1], fila[2]};
+        for (std::size_t k = 4; k < fin; k += 4)
+            for (std::size_t canal = 0; canal < 3; ++canal) {
+                const std::size_t i = k + canal;
+                const unsigned v = (izquierda[canal] + fila[i] + fila[i + 4] + arriba[i] + abajo[i]) / 5;
+                fila[i] = static_cast<Byte>(v);
+                izquierda[canal] = v;
+            }
     });
 }
 
+namespace {
+
+// Round(0.114 × v), Round(0.587 × v) y Round(0.299 × v), cada uno redondeado
+// al par por su cuenta, son (v × M + A) >> 12 para todo v en 0..255: las
+// constantes salen de buscarlas contra RedondearPar y la prueba frente a la
+// versión sencilla pasa por los 256 valores de cada canal.
+constexpr std::uint32_t Luz(std::uint32_t pixel)
+{
+    const std::uint32_t azul = (pixel >> Desplazamiento(0)) & 0xFF;
+    const std::uint32_t verde = (pixel >> Desplazamiento(1)) & 0xFF;
+    const std::uint32_t rojo = (pixel >> Desplazamiento(2)) & 0xFF;
+    return ((azul * 467 + 2024) >> 12) + ((verde * 2404 + 2092) >> 12) + ((rojo * 1225 + 1988) >> 12);
+}
+
+} // namespace
+
 void FiltroFotoAntigua(ContextoFiltro& c, std::int32_t)
 {
-    const BuferesFiltro& b = c.Pixeles;
-    RecorrerPixeles(c, Todo(b), [&b](int x, int y) {
-        // Cada producto se redondea por su cuenta, no la suma.
-        const auto l = static_cast<int>(RedondearPar(0.114 * b.O(1, x, y)) + RedondearPar(0.587 * b.O(2, x, y)) +
-                                        RedondearPar(0.299 * b.O(3, x, y)));
-        return std::array<int, 3>{std::min(l + 8, 255), std::min(l + 24, 255), std::min(l + 64, 255)};
+    BuferesFiltro& b = c.Pixeles;
+    const int ancho = b.W;
+    PorFilas(c, 1, b.H, [&](int y) {
+        const Byte* origen = Fila(b.Origen, b, y);
+        Byte* destino = Fila(b.Destino, b, y);
+        for (int x = 0; x < ancho; ++x) {
+            const std::size_t k = static_cast<std::size_t>(x) * 4;
+            const std::uint32_t l = Luz(LeerPixel(origen + k));
+            const std::uint32_t sepia = (std::min(l + 8, 255u) << Desplazamiento(0)) |
+                                        (std::min(l + 24, 255u) << Desplazamiento(1)) |
+                                        (std::min(l + 64, 255u) << Desplazamiento(2));
+            EscribirPixel(destino + k, (LeerPixel(destino + k) & MascaraCuarto) | sepia);
+        }
     });
 }
 
 void FiltroPixelizar(ContextoFiltro& c, std::int32_t parametro)
 {
-    const BuferesFiltro& b = c.Pixeles;
+    BuferesFiltro& b = c.Pixeles;
     // Un bloque de menos de un píxel no tiene sentido; el de uno deja la imagen igual.
     const int n = std::max(parametro, 1);
-    std::array<int, 3> media{};
-    RecorrerPixeles(c, Todo(b), [&](int x, int y) {
-        if ((x - 1) % n == 0) {
-            const int bx = (x - 1) / n * n + 1;
-            const int by = (y - 1) / n * n + 1;
-            const int xFin = std::min(bx + n - 1, b.W);
-            const int yFin = std::min(by + n - 1, b.H);
-            std::array<int, 3> suma{};
-            for (int yy = by; yy <= yFin; ++yy)
-                for (int xx = bx; xx <= xFin; ++xx)
-                    for (int canal = 1; canal <= 3; ++canal)
-                        suma[canal - 1] += b.O(canal, xx, yy);
-            const int cuenta = (xFin - bx + 1) * (yFin - by + 1);
-            for (int i = 0; i < 3; ++i)
-                media[i] = suma[i] / cuenta;
+    const std::size_t bytes = BytesFila(b);
+    // Las sumas de cada columna de bytes sobre las filas de la franja de
+    // bloques actual, y la fila que se repite en todas sus filas.
+    std::vector<std::uint32_t> columnas(bytes);
+    std::vector<Byte> medias(bytes);
+    PorFilas(c, 1, b.H, [&](int y) {
+        if ((y - 1) % n == 0) {
+            const int yFin = std::min(y + n - 1, b.H);
+            std::fill(columnas.begin(), columnas.end(), 0u);
+            for (int yy = y; yy <= yFin; ++yy) {
+                const Byte* origen = Fila(b.Origen, b, yy);
+                for (std::size_t i = 0; i < bytes; ++i)
+                    columnas[i] += origen[i];
+            }
+            for (int bx = 1; bx <= b.W; bx += n) {
+                const int xFin = std::min(bx + n - 1, b.W);
+                const auto cuenta = static_cast<std::uint32_t>((xFin - bx + 1) * (yFin - y + 1));
+                for (std::size_t canal = 0; canal < 3; ++canal) {
+                    std::uint32_t suma = 0;
+                    for (int xx = bx; xx <= xFin; ++xx)
+                        suma += columnas[static_cast<std::size_t>(xx - 1) * 4 + canal];
+                    const auto media = static_cast<Byte>(suma / cuenta);
+                    for (int xx = bx; xx <= xFin; ++xx)
+                        medias[static_cast<std::size_t>(xx - 1) * 4 + canal] = media;
+                }
+            }
         }
-        return media;
+        PonerTresCanales(Fila(b.Destino, b, y), medias.data(), b.W);
     });
 }
 
