@@ -5,96 +5,295 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace zentipo {
 
 namespace {
 
-// N8: los 8 vecinos, sin el píxel.
-int SumaVecinos(const Vecindad& v)
+using Byte = std::uint8_t;
+
+// Los bucles de fila recorren los bytes de seguido, los cuatro de cada píxel
+// con la misma cuenta, para que el compilador los haga de 16 en 16; el cuarto
+// byte se devuelve luego a su valor con una máscara en lugar de saltarlo.
+// Las cuentas caben en 16 bits con signo (la mayor, 9 × 255 + 255), así que
+// se escriben con tipos de 16 bits y el vectorizador no ensancha a 32.
+
+int Recortar(int v) { return std::min(std::max(v, 0), 255); }
+
+// nuevo en los bytes de canal (máscara 0xFF), viejo en el cuarto (máscara 0).
+Byte Mezclar(int nuevo, Byte viejo, Byte mascara)
 {
-    return v(-1, -1) + v(0, -1) + v(1, -1) + v(-1, 0) + v(1, 0) + v(-1, 1) + v(0, 1) + v(1, 1);
+    return static_cast<Byte>((nuevo & mascara) | (viejo & ~mascara));
 }
 
-// La columna izquierda (lado -1) o derecha (lado 1) del bloque de 3 × 3.
-int SumaColumna(const Vecindad& v, int lado)
+// Lo que cada byte de una fila necesita saber de su canal: la máscara del
+// cuarto byte y la componente de k que le toca (0 en el cuarto).
+struct PatronFila {
+    std::vector<Byte> mascara;
+    std::vector<std::int16_t> k;
+
+    PatronFila(int w, Color color)
+    {
+        const std::array<int, 3> kCanal = ComponentesPorCanal(color);
+        for (int x = 0; x < w; ++x) {
+            for (int canal = 0; canal < 3; ++canal) {
+                mascara.push_back(0xFF);
+                k.push_back(static_cast<std::int16_t>(kCanal[canal]));
+            }
+            mascara.push_back(0);
+            k.push_back(0);
+        }
+    }
+};
+
+// Tres filas seguidas de un búfer alrededor de la fila y, y cuántos bytes
+// tiene cada una.
+struct Filas {
+    const Byte* arriba;
+    const Byte* centro;
+    const Byte* abajo;
+    std::size_t n;
+};
+
+Filas FilasAlrededor(const std::vector<Byte>& bufer, int w, int y)
 {
-    return v(lado, -1) + v(lado, 0) + v(lado, 1);
+    const std::size_t n = static_cast<std::size_t>(w) * 4;
+    const Byte* centro = bufer.data() + static_cast<std::size_t>(y - 1) * n;
+    return {centro - n, centro, centro + n, n};
 }
 
-template <class Elegir>
-int ExtremoBloque(const Vecindad& v, Elegir elegir)
+// Los filtros que leen el Origen: calcular(f, i) da el byte i de la fila del
+// centro sin limitar; preparar(f) llena antes lo que la fila necesite (sumas
+// o extremos de cada columna de tres). Solo se escribe el interior de la
+// fila: sin la primera ni la última columna, sin el cuarto byte.
+template <class Preparar, class Calcular>
+void PorFilasDelOrigen(ContextoFiltro& c, const PatronFila& patron, Preparar preparar, Calcular calcular)
 {
-    int r = v(0, 0);
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            r = elegir(r, v(dx, dy));
-    return r;
+    BuferesFiltro& b = c.Pixeles;
+    RecorrerFilas(c, Interior(b), [&](int y) {
+        const Filas f = FilasAlrededor(b.Origen, b.W, y);
+        preparar(f);
+        Byte* d = b.Destino.data() + static_cast<std::size_t>(y - 1) * f.n;
+        const Byte* mascara = patron.mascara.data();
+        for (std::size_t i = 4; i + 4 < f.n; ++i)
+            d[i] = Mezclar(Recortar(calcular(f, i)), d[i], mascara[i]);
+    });
 }
 
-int MinimoBloque(const Vecindad& v)
+// La suma de cada columna de tres bytes (arriba, centro, abajo) de una fila.
+class SumasColumna {
+public:
+    explicit SumasColumna(int w) : suma_(static_cast<std::size_t>(w) * 4) {}
+    const std::int16_t* Sumar(const Filas& f)
+    {
+        std::int16_t* s = suma_.data();
+        for (std::size_t i = 0; i < f.n; ++i)
+            s[i] = static_cast<std::int16_t>(f.arriba[i] + f.centro[i] + f.abajo[i]);
+        return s;
+    }
+
+private:
+    std::vector<std::int16_t> suma_;
+};
+
+// La de la columna izquierda menos la de la derecha (signo 1) o al revés (-1).
+void DiferenciaColumnas(ContextoFiltro& c, Color k, int signo)
 {
-    return ExtremoBloque(v, [](int a, int b) { return std::min(a, b); });
+    const PatronFila patron(c.Pixeles.W, k);
+    SumasColumna sumas(c.Pixeles.W);
+    const std::int16_t* s = nullptr;
+    const std::int16_t* kb = patron.k.data();
+    PorFilasDelOrigen(
+        c, patron, [&](const Filas& f) { s = sumas.Sumar(f); },
+        [&](const Filas&, std::size_t i) {
+            return signo * static_cast<std::int16_t>(s[i - 4] - s[i + 4]) + kb[i];
+        });
 }
 
-int MaximoBloque(const Vecindad& v)
+// El mínimo o el máximo (elegir) de cada bloque de 3 × 3 del Origen, y
+// terminar(centro, extremo) el valor nuevo.
+template <class Elegir, class Terminar>
+void ExtremoBloque(ContextoFiltro& c, Elegir elegir, Terminar terminar)
 {
-    return ExtremoBloque(v, [](int a, int b) { return std::max(a, b); });
+    const PatronFila patron(c.Pixeles.W, 0);
+    std::vector<Byte> columnas(static_cast<std::size_t>(c.Pixeles.W) * 4);
+    Byte* e = columnas.data();
+    PorFilasDelOrigen(
+        c, patron,
+        [&](const Filas& f) {
+            for (std::size_t i = 0; i < f.n; ++i)
+                e[i] = elegir(elegir(f.arriba[i], f.centro[i]), f.abajo[i]);
+        },
+        [&](const Filas& f, std::size_t i) {
+            return terminar(f.centro[i], elegir(elegir(e[i - 4], e[i]), e[i + 4]));
+        });
 }
+
+struct Menor {
+    Byte operator()(Byte a, Byte b) const { return a < b ? a : b; }
+};
+struct Mayor {
+    Byte operator()(Byte a, Byte b) const { return a > b ? a : b; }
+};
+
+// Realzar y Grabado: |signo × (v(0, 0) − v(1, 1)) + k| en el Destino.
+void DiferenciaDiagonal(ContextoFiltro& c, Color k, int signo)
+{
+    BuferesFiltro& b = c.Pixeles;
+    const PatronFila patron(b.W, k);
+    const Byte* mascara = patron.mascara.data();
+    const std::int16_t* kb = patron.k.data();
+    RecorrerFilas(c, {1, b.W - 1, 1, b.H - 1}, [&](int y) {
+        const std::size_t n = static_cast<std::size_t>(b.W) * 4;
+        Byte* d = b.Destino.data() + static_cast<std::size_t>(y - 1) * n;
+        const Byte* abajo = d + n;
+        for (std::size_t i = 0; i + 4 < n; ++i) {
+            const int diferencia = signo * static_cast<std::int16_t>(d[i] - abajo[i + 4]) + kb[i];
+            d[i] = Mezclar(Recortar(std::abs(diferencia)), d[i], mascara[i]);
+        }
+    });
+}
+
+// Nitidez, Desenfocar y Realce del borde: Limitar((a × v − B × S) \ divisor),
+// con S la suma de los 8 vecinos en el Destino. Lo de arriba ya es definitivo
+// y lo de abajo y la derecha sigue sin tocar, así que todo menos el vecino de
+// la izquierda recién escrito se suma para la fila entera de una vez; queda
+// una cadena por canal que solo resta B veces ese vecino y divide.
+template <int B>
+class EnSuSitio {
+public:
+    EnSuSitio(int a, int divisor) : a_(a), divisor_(divisor)
+    {
+        // Si todos los numeradores posibles caben en 16 bits, la división
+        // con su límite sale de una tabla hecha con la misma división: da lo
+        // mismo y saca de la cadena la división, que es lo más lento.
+        const std::int64_t centro = std::int64_t{255} * a;
+        const std::int64_t vecinos = std::int64_t{-B} * 8 * 255;
+        const std::int64_t menor = std::min<std::int64_t>(0, centro) + std::min<std::int64_t>(0, vecinos);
+        const std::int64_t mayor = std::max<std::int64_t>(0, centro) + std::max<std::int64_t>(0, vecinos);
+        if (divisor != 0 && menor >= INT16_MIN && mayor <= INT16_MAX) {
+            menor_ = static_cast<int>(menor);
+            for (auto num = static_cast<int>(menor); num <= mayor; ++num)
+                tabla_.push_back(static_cast<Byte>(Limitar(num / divisor)));
+        }
+    }
+
+    void Aplicar(ContextoFiltro& c) const
+    {
+        if (tabla_.empty()) {
+            const int divisor = divisor_;
+            PorFilas<std::int32_t>(c, [divisor](int num) { return Limitar(num / divisor); });
+        } else {
+            // menor_ <= 0: el puntero cae dentro de la tabla.
+            const Byte* tabla = tabla_.data() - menor_;
+            PorFilas<std::int16_t>(c, [tabla](int num) { return tabla[num]; });
+        }
+    }
+
+private:
+    // Parte: el tipo de a × v − B × (los 7 vecinos que no son el de la izquierda).
+    template <class Parte, class Dividir>
+    void PorFilas(ContextoFiltro& c, Dividir dividir) const
+    {
+        BuferesFiltro& b = c.Pixeles;
+        std::vector<Parte> partes(static_cast<std::size_t>(b.W) * 4);
+        RecorrerFilas(c, Interior(b), [&](int y) {
+            const Filas f = FilasAlrededor(b.Destino, b.W, y);
+            Parte* parte = partes.data();
+            const int a = a_;
+            for (std::size_t i = 4; i + 4 < f.n; ++i) {
+                const int siete = f.arriba[i - 4] + f.arriba[i] + f.arriba[i + 4] + f.abajo[i - 4] + f.abajo[i] +
+                                  f.abajo[i + 4] + f.centro[i + 4];
+                parte[i] = static_cast<Parte>(a * f.centro[i] - B * siete);
+            }
+            Cadena(parte, b.Destino.data() + static_cast<std::size_t>(y - 1) * f.n, f.n, dividir);
+        });
+    }
+
+    // Los tres canales van a la par: son tres cadenas independientes.
+    template <class Parte, class Dividir>
+    static void Cadena(const Parte* parte, Byte* d, std::size_t n, Dividir dividir)
+    {
+        int azul = d[0], verde = d[1], rojo = d[2];
+        for (std::size_t i = 4; i + 4 < n; i += 4) {
+            azul = dividir(parte[i] - B * azul);
+            verde = dividir(parte[i + 1] - B * verde);
+            rojo = dividir(parte[i + 2] - B * rojo);
+            d[i] = static_cast<Byte>(azul);
+            d[i + 1] = static_cast<Byte>(verde);
+            d[i + 2] = static_cast<Byte>(rojo);
+        }
+    }
+
+    int a_;
+    int divisor_;
+    int menor_ = 0;
+    std::vector<Byte> tabla_;
+};
 
 } // namespace
 
 void FiltroNitidez(ContextoFiltro& c, std::int32_t parametro)
 {
-    const int p = parametro;
-    RecorrerCanales(c, Interior(c.Pixeles), c.Pixeles.Destino, [p](const Vecindad& v, int) {
-        return Limitar(((p + 24) * v(0, 0) - 2 * SumaVecinos(v)) / (p + 8));
-    });
+    EnSuSitio<2>(parametro + 24, parametro + 8).Aplicar(c);
 }
 
+// La suma de los vecinos nunca es negativa: la cuenta de siempre con a = 0 y
+// el signo de S al revés, y la división ya queda en 0..255.
 void FiltroDesenfocar(ContextoFiltro& c, std::int32_t)
 {
-    RecorrerCanales(c, Interior(c.Pixeles), c.Pixeles.Destino,
-                    [](const Vecindad& v, int) { return SumaVecinos(v) / 8; });
+    EnSuSitio<-1>(0, 8).Aplicar(c);
 }
 
 void FiltroDifuminar(ContextoFiltro& c, std::int32_t parametro)
 {
     BuferesFiltro& b = c.Pixeles;
     const double p = parametro;
-    const auto h = RedondearPar(p / 2);
-    RecorrerPixeles(c, Todo(b), [&](int x, int y) {
-        // Los dos sorteos van siempre, también cuando el desplazamiento se
-        // anula: la secuencia del generador no depende de la imagen.
-        const double u1 = c.Azar.Siguiente();
-        const double u2 = c.Azar.Siguiente();
-        auto dx = RedondearPar(u1 * p - static_cast<double>(h));
-        auto dy = RedondearPar(u2 * p - static_cast<double>(h));
-        if (x + dx < 1 || x + dx > b.W)
-            dx = 0;
-        if (y + dy < 1 || y + dy > b.H)
-            dy = 0;
-        const int sx = x + static_cast<int>(dx);
-        const int sy = y + static_cast<int>(dy);
-        return std::array<int, 3>{b.D(1, sx, sy), b.D(2, sx, sy), b.D(3, sx, sy)};
+    const double h = static_cast<double>(RedondearPar(p / 2));
+    const std::size_t n = static_cast<std::size_t>(b.W) * 4;
+    RecorrerFilas(c, Todo(b), [&](int y) {
+        Byte* fila = b.Destino.data() + static_cast<std::size_t>(y - 1) * n;
+        for (int x = 1; x <= b.W; ++x) {
+            // Los dos sorteos van siempre, también cuando el desplazamiento se
+            // anula: la secuencia del generador no depende de la imagen.
+            const double u1 = c.Azar.Siguiente();
+            const double u2 = c.Azar.Siguiente();
+            std::int64_t dx = RedondearPar(u1 * p - h);
+            std::int64_t dy = RedondearPar(u2 * p - h);
+            if (x + dx < 1 || x + dx > b.W)
+                dx = 0;
+            if (y + dy < 1 || y + dy > b.H)
+                dy = 0;
+            // Se copia del Destino: lo anterior en el barrido ya está cambiado.
+            const Byte* fuente = fila + (static_cast<std::ptrdiff_t>(dy) * b.W + x - 1 + dx) * 4;
+            Byte* destino = fila + static_cast<std::size_t>(x - 1) * 4;
+            const std::array<Byte, 3> nuevo{fuente[0], fuente[1], fuente[2]};
+            std::copy(nuevo.begin(), nuevo.end(), destino);
+        }
     });
 }
 
 void FiltroRealceBorde(ContextoFiltro& c, std::int32_t parametro)
 {
-    const int p = parametro;
-    RecorrerCanales(c, Interior(c.Pixeles), c.Pixeles.Destino, [p](const Vecindad& v, int) {
-        return Limitar(((p + 9) * v(0, 0) - SumaVecinos(v)) / (p + 1));
-    });
+    EnSuSitio<1>(parametro + 9, parametro + 1).Aplicar(c);
 }
 
+// 8 × v − (los 8 vecinos) es 9 × v menos el bloque entero.
 void FiltroContornos(ContextoFiltro& c, std::int32_t parametro)
 {
-    const auto k = ComponentesPorCanal(parametro);
-    RecorrerCanales(c, Interior(c.Pixeles), c.Pixeles.Origen, [&k](const Vecindad& v, int canal) {
-        return Limitar(8 * v(0, 0) - SumaVecinos(v) + k[canal - 1]);
-    });
+    const PatronFila patron(c.Pixeles.W, parametro);
+    SumasColumna sumas(c.Pixeles.W);
+    const std::int16_t* s = nullptr;
+    const std::int16_t* kb = patron.k.data();
+    PorFilasDelOrigen(
+        c, patron, [&](const Filas& f) { s = sumas.Sumar(f); },
+        [&](const Filas& f, std::size_t i) {
+            return static_cast<std::int16_t>(9 * f.centro[i] - (s[i - 4] + s[i] + s[i + 4])) + kb[i];
+        });
 }
 
 // Realzar y Grabado leen el Destino, pero solo el píxel y su vecino de abajo a
@@ -102,65 +301,53 @@ void FiltroContornos(ContextoFiltro& c, std::int32_t parametro)
 // Por eso se quedan sin tocar solo la última columna y la última fila.
 void FiltroRealzar(ContextoFiltro& c, std::int32_t parametro)
 {
-    const auto k = ComponentesPorCanal(parametro);
-    const BuferesFiltro& b = c.Pixeles;
-    RecorrerCanales(c, {1, b.W - 1, 1, b.H - 1}, b.Destino, [&k](const Vecindad& v, int canal) {
-        return Limitar(std::abs(v(0, 0) - v(1, 1) + k[canal - 1]));
-    });
+    DiferenciaDiagonal(c, parametro, 1);
 }
 
 void FiltroGrabado(ContextoFiltro& c, std::int32_t parametro)
 {
-    const auto k = ComponentesPorCanal(parametro);
-    const BuferesFiltro& b = c.Pixeles;
-    RecorrerCanales(c, {1, b.W - 1, 1, b.H - 1}, b.Destino, [&k](const Vecindad& v, int canal) {
-        return Limitar(std::abs(v(1, 1) - v(0, 0) + k[canal - 1]));
-    });
+    DiferenciaDiagonal(c, parametro, -1);
 }
 
 void FiltroRealzarMas(ContextoFiltro& c, std::int32_t parametro)
 {
-    const auto k = ComponentesPorCanal(parametro);
-    RecorrerCanales(c, Interior(c.Pixeles), c.Pixeles.Origen, [&k](const Vecindad& v, int canal) {
-        return Limitar(SumaColumna(v, -1) - SumaColumna(v, 1) + k[canal - 1]);
-    });
+    DiferenciaColumnas(c, parametro, 1);
 }
 
 void FiltroMasGrabado(ContextoFiltro& c, std::int32_t parametro)
 {
-    const auto k = ComponentesPorCanal(parametro);
-    RecorrerCanales(c, Interior(c.Pixeles), c.Pixeles.Origen, [&k](const Vecindad& v, int canal) {
-        return Limitar(SumaColumna(v, 1) - SumaColumna(v, -1) + k[canal - 1]);
-    });
+    DiferenciaColumnas(c, parametro, -1);
 }
 
 void FiltroRelieve(ContextoFiltro& c, std::int32_t)
 {
-    RecorrerCanales(c, Interior(c.Pixeles), c.Pixeles.Origen, [](const Vecindad& v, int) {
-        // Pesos: la luz viene de arriba a la izquierda.
-        const int s = 2 * v(-1, -1) + v(0, -1) + v(-1, 0) + v(0, 0) - v(1, 0) - v(0, 1) - 2 * v(1, 1);
-        // S negativo se trunca hacia cero: -3 \ 2 = -1.
-        return Limitar(s / 2 + 50);
-    });
+    const PatronFila patron(c.Pixeles.W, 0);
+    PorFilasDelOrigen(
+        c, patron, [](const Filas&) {},
+        [](const Filas& f, std::size_t i) {
+            // Pesos: la luz viene de arriba a la izquierda.
+            const auto s = static_cast<std::int16_t>(2 * f.arriba[i - 4] + f.arriba[i] + f.centro[i - 4] +
+                                                     f.centro[i] - f.centro[i + 4] - f.abajo[i] -
+                                                     2 * f.abajo[i + 4]);
+            // S negativo se trunca hacia cero: -3 \ 2 = -1.
+            return static_cast<std::int16_t>(s / 2) + 50;
+        });
 }
 
 void FiltroDilatar(ContextoFiltro& c, std::int32_t)
 {
-    RecorrerCanales(c, Interior(c.Pixeles), c.Pixeles.Origen, [](const Vecindad& v, int) { return MaximoBloque(v); });
+    ExtremoBloque(c, Mayor{}, [](Byte, Byte mayor) { return mayor; });
 }
 
 void FiltroErosion(ContextoFiltro& c, std::int32_t)
 {
-    RecorrerCanales(c, Interior(c.Pixeles), c.Pixeles.Origen, [](const Vecindad& v, int) { return MinimoBloque(v); });
+    ExtremoBloque(c, Menor{}, [](Byte, Byte menor) { return menor; });
 }
 
-// El píxel propio se lee en el Origen: en el Destino aún no se ha escrito y
-// tiene el mismo valor. Nunca es menor que el mínimo, así que no hace falta
-// limitar.
+// Nunca es menor que el mínimo, así que no hace falta limitar.
 void FiltroContornosUnidos(ContextoFiltro& c, std::int32_t)
 {
-    RecorrerCanales(c, Interior(c.Pixeles), c.Pixeles.Origen,
-                    [](const Vecindad& v, int) { return v(0, 0) - MinimoBloque(v); });
+    ExtremoBloque(c, Menor{}, [](Byte centro, Byte menor) { return centro - menor; });
 }
 
 } // namespace zentipo

@@ -49,24 +49,35 @@ inline Vecindad VecindadDe(const std::vector<std::uint8_t>& bufer, const Buferes
     return {bufer.data() + BuferesFiltro::Indice(canal, x, y, b.W), static_cast<std::ptrdiff_t>(b.W) * 4};
 }
 
+// fila(y) para cada fila de la región, de arriba abajo, con el aviso de
+// progreso tras cada una. Las filas se avisan aunque no tengan columnas (y
+// entonces no se llama a fila), como el bucle de filas con el de columnas
+// vacío dentro.
+template <class Fila>
+void RecorrerFilas(ContextoFiltro& c, RegionFiltro r, Fila fila)
+{
+    // El valor anterior sigue en la barra hasta el primer aviso.
+    c.Progreso = 0;
+    for (int y = r.y1; y <= r.y2; ++y) {
+        if (r.x1 <= r.x2)
+            fila(y);
+        c.Avisar(PorCientoFila(y, c.Pixeles.H));
+    }
+    c.Avisar(100);
+}
+
 // calcular(x, y) da los tres canales nuevos (azul, verde, rojo) ya en 0..255.
-// Las filas de la región se recorren y se avisan aunque no tengan columnas,
-// como el bucle de filas con el de columnas vacío dentro.
 template <class Calcular>
 void RecorrerPixeles(ContextoFiltro& c, RegionFiltro r, Calcular calcular)
 {
     BuferesFiltro& b = c.Pixeles;
-    // El valor anterior sigue en la barra hasta el primer aviso.
-    c.Progreso = 0;
-    for (int y = r.y1; y <= r.y2; ++y) {
+    RecorrerFilas(c, r, [&](int y) {
         for (int x = r.x1; x <= r.x2; ++x) {
             const std::array<int, 3> nuevo = calcular(x, y);
             for (int canal = 1; canal <= 3; ++canal)
                 b.D(canal, x, y) = static_cast<std::uint8_t>(nuevo[canal - 1]);
         }
-        c.Avisar(PorCientoFila(y, b.H));
-    }
-    c.Avisar(100);
+    });
 }
 
 // Lo mismo canal a canal: calcular(v, canal) da el valor nuevo de un canal a
