@@ -4,12 +4,24 @@
 #include "cli/Arranque.hpp"
 #include "cli/Subcomandos.hpp"
 #include "core/LectorWmf.hpp"
+#include "core/EstadoSesion.hpp"
 #include "core/VentanaPrincipal.hpp"
+#include "editor/frmEditor.hpp"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstring>
+
+namespace {
+
+int SinPantalla()
+{
+    fprintf(stderr, "%s\n", qPrintable(zentipo::cli::MensajeSinPantalla()));
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -23,13 +35,23 @@ int main(int argc, char** argv)
     QStringList argumentos;
     for (int i = 0; i < argc; ++i)
         argumentos << QString::fromLocal8Bit(argv[i]);
+    if (argc >= 2 && std::strcmp(argv[1], "editor") == 0) {
+        // El archivo se lee antes de pedir la pantalla: un error del archivo
+        // se dice igual con ella o sin ella.
+        const auto editor = cli::LeerArgumentosEditor(argumentos.mid(2));
+        if (editor.Salida)
+            return *editor.Salida;
+        if (!cli::HayPantalla(argumentos))
+            return SinPantalla();
+        QApplication qapp(argc, argv);
+        return EjecutarEditor(QString::fromStdString(EstadoSesion{}.NombreFuente), editor.Texto);
+    }
+
     const auto args = cli::LeerArgumentosVentana(argumentos);
     if (args.Salida)
         return *args.Salida;
-    if (!cli::HayPantalla(argumentos)) {
-        fprintf(stderr, "%s\n", qPrintable(cli::MensajeSinPantalla()));
-        return 1;
-    }
+    if (!cli::HayPantalla(argumentos))
+        return SinPantalla();
 
     QApplication qapp(argc, argv);
     OpcionesVentana opciones;

@@ -1,6 +1,10 @@
 #include "cli/Arranque.hpp"
 
 #include "cli/Subcomandos.hpp"
+#include "cli/Opciones.hpp"
+#include "core/ArchivosTexto.hpp"
+#include "core/TextoQt.hpp"
+#include "editor/Rejilla.hpp"
 
 namespace zentipo::cli {
 
@@ -68,6 +72,29 @@ ArgumentosVentana LeerArgumentosVentana(const QStringList& argumentos)
     }
     if (!posicionales.isEmpty())
         r.Imagen = posicionales.first();
+    return r;
+}
+
+ArgumentosEditor LeerArgumentosEditor(const QStringList& argumentos)
+{
+    static const DefinicionOrden orden{
+        "editor", "[ARCHIVO]",
+        "Abre el editor de AsciiArt; con ARCHIVO, con su texto escrito desde la\n"
+        "primera celda (lo que no cabe en 100 columnas y 75 filas se queda fuera).\n"
+        "Necesita pantalla.",
+        {}, "ARCHIVO", true};
+    ArgumentosEditor r;
+    const Llamada llamada(orden, argumentos);
+    r.Salida = llamada.Salida();
+    if (r.Salida || !llamada.TieneArgumento())
+        return r;
+    const QString& ruta = llamada.Argumento();
+    const auto datos = LeerArchivo(ruta);
+    if (!datos) {
+        r.Salida = FalloTrabajo(orden, QStringLiteral("no se puede leer «%1»: %2").arg(ruta, QDesdeUtf8(datos.Error())));
+        return r;
+    }
+    r.Texto = LineasConRetorno(TextoDesdeSistema(datos.Valor()));
     return r;
 }
 

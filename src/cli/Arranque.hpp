@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
 
 namespace zentipo::cli {
 
@@ -16,6 +17,16 @@ struct ArgumentosVentana {
 };
 
 ArgumentosVentana LeerArgumentosVentana(const QStringList& argumentos);
+
+// "zentipo editor [ARCHIVO]": el texto del archivo ya leído, en códigos
+// Windows-1252 y con sus líneas acabadas en CR LF como las espera el editor.
+struct ArgumentosEditor {
+    std::string Texto;
+    std::optional<int> Salida;
+};
+
+// Recibe los argumentos que siguen a "editor".
+ArgumentosEditor LeerArgumentosEditor(const QStringList& argumentos);
 
 // Si la ventana puede abrirse: hay una pantalla o una plataforma sin ella.
 bool HayPantalla(const QStringList& argumentos);

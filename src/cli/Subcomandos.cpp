@@ -32,6 +32,8 @@ constexpr std::array Tabla{
     Subcomando{"dividir", "corta un GIF animado en archivos de fotograma", EjecutarDividir},
     Subcomando{"anim", "escribe la página AnimArt de un GIF o de una carpeta", EjecutarAnim},
     Subcomando{"filtro", "aplica un filtro, volteo o espejo a un archivo de imagen", EjecutarFiltro},
+    // La única con ventana: la abre el ejecutable (main.cpp), no esta tabla.
+    Subcomando{"editor", "abre el editor de AsciiArt, con el texto de un archivo", nullptr},
 };
 
 } // namespace
@@ -54,7 +56,7 @@ std::optional<int> EjecutarSubcomando(int argc, char** argv)
     if (argc < 2)
         return std::nullopt;
     const Subcomando* orden = BuscarSubcomando(QString::fromLocal8Bit(argv[1]));
-    if (!orden)
+    if (!orden || !orden->ejecutar)
         return std::nullopt;
     // Sin ventana: la plataforma de Qt se fija antes de crear la aplicación.
     qputenv("QT_QPA_PLATFORM", "offscreen");

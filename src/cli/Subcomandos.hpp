@@ -13,6 +13,7 @@ struct Subcomando {
     const char* nombre;
     const char* descripcion;
     // Recibe los argumentos que siguen al nombre; devuelve el código de salida.
+    // Vacío en la orden que abre una ventana.
     int (*ejecutar)(const QStringList& argumentos);
 };
 

@@ -38,6 +38,7 @@ class frmOpcAlgoritmo;
 class frmPreview;
 class frmFiglet;
 class frmEfectConfig;
+class frmEditor;
 
 // Dónde trabaja un filtro: la imagen actual de picMain o la copia entera del
 // diálogo de parámetros (Picture1).
@@ -87,6 +88,9 @@ public:
     void AvisoCambioFuente();
     void AbrirEstadisticas();
     void AbrirFuentesFijas();
+    // "Abrir el AsciiArt en un editor" (apagada en el menú): el editor sin
+    // ser modal, con el texto del área escrito encima de lo que tenga.
+    void AbrirEditor();
     // "Configuracion de IE y Notepad": los ajustes de los visores.
     void AbrirSistema();
     // "Grabar INI": las opciones de ahora en el archivo de ajustes.
@@ -176,6 +180,7 @@ private:
     bool ocupado_ = false;
     bool filtroEnCurso_ = false;
     QPointer<frmEfectConfig> efectos_;
+    QPointer<frmEditor> editor_;
     QFutureWatcher<void>* trabajo_ = nullptr;
 };
 

@@ -15,6 +15,7 @@
 #include "core/FuenteAscii.hpp"
 #include "core/TextoQt.hpp"
 #include "core/VistaImagen.hpp"
+#include "editor/frmEditor.hpp"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -109,6 +110,19 @@ void frmMain::AbrirEstadisticas()
 {
     frmEstadisticas ventana(ArteDesdeQ(TextoArea(txtAscii_)), this);
     ventana.exec();
+}
+
+void frmMain::AbrirEditor()
+{
+    if (!editor_) {
+        editor_ = new frmEditor(QDesdeUtf8(app_.Estado().NombreFuente), this);
+        editor_->setAttribute(Qt::WA_DeleteOnClose);
+        editor_->setWindowFlag(Qt::Window);
+    }
+    editor_->show();
+    editor_->raise();
+    // El área da sus líneas con LF; el editor pasa de fila con el CR.
+    editor_->CargarTexto(LineasConRetorno(ArteDesdeQ(TextoArea(txtAscii_))));
 }
 
 void frmMain::AbrirFuentesFijas()

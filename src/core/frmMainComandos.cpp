@@ -41,6 +41,7 @@ void frmMain::ConectarOrdenes()
         {"mnuEstadisticas", &frmMain::AbrirEstadisticas},
         {"mnuFixedFonts", &frmMain::AbrirFuentesFijas},
         {"mnuAnimArtDirectorio", &frmMain::AnimArtDeCarpeta},
+        {"mnuEditor", &frmMain::AbrirEditor},
         {"mnuSistema", &frmMain::AbrirSistema},
         {"mnuGrabarIni", &frmMain::GrabarIni},
     };

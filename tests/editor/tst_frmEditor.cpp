@@ -1,0 +1,197 @@
+// La ventana del editor con el ratón, como la usa una persona: lista de
+// caracteres, herramientas, la banda de las cajas, barras y menús.
+
+#include "Entorno.hpp"
+#include "editor/frmEditor.hpp"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace zentipo;
+
+namespace {
+
+const QString Fuente = QStringLiteral("DejaVu Sans Mono");
+
+template <class T>
+T* Hijo(QObject& ventana, const char* nombre)
+{
+    T* c = ventana.findChild<T*>(QString::fromUtf8(nombre));
+    if (!c)
+        qFatal("falta el control %s", nombre);
+    return c;
+}
+
+void Elegir(frmEditor& v, const char* clave)
+{
+    Hijo<QAction>(v, clave)->trigger();
+}
+
+// Un carácter de la lista, como lo elige el ratón.
+void ElegirCaracter(frmEditor& v, char c)
+{
+    QTest::mouseClick(Hijo<QPushButton>(v, "cmd1"), Qt::LeftButton);
+    auto* lista = Hijo<QListWidget>(v, "lstCaracteres");
+    QListWidgetItem* item = lista->item(static_cast<unsigned char>(c) - 32);
+    lista->scrollToItem(item);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(item).center());
+}
+
+// QTest::mouseMove toma (0, 0) por el centro del control y no lleva botones.
+void Mover(QWidget* lienzo, QPointF p, Qt::MouseButtons botones = Qt::NoButton)
+{
+    QMouseEvent e(QEvent::MouseMove, p, lienzo->mapToGlobal(p), Qt::NoButton, botones, Qt::NoModifier);
+    QApplication::sendEvent(lienzo, &e);
+}
+
+bool HayTinta(const QImage& imagen, QRect zona)
+{
+    for (int y = zona.top(); y <= zona.bottom(); ++y)
+        for (int x = zona.left(); x <= zona.right(); ++x)
+            if (qGray(imagen.pixel(x, y)) < 128)
+                return true;
+    return false;
+}
+
+} // namespace
+
+class PruebaEditor : public QObject {
+    Q_OBJECT
+
+private slots:
+    void alAbrir()
+    {
+        frmEditor v(Fuente);
+        v.show();
+        QCOMPARE(v.windowTitle(), QStringLiteral("Editor Ascii"));
+        QCOMPARE(v.Lienzo()->size(), QSize(800, 900));
+        QVERIFY(Hijo<QAction>(v, "Libre")->isChecked());
+        QVERIFY(v.Herramientas().Herramienta.empty());
+        auto* lista = Hijo<QListWidget>(v, "lstCaracteres");
+        QCOMPARE(lista->count(), 96);
+        QCOMPARE(lista->item(33)->text(), QStringLiteral("A"));
+        QVERIFY(!lista->isEnabled());
+        const QImage& lienzo = v.Lienzo()->Imagen();
+        QCOMPARE(lienzo.pixel(0, 5), qRgb(0xE0, 0xE0, 0xE0));
+        QCOMPARE(lienzo.pixel(5, 12), qRgb(0xE0, 0xE0, 0xE0));
+        QCOMPARE(lienzo.pixel(4, 5), qRgb(255, 255, 255));
+        for (const char* nombre : {"mnuCLS", "mnuMayMin", "mnuMinMay", "mnuFlipVertical", "mnuFlipHorizontal",
+                                   "mnuFlipCaracterH", "mnuFlipCaracterV", "mnureemplazar", "mnuInvertir"})
+            QVERIFY2(v.findChild<QAction*>(QString::fromUtf8(nombre)), nombre);
+        // Antes de elegir una herramienta, el ratón no pinta aunque se vea "Libre".
+        QTest::mouseClick(v.Lienzo(), Qt::LeftButton, {}, QPoint(20, 30));
+        QCOMPARE(v.Rejilla().Contenido(3, 3), std::string(" "));
+    }
+
+    void libreConElCaracterDeLaLista()
+    {
+        frmEditor v(Fuente);
+        v.show();
+        ElegirCaracter(v, 'A');
+        QCOMPARE(v.Herramientas().CaracterActual, std::string("A"));
+        QVERIFY(!Hijo<QListWidget>(v, "lstCaracteres")->isEnabled());
+        Elegir(v, "Libre");
+        Mover(v.Lienzo(), QPointF(0, 0));
+        QCOMPARE(Hijo<QLabel>(v, "PanelCelda")->text(), QStringLiteral("(0,0)"));
+        QTest::mouseClick(v.Lienzo(), Qt::LeftButton, {}, QPoint(92, 80));
+        QCOMPARE(v.Rejilla().Contenido(12, 7), std::string("A"));
+        QVERIFY(HayTinta(v.Lienzo()->Imagen(), QRect(88, 72, 8, 12)));
+        // La goma escribe el glifo en blanco encima: no queda tinta.
+        Elegir(v, "Borrar");
+        QTest::mouseClick(v.Lienzo(), Qt::LeftButton, {}, QPoint(92, 80));
+        QCOMPARE(v.Rejilla().Contenido(12, 7), std::string(" "));
+        QVERIFY(!HayTinta(v.Lienzo()->Imagen(), QRect(80, 64, 24, 28)));
+    }
+
+    void cajaArrastradaComoLaDibujaLaRejilla()
+    {
+        for (const char* herramienta : {"Caja", "CajaR"}) {
+            frmEditor v(Fuente);
+            v.show();
+            ElegirCaracter(v, '#');
+            Elegir(v, herramienta);
+            QTest::mousePress(v.Lienzo(), Qt::LeftButton, {}, QPoint(20, 30));
+            const QImage antes = v.Lienzo()->Imagen();
+            Mover(v.Lienzo(), QPointF(60, 70), Qt::LeftButton);
+            QVERIFY(v.Lienzo()->Imagen() != antes); // la banda se ve
+            QTest::mouseRelease(v.Lienzo(), Qt::LeftButton, {}, QPoint(60, 70));
+
+            // El mismo lienzo que dibujando la caja directamente: la banda se fue.
+            frmEditor directo(Fuente);
+            directo.Rejilla().DibujarCaja(16, 64, 24, 72, std::string(herramienta) == "CajaR", "#");
+            QCOMPARE(v.Lienzo()->Imagen(), directo.Lienzo()->Imagen());
+            QCOMPARE(v.Rejilla().Contenido(3, 3), std::string("+"));
+            QCOMPARE(v.Rejilla().Contenido(4, 4), std::string(std::string(herramienta) == "CajaR" ? "#" : " "));
+        }
+    }
+
+    void rellenarYMenus()
+    {
+        frmEditor v(Fuente);
+        v.show();
+        v.CargarTexto("ab\r\ncd");
+        ElegirCaracter(v, '.');
+        Elegir(v, "Rellenar");
+        QTest::mouseClick(v.Lienzo(), Qt::LeftButton, {}, QPoint(400, 400));
+        QCOMPARE(v.Rejilla().Contenido(3, 1), std::string("."));
+        QCOMPARE(v.Rejilla().Contenido(1, 1), std::string("a"));
+
+        Elegir(v, "mnuMinMay");
+        QCOMPARE(v.Rejilla().Contenido(2, 2), std::string("D"));
+        Elegir(v, "mnuFlipHorizontal");
+        QCOMPARE(v.Rejilla().Contenido(100, 1), std::string("A"));
+        const std::string antes = v.Rejilla().TextoVisible();
+        Elegir(v, "mnuFlipCaracterH");
+        Elegir(v, "mnuFlipCaracterV");
+        QCOMPARE(v.Rejilla().TextoVisible(), antes);
+        Elegir(v, "mnuCLS");
+        QCOMPARE(v.Rejilla().Contenido(100, 1), std::string(" "));
+        QVERIFY(!HayTinta(v.Lienzo()->Imagen(), v.Lienzo()->Imagen().rect()));
+    }
+
+    // La entrada del menú está apagada; su orden abre el editor con el texto
+    // del área y, abierto ya, lo escribe encima sin borrar.
+    void desdeLaVentanaPrincipal()
+    {
+        pruebas::Entorno e;
+        QVERIFY(!e.Ventana->Accion(QStringLiteral("mnuEditor"))->isEnabled());
+        auto* area = pruebas::Control<QPlainTextEdit>(e, "txtAscii");
+        area->setPlainText(QStringLiteral("ab\ncd"));
+        e.Ventana->AbrirEditor();
+        auto* editor = e.Ventana->findChild<frmEditor*>();
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(editor->Rejilla().Contenido(2, 2), std::string("d"));
+        editor->Rejilla().PintarCaracter(5, 5, "x");
+        area->setPlainText(QStringLiteral("\u00f1"));
+        e.Ventana->AbrirEditor();
+        QCOMPARE(e.Ventana->findChildren<frmEditor*>().size(), 1);
+        QCOMPARE(editor->Rejilla().Contenido(1, 1), std::string("\xF1"));
+        QCOMPARE(editor->Rejilla().Contenido(2, 2), std::string("d"));
+        QCOMPARE(editor->Rejilla().Contenido(5, 5), std::string("x"));
+    }
+
+    void barrasConSusPasos()
+    {
+        frmEditor v(Fuente);
+        v.show();
+        auto* h = Hijo<QScrollBar>(v, "HScroll1");
+        auto* vb = Hijo<QScrollBar>(v, "VScroll1");
+        h->setValue(h->maximum());
+        vb->setValue(vb->maximum());
+        // 800 − 320 = 480, múltiplo de 6; 900 − 250 = 650, que baja a 648.
+        QCOMPARE(v.Lienzo()->pos(), QPoint(-480, -648));
+        h->setValue(h->maximum() / 2);
+        QCOMPARE(v.Lienzo()->x(), -240);
+        h->setValue(0);
+        vb->setValue(0);
+        QCOMPARE(v.Lienzo()->pos(), QPoint(0, 0));
+    }
+};
+
+QTEST_MAIN(PruebaEditor)
+#include "tst_frmEditor.moc"
