@@ -51,6 +51,25 @@ private slots:
         QVERIFY(v.findChild<QScrollBar*>(QStringLiteral("VScroll1"))->isHidden());
     }
 
+    // La comparación es estricta: una imagen justo tan alta como el sitio que
+    // deja la barra de abajo se centra sin barra vertical; un píxel más, no.
+    void imagenJustaSeCentra()
+    {
+        for (const int extra : {0, 1}) {
+            QScrollBar muestra(Qt::Horizontal);
+            const int alto = 600 - muestra.sizeHint().height() + extra;
+            const auto t = Trabajo(100, alto);
+            frmImagePreview v(t);
+            v.resize(800, 600);
+            v.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&v));
+            auto* barra = v.findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+            QCOMPARE(barra->isHidden(), extra == 0);
+            if (extra == 0)
+                QCOMPARE(v.findChild<QWidget*>(QStringLiteral("picFull"))->y(), (600 - alto) / 2);
+        }
+    }
+
     void imagenAnchaSeDesplazaConLasReglasDelVisor()
     {
         const auto t = Trabajo(2000, 100);
