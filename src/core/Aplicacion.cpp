@@ -5,7 +5,8 @@
 namespace zentipo {
 
 Aplicacion::Aplicacion(ServicioDialogos& dialogos, ServicioEscritorio& escritorio, QString carpetaDatos)
-    : dialogos_(dialogos), escritorio_(escritorio), carpetaDatos_(std::move(carpetaDatos))
+    : dialogos_(dialogos), escritorio_(escritorio), carpetaDatos_(std::move(carpetaDatos)),
+      registro_(CrearAlmacenRegistro())
 {
 }
 

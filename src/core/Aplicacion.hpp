@@ -12,8 +12,10 @@
 #include "core/ServicioEscritorio.hpp"
 #include "figlet/FuenteFiglet.hpp"
 #include "filters/Despachador.hpp"
+#include "tools/AlmacenRegistro.hpp"
 #include "web/PaginaWebArt.hpp"
 
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -46,6 +48,10 @@ public:
     ServicioDialogos& Dialogos() { return dialogos_; }
     ServicioEscritorio& Escritorio() { return escritorio_; }
     const QString& CarpetaDatos() const { return carpetaDatos_; }
+    // Donde se leen y escriben los ajustes de otros programas (el registro
+    // en Windows). Las pruebas ponen el suyo para no tocar los del usuario.
+    AlmacenRegistro& Registro() { return *registro_; }
+    void PonerRegistro(std::unique_ptr<AlmacenRegistro> registro) { registro_ = std::move(registro); }
 
     // Crea la carpeta privada de la sesión y la apunta en CarpetaTemp.
     void CrearCarpetaTemporal();
@@ -68,6 +74,7 @@ private:
     std::vector<std::string> nombresFotogramas_{std::string()};
     ImagenBGRA reducida_;
     CarpetaTemporal temporal_;
+    std::unique_ptr<AlmacenRegistro> registro_;
 };
 
 } // namespace zentipo

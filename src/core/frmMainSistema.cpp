@@ -1,7 +1,14 @@
 #include "core/frmMain.hpp"
 
+#include "core/Aplicacion.hpp"
+#include "tools/frmSistema.hpp"
+
 namespace zentipo {
 
-void frmMain::AbrirSistema() {}
+void frmMain::AbrirSistema()
+{
+    frmSistema sistema(app_.Registro(), this);
+    sistema.exec();
+}
 
 } // namespace zentipo
