@@ -5,6 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,100 +21,234 @@ constexpr int kAzul = 0;
 constexpr int kVerde = 1;
 constexpr int kRojo = 2;
 
-void PonerBN(std::uint8_t* d, bool blanco)
+// Cada píxel se lee y se escribe como una palabra de 32 bits: así el
+// compilador puede tratar varios a la vez, y el cuarto byte se conserva con
+// una máscara en la misma escritura.
+constexpr bool kBytesAlReves = std::endian::native == std::endian::little;
+constexpr std::uint32_t kCuarto = kBytesAlReves ? 0xFF000000u : 0x000000FFu;
+constexpr std::uint32_t kColor = ~kCuarto;
+
+std::uint32_t Leer(const std::uint8_t* p)
 {
-    const std::uint8_t v = blanco ? 255 : 0;
-    d[kAzul] = d[kVerde] = d[kRojo] = v;
+    std::uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
 }
 
-int Suma(const std::uint8_t* o) { return o[kAzul] + o[kVerde] + o[kRojo]; }
+void Escribir(std::uint8_t* p, std::uint32_t v) { std::memcpy(p, &v, sizeof v); }
 
-// Recorre la imagen en orden de barrido: `decidir`(píxel de Origen, x, y)
-// dice si el píxel sale blanco; avisa tras cada fila y al final.
-template <class Decision>
-void PorPixel(ContextoFiltro& c, Decision decidir, int escala, int base)
+std::uint32_t Canal(std::uint32_t pixel, int canal) { return (pixel >> (kBytesAlReves ? 8 * canal : 24 - 8 * canal)) & 0xFFu; }
+
+std::uint32_t Suma(std::uint32_t pixel) { return Canal(pixel, kAzul) + Canal(pixel, kVerde) + Canal(pixel, kRojo); }
+
+// blanco es 0 o ~0u: negro o blanco en los tres canales, el cuarto como estaba.
+void PonerBN(std::uint8_t* d, std::uint32_t blanco) { Escribir(d, (Leer(d) & kCuarto) | (blanco & kColor)); }
+
+std::uint32_t Mascara(bool blanco) { return 0u - static_cast<std::uint32_t>(blanco); }
+
+// La media de gris de Origen, la misma que MediaGris, sin consultar la tabla:
+// las sumas parciales caben en 32 bits y dejan que el bucle sea vectorial.
+std::int32_t MediaDeGris(const std::vector<std::uint8_t>& pixeles)
+{
+    const std::size_t n = pixeles.size() / 4;
+    if (n == 0)
+        return 0;
+    constexpr std::size_t kTramo = std::size_t{1} << 20; // 255 × 2^20 < 2^32
+    std::uint64_t total = 0;
+    for (std::size_t inicio = 0; inicio < n; inicio += kTramo) {
+        const std::size_t fin = std::min(n, inicio + kTramo);
+        std::uint32_t parcial = 0;
+        for (std::size_t i = inicio; i < fin; ++i)
+            parcial += Suma(Leer(pixeles.data() + 4 * i)) / 3;
+        total += parcial;
+    }
+    return static_cast<std::int32_t>(total / n);
+}
+
+// Recorre la imagen fila a fila: trabajo(y, fila de Origen, fila de Destino),
+// con y desde 1; avisa tras cada fila y al final.
+template <class Trabajo>
+void PorFilas(ContextoFiltro& c, int escala, int base, Trabajo trabajo)
 {
     auto& p = c.Pixeles;
     const std::size_t fila = static_cast<std::size_t>(p.W) * 4;
     for (int y = 1; y <= p.H; ++y) {
         const std::size_t inicio = static_cast<std::size_t>(y - 1) * fila;
-        const std::uint8_t* o = p.Origen.data() + inicio;
-        std::uint8_t* d = p.Destino.data() + inicio;
-        for (int x = 1; x <= p.W; ++x, o += 4, d += 4)
-            PonerBN(d, decidir(o, x, y));
+        trabajo(y, p.Origen.data() + inicio, p.Destino.data() + inicio);
         AvisarFila(c, y, escala, base);
     }
     c.Avisar(100);
 }
 
-// Un núcleo de difusión: pesos sobre D para x+1, x+2 de la misma fila y para
-// x−2 … x+2 de las dos filas siguientes.
+// El gris de cada píxel de una fila, G3 de la suma de sus canales.
+void GrisFila(const std::uint8_t* o, std::size_t w, std::int16_t* gris)
+{
+    for (std::size_t x = 0; x < w; ++x)
+        gris[x] = static_cast<std::int16_t>(Suma(Leer(o + 4 * x)) / 3);
+}
+
+// Un recorrido en el que cada píxel necesita el estado que deja el anterior
+// se hace esperando a cada paso por el resultado del anterior. Para que el
+// procesador tenga algo que hacer mientras, el tramo se parte en K trozos que
+// avanzan juntos: el primero arranca con su estado de verdad y los demás con
+// uno supuesto. Después cada trozo se repite desde el estado de verdad (el
+// final del anterior) solo hasta que coincide con lo ya hecho, porque desde
+// ahí todo sale igual; como los errores se amortiguan, suele bastar con unos
+// pocos píxeles. Si no llega a coincidir se repite entero: el resultado es
+// siempre el de ir de uno en uno.
+//   paso(i, estado, anotar) da el estado tras el píxel i y, si anotar vale
+//   true, deja lo que haga falta del píxel; supuesto(i), el estado con el que
+//   arranca el trozo que empieza en i.
+template <std::size_t K, class Estado, class Paso, class Supuesto>
+Estado EnCadena(std::size_t n, Estado inicial, Supuesto supuesto, Paso paso)
+{
+    constexpr std::size_t kTrozoMenor = 64;
+    const std::size_t largo = n / K;
+    if (largo < kTrozoMenor) {
+        for (std::size_t i = 0; i < n; ++i)
+            inicial = paso(i, inicial, std::true_type{});
+        return inicial;
+    }
+    std::array<Estado, K> estados;
+    estados[0] = inicial;
+    for (std::size_t j = 1; j < K; ++j)
+        estados[j] = supuesto(j * largo);
+    for (std::size_t i = 0; i < largo; ++i)
+        for (std::size_t j = 0; j < K; ++j)
+            estados[j] = paso(j * largo + i, estados[j], std::true_type{});
+    for (std::size_t i = K * largo; i < n; ++i)
+        estados[K - 1] = paso(i, estados[K - 1], std::true_type{});
+
+    Estado verdad = estados[0];
+    for (std::size_t j = 1; j < K; ++j) {
+        const std::size_t fin = j + 1 < K ? (j + 1) * largo : n;
+        Estado visto = supuesto(j * largo);
+        std::size_t i = j * largo;
+        for (; i < fin && !(verdad == visto); ++i) {
+            verdad = paso(i, verdad, std::true_type{});
+            visto = paso(i, visto, std::false_type{});
+        }
+        if (i < fin)
+            verdad = estados[j];
+    }
+    return verdad;
+}
+
+// Un núcleo de difusión: pesos[f][k] es lo que recibe, sobre el divisor, la
+// columna x − 2 + k de f filas más abajo; en la misma fila (f = 0) solo
+// reciben las dos de la derecha.
 struct Nucleo {
     int divisor;
-    std::array<int, 2> misma;
-    std::array<int, 5> siguiente;
-    std::array<int, 5> tras;
     std::int32_t avisoInicial;
+    std::array<std::array<int, 5>, 3> pesos;
 };
 
-constexpr Nucleo kFloydSteinberg{16, {7, 0}, {0, 3, 5, 1, 0}, {0, 0, 0, 0, 0}, 2};
-constexpr Nucleo kBurkes{32, {8, 4}, {2, 4, 8, 4, 2}, {0, 0, 0, 0, 0}, 3};
-constexpr Nucleo kStucki{42, {8, 4}, {2, 4, 8, 4, 2}, {1, 2, 4, 2, 1}, 3};
+constexpr Nucleo kFloydSteinberg{16, 2, {{{0, 0, 0, 7, 0}, {0, 3, 5, 1, 0}, {}}}};
+constexpr Nucleo kBurkes{32, 3, {{{0, 0, 0, 8, 4}, {2, 4, 8, 4, 2}, {}}}};
+constexpr Nucleo kStucki{42, 3, {{{0, 0, 0, 8, 4}, {2, 4, 8, 4, 2}, {1, 2, 4, 2, 1}}}};
 
-void Difundir(ContextoFiltro& c, std::int32_t d, const Nucleo& n)
+// El nivel de un píxel antes de limitarlo, t = G3 + E × 10 \ d, cabe en
+// −256 … 511 si la parte del error se limita antes a ±256 (el gris está en
+// 0 … 255, así que el límite no cambia el nivel limitado).
+constexpr int kNivelMenor = -256;
+constexpr int kNivelMayor = 511;
+// El error acumulado en un píxel no pasa de ±255: cada parte es a lo sumo
+// 255 × peso \ divisor y los pesos que llegan a un píxel suman el divisor.
+constexpr int kErrorMayor = 255;
+
+// Lo que la cadena necesita al llegar a un píxel: con esto igual, lo que
+// sigue sale igual.
+struct Llegada {
+    std::ptrdiff_t recibido; // todo lo que llega al píxel menos la parte de su vecino izquierdo
+    std::ptrdiff_t b;        // lo que el vecino izquierdo da al siguiente
+    bool operator==(const Llegada&) const = default;
+};
+
+// recibido[x] += Σ err[x + 2 − k] × pesos[k] \ divisor, con err desde −2.
+template <int divisor, std::array<int, 5> pesos>
+void Repartir(const std::int16_t* err, std::int16_t* recibido, std::size_t w)
+{
+    if constexpr (pesos != std::array<int, 5>{})
+        for (std::size_t x = 0; x < w; ++x) {
+            int suma = recibido[x];
+            for (std::size_t k = 0; k < 5; ++k)
+                suma += err[x + 2 - k] * pesos[k] / divisor;
+            recibido[x] = static_cast<std::int16_t>(suma);
+        }
+}
+
+template <Nucleo N>
+void Difundir(ContextoFiltro& c, std::int32_t d)
 {
     c.Progreso = 0;
     // Un divisor 0 no tiene sentido: se toma el del menú.
     if (d == 0)
         d = 15;
-    // partes[w][e + 255] = (e × w) \ D para todo error posible.
-    constexpr int kPesoMayor = 8;
-    std::array<std::array<std::int32_t, 511>, kPesoMayor + 1> partes{};
-    for (int w = 0; w <= kPesoMayor; ++w)
-        for (int e = -255; e <= 255; ++e)
-            partes[static_cast<std::size_t>(w)][static_cast<std::size_t>(e + 255)] = e * w / n.divisor;
-
-    const int W = c.Pixeles.W;
-    const int H = c.Pixeles.H;
-    // e1 es la fila en curso, e2 la siguiente y e3 la de después.
-    std::vector<std::int32_t> e1(static_cast<std::size_t>(W)), e2(e1), e3(e1);
-    c.Avisar(n.avisoInicial);
-
-    auto& g3 = c.TablaValores;
-    LlenarTablaGrises(g3);
-    const std::int32_t m = MediaGris(c.Pixeles.Origen, g3);
+    const std::size_t W = static_cast<std::size_t>(c.Pixeles.W);
+    c.Avisar(N.avisoInicial);
+    LlenarTablaGrises(c.TablaValores);
+    const int m = MediaDeGris(c.Pixeles.Origen);
     c.Avisar(10);
 
-    const std::size_t fila = static_cast<std::size_t>(W) * 4;
-    for (int y = 1; y <= H; ++y) {
-        const std::size_t inicio = static_cast<std::size_t>(y - 1) * fila;
-        const std::uint8_t* o = c.Pixeles.Origen.data() + inicio;
-        std::uint8_t* destino = c.Pixeles.Destino.data() + inicio;
-        for (int x = 1; x <= W; ++x, o += 4, destino += 4) {
-            const int nivel = Limitar(g3[static_cast<std::size_t>(Suma(o))] + e1[static_cast<std::size_t>(x - 1)] * 10 / d);
-            const bool blanco = nivel >= m;
-            PonerBN(destino, blanco);
-            const int error = nivel - (blanco ? 255 : 0);
-            const auto dar = [&](std::vector<std::int32_t>& errores, int columna, int peso) {
-                if (peso != 0 && columna >= 1 && columna <= W)
-                    errores[static_cast<std::size_t>(columna - 1)] +=
-                        partes[static_cast<std::size_t>(peso)][static_cast<std::size_t>(error + 255)];
-            };
-            dar(e1, x + 1, n.misma[0]);
-            dar(e1, x + 2, n.misma[1]);
-            for (int k = 0; k < 5; ++k) {
-                if (y + 1 <= H)
-                    dar(e2, x - 2 + k, n.siguiente[static_cast<std::size_t>(k)]);
-                if (y + 2 <= H)
-                    dar(e3, x - 2 + k, n.tras[static_cast<std::size_t>(k)]);
-            }
-        }
-        std::swap(e1, e2);
-        std::swap(e2, e3);
-        std::fill(e3.begin(), e3.end(), 0);
-        AvisarFila(c, y, 90, 10);
+    // parteA[t], parteB[t]: lo que el píxel de nivel t da a x + 1 y a x + 2.
+    const auto error = [m](int t) {
+        const int nivel = Limitar(t);
+        return nivel - (nivel >= m ? 255 : 0);
+    };
+    constexpr std::size_t kNiveles = kNivelMayor - kNivelMenor + 1;
+    std::array<std::int16_t, kNiveles> parteA{}, parteB{};
+    for (int t = kNivelMenor; t <= kNivelMayor; ++t) {
+        parteA[static_cast<std::size_t>(t - kNivelMenor)] = static_cast<std::int16_t>(error(t) * N.pesos[0][3] / N.divisor);
+        parteB[static_cast<std::size_t>(t - kNivelMenor)] = static_cast<std::int16_t>(error(t) * N.pesos[0][4] / N.divisor);
     }
-    c.Avisar(100);
+    // cuenta[E]: E × 10 \ d limitado a ±256.
+    std::array<std::int16_t, 2 * kErrorMayor + 1> cuenta{};
+    for (int e = -kErrorMayor; e <= kErrorMayor; ++e)
+        cuenta[static_cast<std::size_t>(e + kErrorMayor)] = static_cast<std::int16_t>(Limitar(e * 10 / d, -256, 256));
+    const std::int16_t* A = parteA.data() - kNivelMenor;
+    const std::int16_t* B = parteB.data() - kNivelMenor;
+    const std::int16_t* Q = cuenta.data() + kErrorMayor;
+
+    // filas[0] es lo que ha recibido la fila en curso, filas[1] la siguiente y
+    // filas[2] la de después; errores lleva dos ceros a cada lado para que los
+    // bordes no pidan comprobaciones.
+    std::vector<std::int16_t> gris(W), niveles(W), errores(W + 4);
+    std::vector<std::int16_t> vacia(W + 1);
+    std::array<std::vector<std::int16_t>, 3> filas{vacia, vacia, vacia};
+    PorFilas(c, 90, 10, [&](int, const std::uint8_t* o, std::uint8_t* destino) {
+        // Punteros sueltos: escribir en niveles no obliga a releerlos.
+        std::int16_t* const g = gris.data();
+        std::int16_t* const t = niveles.data();
+        const std::int16_t* const recibido = filas[0].data();
+        GrisFila(o, W, g);
+        // recibido lleva una columna de más a la derecha para que el último
+        // píxel pueda preparar la llegada al siguiente sin comprobarlo.
+        const auto paso = [=](std::size_t x, Llegada l, auto anotar) {
+            const std::ptrdiff_t nivel = g[x] + Q[l.recibido];
+            if constexpr (decltype(anotar)::value)
+                t[x] = static_cast<std::int16_t>(nivel);
+            return Llegada{recibido[x + 1] + l.b + A[nivel], B[nivel]};
+        };
+        // Para arrancar a mitad de fila, como si los de la izquierda no tuvieran error.
+        const auto supuesto = [=](std::size_t x) {
+            return Llegada{recibido[x] + A[g[x - 1]] + B[g[x - 2]], B[g[x - 1]]};
+        };
+        EnCadena<4>(W, Llegada{recibido[0], 0}, supuesto, paso);
+        std::int16_t* err = errores.data() + 2;
+        for (std::size_t x = 0; x < W; ++x) {
+            const int u = Limitar(niveles[x]);
+            const bool blanco = u >= m;
+            err[x] = static_cast<std::int16_t>(u - (blanco ? 255 : 0));
+            PonerBN(destino + 4 * x, Mascara(blanco));
+        }
+        // Lo que cada columna de las dos filas siguientes recibe de la recién
+        // hecha: del píxel de encima y de los dos a cada lado.
+        Repartir<N.divisor, N.pesos[1]>(err, filas[1].data(), W);
+        Repartir<N.divisor, N.pesos[2]>(err, filas[2].data(), W);
+        std::swap(filas[0], filas[1]);
+        std::swap(filas[1], filas[2]);
+        std::fill(filas[2].begin(), filas[2].end(), std::int16_t{0});
+    });
 }
 
 } // namespace
@@ -119,72 +258,102 @@ void FiltroBN1(ContextoFiltro& c, std::int32_t parametro)
     c.Progreso = 0;
     int r = 0, g = 0, b = 0;
     SepararRGB(parametro, r, g, b);
-    PorPixel(
-        c, [r, g, b](const std::uint8_t* o, int, int) { return !(o[kRojo] < r && o[kVerde] < g && o[kAzul] < b); },
-        100, 0);
+    const std::size_t W = static_cast<std::size_t>(c.Pixeles.W);
+    PorFilas(c, 100, 0, [&](int, const std::uint8_t* o, std::uint8_t* d) {
+        for (std::size_t x = 0; x < W; ++x) {
+            const std::uint32_t p = Leer(o + 4 * x);
+            const bool negro = (static_cast<int>(Canal(p, kRojo)) < r) & (static_cast<int>(Canal(p, kVerde)) < g) &
+                               (static_cast<int>(Canal(p, kAzul)) < b);
+            PonerBN(d + 4 * x, Mascara(!negro));
+        }
+    });
 }
 
 void FiltroBN2(ContextoFiltro& c, std::int32_t)
 {
     c.Progreso = 0;
-    auto& g3 = c.TablaValores;
-    LlenarTablaGrises(g3);
-    const std::int32_t m = MediaGris(c.Pixeles.Origen, g3);
+    LlenarTablaGrises(c.TablaValores);
+    const std::int32_t m = MediaDeGris(c.Pixeles.Origen);
     c.Avisar(5);
 
-    const int W = c.Pixeles.W;
     const int H = c.Pixeles.H;
-    const std::ptrdiff_t fila = static_cast<std::ptrdiff_t>(W) * 4;
+    const std::size_t W = static_cast<std::size_t>(c.Pixeles.W);
+    const std::size_t fila = 4 * W;
     // El error pasa de un píxel al siguiente en orden de barrido, también de
-    // una fila a la otra.
-    int arrastre = 0;
-    PorPixel(
-        c,
-        [&](const std::uint8_t* o, int x, int y) {
-            int suma = 0;
-            if (x == 1 || y == 1 || x == W || y == H) {
-                suma = Suma(o);
-            } else {
-                for (int k = kAzul; k <= kRojo; ++k) {
-                    const std::uint8_t* centro = o + k;
-                    int vecinos = 0;
-                    for (std::ptrdiff_t dy = -fila; dy <= fila; dy += fila)
-                        vecinos += centro[dy - 4] + centro[dy] + centro[dy + 4];
-                    vecinos -= *centro;
-                    suma += Limitar((10 * *centro - vecinos) / 2);
-                }
+    // una fila a la otra: es un cuarto del error, así que está en −63 … 63 y
+    // el nivel antes de limitar, v = gris + arrastre, en −63 … 318. paso[v]
+    // da el arrastre siguiente; que salga blanco se decide después, fila a
+    // fila, con el umbral sobre v (con media 0 todo es blanco).
+    constexpr int kMenor = -63, kMayor = 318;
+    std::array<std::int16_t, kMayor - kMenor + 1> tablaPaso{};
+    for (int v = kMenor; v <= kMayor; ++v) {
+        const int nivel = Limitar(v);
+        tablaPaso[static_cast<std::size_t>(v - kMenor)] = static_cast<std::int16_t>((nivel - (nivel >= m ? 255 : 0)) / 4);
+    }
+    const std::int16_t* paso = tablaPaso.data() - kMenor;
+    const int umbral = m > 0 ? m : kMenor;
+
+    // realce: cada byte de la fila con el interior realzado; los del cuarto
+    // byte se calculan también, pero no se usan.
+    std::vector<std::uint8_t> realce(fila);
+    std::vector<std::int16_t> gris(W), v(W);
+    std::ptrdiff_t arrastre = 0;
+    PorFilas(c, 95, 5, [&](int y, const std::uint8_t* o, std::uint8_t* d) {
+        GrisFila(o, W, gris.data());
+        if (y > 1 && y < H && W > 2) {
+            const std::uint8_t* arriba = o - fila;
+            const std::uint8_t* abajo = o + fila;
+            for (std::size_t i = 4; i < fila - 4; ++i) {
+                const int vecinos = arriba[i - 4] + arriba[i] + arriba[i + 4] + o[i - 4] + o[i] + o[i + 4] +
+                                    abajo[i - 4] + abajo[i] + abajo[i + 4];
+                // 10 × centro − (los ocho de alrededor), a medias; el desplazamiento
+                // redondea hacia abajo, pero los negativos quedan en 0 igual.
+                realce[i] = static_cast<std::uint8_t>(Limitar((11 * o[i] - vecinos) >> 1));
             }
-            const int nivel = Limitar(g3[static_cast<std::size_t>(suma)] + arrastre);
-            const bool blanco = nivel >= m;
-            arrastre = (nivel - (blanco ? 255 : 0)) / 4;
-            return blanco;
-        },
-        95, 5);
+            for (std::size_t x = 1; x + 1 < W; ++x)
+                gris[x] = static_cast<std::int16_t>(Suma(Leer(realce.data() + 4 * x)) / 3);
+        }
+        for (std::size_t x = 0; x < W; ++x) {
+            const std::ptrdiff_t nivel = gris[x] + arrastre;
+            v[x] = static_cast<std::int16_t>(nivel);
+            arrastre = paso[nivel];
+        }
+        for (std::size_t x = 0; x < W; ++x)
+            PonerBN(d + 4 * x, Mascara(v[x] >= umbral));
+    });
 }
 
 void FiltroBN3(ContextoFiltro& c, std::int32_t)
 {
     c.Progreso = 0;
-    // Nivel 1..16 del píxel desde la suma de sus canales.
-    auto& q = c.TablaValores;
-    for (std::int32_t i = 0; i <= 765; ++i)
-        q[static_cast<std::size_t>(i)] = i / 3 / 16 + 1;
-    static constexpr int matriz[4][4] = {
-        {1, 13, 4, 16},
-        {9, 5, 12, 8},
-        {3, 15, 2, 14},
-        {11, 7, 10, 6},
+    // La tabla queda con el nivel 1..16 de cada suma de canales, s \ 3 \ 16 + 1.
+    for (std::size_t s = 0; s <= 765; ++s)
+        c.TablaValores[s] = static_cast<std::int32_t>(s / 48 + 1);
+    // El píxel sale blanco si su nivel llega al de la matriz de 4 × 4, es
+    // decir, si la suma llega a 48 × (nivel de la matriz − 1); por filas:
+    // niveles 1 13 4 16 / 9 5 12 8 / 3 15 2 14 / 11 7 10 6.
+    static constexpr std::uint32_t sumas[4][4] = {
+        {0, 576, 144, 720},
+        {384, 192, 528, 336},
+        {96, 672, 48, 624},
+        {480, 288, 432, 240},
     };
-    PorPixel(
-        c,
-        [&q](const std::uint8_t* o, int x, int y) {
-            return q[static_cast<std::size_t>(Suma(o))] >= matriz[(y - 1) % 4][(x - 1) % 4];
-        },
-        100, 0);
+    // Una fila de umbrales por cada fila de la matriz, para que el bucle de
+    // cada fila de la imagen no tenga que buscarlos.
+    const std::size_t W = static_cast<std::size_t>(c.Pixeles.W);
+    std::vector<std::uint32_t> umbrales(4 * W);
+    for (std::size_t j = 0; j < 4; ++j)
+        for (std::size_t x = 0; x < W; ++x)
+            umbrales[j * W + x] = sumas[j][x % 4];
+    PorFilas(c, 100, 0, [&](int y, const std::uint8_t* o, std::uint8_t* d) {
+        const std::uint32_t* u = umbrales.data() + static_cast<std::size_t>((y - 1) % 4) * W;
+        for (std::size_t x = 0; x < W; ++x)
+            PonerBN(d + 4 * x, Mascara(Suma(Leer(o + 4 * x)) >= u[x]));
+    });
 }
 
-void FiltroBN4(ContextoFiltro& c, std::int32_t parametro) { Difundir(c, parametro, kFloydSteinberg); }
-void FiltroBN5(ContextoFiltro& c, std::int32_t parametro) { Difundir(c, parametro, kBurkes); }
-void FiltroBN6(ContextoFiltro& c, std::int32_t parametro) { Difundir(c, parametro, kStucki); }
+void FiltroBN4(ContextoFiltro& c, std::int32_t parametro) { Difundir<kFloydSteinberg>(c, parametro); }
+void FiltroBN5(ContextoFiltro& c, std::int32_t parametro) { Difundir<kBurkes>(c, parametro); }
+void FiltroBN6(ContextoFiltro& c, std::int32_t parametro) { Difundir<kStucki>(c, parametro); }
 
 } // namespace zentipo
