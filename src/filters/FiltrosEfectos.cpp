@@ -187,37 +187,64 @@ void FiltroHumo(ContextoFiltro& c, std::int32_t)
     BuferesFiltro& b = c.Pixeles;
     const std::size_t paso = BytesFila(b);
     const std::size_t fin = b.W >= 3 ? (static_cast<std::size_t>(b.W) - 1) * 4 : 0;
+    std::vector<std::uint16_t> resto(fin);
     // En su sitio: la fila de arriba ya es nueva y el vecino de la izquierda
-    // acaba de serlo; solo la cadena de la izquierda obliga a ir píxel a píxel.
+    // acaba de serlo. Todo menos ese vecino se suma antes para la fila entera;
+    // solo la cadena de la izquierda obliga a ir píxel a píxel.
     PorFilas(c, 2, b.H - 1, [&](int y) {
         if (fin == 0)
             return;
         Byte* fila = Fila(b.Destino, b, y);
         const Byte* arriba = fila - paso;
         const Byte* abajo = fila + paso;
-        unsigned izquierda[3] = {fila[0], fila[1], fila[2]};
-        for (std::size_t k = 4; k < fin; k += 4)
-            for (std::size_t canal = 0; canal < 3; ++canal) {
-                const std::size_t i = k + canal;
-                const unsigned v = (izquierda[canal] + fila[i] + fila[i + 4] + arriba[i] + abajo[i]) / 5;
-                fila[i] = static_cast<Byte>(v);
-                izquierda[canal] = v;
-            }
+        std::uint16_t* suma = resto.data();
+        for (std::size_t i = 4; i < fin; ++i)
+            suma[i] = static_cast<std::uint16_t>(fila[i] + fila[i + 4] + arriba[i] + abajo[i]);
+        unsigned azul = fila[0], verde = fila[1], rojo = fila[2];
+        for (std::size_t k = 4; k < fin; k += 4) {
+            azul = (azul + suma[k]) / 5;
+            verde = (verde + suma[k + 1]) / 5;
+            rojo = (rojo + suma[k + 2]) / 5;
+            fila[k] = static_cast<Byte>(azul);
+            fila[k + 1] = static_cast<Byte>(verde);
+            fila[k + 2] = static_cast<Byte>(rojo);
+        }
     });
 }
 
 namespace {
 
-// Round(0.114 × v), Round(0.587 × v) y Round(0.299 × v), cada uno redondeado
-// al par por su cuenta, son (v × M + A) >> 12 para todo v en 0..255: las
-// constantes salen de buscarlas contra RedondearPar y la prueba frente a la
-// versión sencilla pasa por los 256 valores de cada canal.
-constexpr std::uint32_t Luz(std::uint32_t pixel)
+// Los 16 bits altos del producto: el compilador lo hace con la multiplicación
+// "alta" de 16 bits, ocho valores de una vez.
+constexpr std::uint16_t ParteAlta(unsigned a, unsigned m)
 {
-    const std::uint32_t azul = (pixel >> Desplazamiento(0)) & 0xFF;
-    const std::uint32_t verde = (pixel >> Desplazamiento(1)) & 0xFF;
-    const std::uint32_t rojo = (pixel >> Desplazamiento(2)) & 0xFF;
-    return ((azul * 467 + 2024) >> 12) + ((verde * 2404 + 2092) >> 12) + ((rojo * 1225 + 1988) >> 12);
+    return static_cast<std::uint16_t>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(a)) * m) >> 16);
+}
+
+// RedondearPar(0.114 × v), RedondearPar(0.587 × v) y RedondearPar(0.299 × v),
+// cada uno al par por su cuenta, son ParteAlta(v × K + C, M) para todo v en
+// 0..255 con estas constantes, halladas probándolas contra RedondearPar; la
+// prueba frente a la versión sencilla pasa por los 256 valores de cada canal.
+constexpr std::uint16_t LuzAzul(unsigned v) { return ParteAlta(v * 5 + 22, 1494); }
+constexpr std::uint16_t LuzVerde(unsigned v) { return ParteAlta(v * 7 + 6, 5496); }
+constexpr std::uint16_t LuzRoja(unsigned v) { return ParteAlta(v * 3 + 5, 6532); }
+
+constexpr bool Menor = std::endian::native == std::endian::little;
+
+// Cada píxel como dos mitades de 16 bits, (azul, verde) y (rojo, cuarto):
+// todas las cuentas caben en 16 bits y se vectorizan sin separar canales.
+std::uint16_t LeerMitad(const Byte* p)
+{
+    std::uint16_t v;
+    std::memcpy(&v, p, 2);
+    return v;
+}
+void EscribirMitad(Byte* p, std::uint16_t v) { std::memcpy(p, &v, 2); }
+constexpr unsigned Primero(std::uint16_t mitad) { return Menor ? mitad & 0xFFu : unsigned{mitad} >> 8; }
+constexpr unsigned Segundo(std::uint16_t mitad) { return Menor ? unsigned{mitad} >> 8 : mitad & 0xFFu; }
+constexpr std::uint16_t Juntar(unsigned primero, unsigned segundo)
+{
+    return static_cast<std::uint16_t>(Menor ? primero | segundo << 8 : primero << 8 | segundo);
 }
 
 } // namespace
@@ -231,11 +258,15 @@ void FiltroFotoAntigua(ContextoFiltro& c, std::int32_t)
         Byte* destino = Fila(b.Destino, b, y);
         for (int x = 0; x < ancho; ++x) {
             const std::size_t k = static_cast<std::size_t>(x) * 4;
-            const std::uint32_t l = Luz(LeerPixel(origen + k));
-            const std::uint32_t sepia = (std::min(l + 8, 255u) << Desplazamiento(0)) |
-                                        (std::min(l + 24, 255u) << Desplazamiento(1)) |
-                                        (std::min(l + 64, 255u) << Desplazamiento(2));
-            EscribirPixel(destino + k, (LeerPixel(destino + k) & MascaraCuarto) | sepia);
+            const std::uint16_t azulVerde = LeerMitad(origen + k);
+            const std::uint16_t rojo = LeerMitad(origen + k + 2);
+            const auto l = static_cast<std::uint16_t>(LuzAzul(Primero(azulVerde)) + LuzVerde(Segundo(azulVerde)) +
+                                                      LuzRoja(Primero(rojo)));
+            // min(l + s, 255) como min(l, 255 - s) + s: nunca pasa de 255. En
+            // 16 bits, como todo lo demás.
+            const auto tope = [l](std::uint16_t s) { return std::min<std::uint16_t>(l, 255 - s) + s; };
+            EscribirMitad(destino + k, Juntar(tope(8), tope(24)));
+            EscribirMitad(destino + k + 2, Juntar(tope(64), Segundo(LeerMitad(destino + k + 2))));
         }
     });
 }
