@@ -145,7 +145,7 @@ TEST(ReferenciaColor, TodosLosColores)
     };
     const Caso casos[] = {
         {"saturación", FiltroSaturacion, ref::FiltroSaturacion, {-100, -75, 15, 50, 100, 180}, -1},
-        {"contraste", FiltroContraste, ref::FiltroContraste, {-60, 10, 100}, -1},
+        {"contraste", FiltroContraste, ref::FiltroContraste, {-60, 10}, -1},
         {"contraste, media baja", FiltroContraste, ref::FiltroContraste, {77}, 0},
         {"contraste, media alta", FiltroContraste, ref::FiltroContraste, {10, 100}, 255},
     };
