@@ -19,13 +19,17 @@ using Byte = std::uint8_t;
 // Los bucles de fila recorren los bytes de seguido, los cuatro de cada píxel
 // con la misma cuenta, para que el compilador los haga de 16 en 16; el cuarto
 // byte se devuelve luego a su valor con una máscara en lugar de saltarlo.
-// Las cuentas caben en 16 bits con signo (la mayor, 9 × 255 + 255), así que
-// se escriben con tipos de 16 bits y el vectorizador no ensancha a 32.
+// Las cuentas caben en 16 bits con signo (la mayor, 9 × 255 + 255), y se
+// limitan ya en 16 bits: en 32 el vectorizador necesita el doble de pasos.
+using Cuenta = std::int16_t;
 
-int Recortar(int v) { return std::min(std::max(v, 0), 255); }
+Byte Recortar(Cuenta v)
+{
+    return static_cast<Byte>(std::min<Cuenta>(std::max<Cuenta>(v, 0), 255));
+}
 
 // nuevo en los bytes de canal (máscara 0xFF), viejo en el cuarto (máscara 0).
-Byte Mezclar(int nuevo, Byte viejo, Byte mascara)
+Byte Mezclar(Byte nuevo, Byte viejo, Byte mascara)
 {
     return static_cast<Byte>((nuevo & mascara) | (viejo & ~mascara));
 }
@@ -34,7 +38,7 @@ Byte Mezclar(int nuevo, Byte viejo, Byte mascara)
 // cuarto byte y la componente de k que le toca (0 en el cuarto).
 struct PatronFila {
     std::vector<Byte> mascara;
-    std::vector<std::int16_t> k;
+    std::vector<Cuenta> k;
 
     PatronFila(int w, Color color)
     {
@@ -42,7 +46,7 @@ struct PatronFila {
         for (int x = 0; x < w; ++x) {
             for (int canal = 0; canal < 3; ++canal) {
                 mascara.push_back(0xFF);
-                k.push_back(static_cast<std::int16_t>(kCanal[canal]));
+                k.push_back(static_cast<Cuenta>(kCanal[canal]));
             }
             mascara.push_back(0);
             k.push_back(0);
@@ -67,9 +71,9 @@ Filas FilasAlrededor(const std::vector<Byte>& bufer, int w, int y)
 }
 
 // Los filtros que leen el Origen: calcular(f, i) da el byte i de la fila del
-// centro sin limitar; preparar(f) llena antes lo que la fila necesite (sumas
-// o extremos de cada columna de tres). Solo se escribe el interior de la
-// fila: sin la primera ni la última columna, sin el cuarto byte.
+// centro, ya en 0..255; preparar(f) llena antes lo que la fila necesite
+// (sumas o extremos de cada columna de tres). Solo se escribe el interior de
+// la fila: sin la primera ni la última columna, sin el cuarto byte.
 template <class Preparar, class Calcular>
 void PorFilasDelOrigen(ContextoFiltro& c, const PatronFila& patron, Preparar preparar, Calcular calcular)
 {
@@ -80,39 +84,44 @@ void PorFilasDelOrigen(ContextoFiltro& c, const PatronFila& patron, Preparar pre
         Byte* d = b.Destino.data() + static_cast<std::size_t>(y - 1) * f.n;
         const Byte* mascara = patron.mascara.data();
         for (std::size_t i = 4; i + 4 < f.n; ++i)
-            d[i] = Mezclar(Recortar(calcular(f, i)), d[i], mascara[i]);
+            d[i] = Mezclar(calcular(f, i), d[i], mascara[i]);
     });
 }
 
-// La suma de cada columna de tres bytes (arriba, centro, abajo) de una fila.
-class SumasColumna {
-public:
-    explicit SumasColumna(int w) : suma_(static_cast<std::size_t>(w) * 4) {}
-    const std::int16_t* Sumar(const Filas& f)
-    {
-        std::int16_t* s = suma_.data();
-        for (std::size_t i = 0; i < f.n; ++i)
-            s[i] = static_cast<std::int16_t>(f.arriba[i] + f.centro[i] + f.abajo[i]);
-        return s;
-    }
-
-private:
-    std::vector<std::int16_t> suma_;
-};
-
-// La de la columna izquierda menos la de la derecha (signo 1) o al revés (-1).
-void DiferenciaColumnas(ContextoFiltro& c, Color k, int signo)
+// Con la suma de cada columna de tres bytes (arriba, centro, abajo):
+// calcular(centro, s) da el byte sin k ni límite, con s la suma de su columna
+// (s[-4] y s[4], las de los vecinos).
+template <class Calcular>
+void ConSumasColumna(ContextoFiltro& c, Color k, Calcular calcular)
 {
     const PatronFila patron(c.Pixeles.W, k);
-    SumasColumna sumas(c.Pixeles.W);
-    const std::int16_t* s = nullptr;
-    const std::int16_t* kb = patron.k.data();
+    std::vector<Cuenta> sumas(static_cast<std::size_t>(c.Pixeles.W) * 4);
+    Cuenta* s = sumas.data();
+    const Cuenta* kb = patron.k.data();
     PorFilasDelOrigen(
-        c, patron, [&](const Filas& f) { s = sumas.Sumar(f); },
-        [&](const Filas&, std::size_t i) {
-            return signo * static_cast<std::int16_t>(s[i - 4] - s[i + 4]) + kb[i];
+        c, patron,
+        [s](const Filas& f) {
+            for (std::size_t i = 0; i < f.n; ++i)
+                s[i] = static_cast<Cuenta>(f.arriba[i] + f.centro[i] + f.abajo[i]);
+        },
+        [s, kb, calcular](const Filas& f, std::size_t i) {
+            return Recortar(static_cast<Cuenta>(calcular(f.centro[i], s + i) + kb[i]));
         });
 }
+
+// La columna izquierda menos la derecha (Signo 1) o al revés (-1).
+template <int Signo>
+void DiferenciaColumnas(ContextoFiltro& c, Color k)
+{
+    ConSumasColumna(c, k, [](Byte, const Cuenta* s) { return static_cast<Cuenta>(Signo * (s[-4] - s[4])); });
+}
+
+struct Menor {
+    Byte operator()(Byte a, Byte b) const { return a < b ? a : b; }
+};
+struct Mayor {
+    Byte operator()(Byte a, Byte b) const { return a > b ? a : b; }
+};
 
 // El mínimo o el máximo (elegir) de cada bloque de 3 × 3 del Origen, y
 // terminar(centro, extremo) el valor nuevo.
@@ -124,36 +133,30 @@ void ExtremoBloque(ContextoFiltro& c, Elegir elegir, Terminar terminar)
     Byte* e = columnas.data();
     PorFilasDelOrigen(
         c, patron,
-        [&](const Filas& f) {
+        [e, elegir](const Filas& f) {
             for (std::size_t i = 0; i < f.n; ++i)
                 e[i] = elegir(elegir(f.arriba[i], f.centro[i]), f.abajo[i]);
         },
-        [&](const Filas& f, std::size_t i) {
+        [e, elegir, terminar](const Filas& f, std::size_t i) {
             return terminar(f.centro[i], elegir(elegir(e[i - 4], e[i]), e[i + 4]));
         });
 }
 
-struct Menor {
-    Byte operator()(Byte a, Byte b) const { return a < b ? a : b; }
-};
-struct Mayor {
-    Byte operator()(Byte a, Byte b) const { return a > b ? a : b; }
-};
-
-// Realzar y Grabado: |signo × (v(0, 0) − v(1, 1)) + k| en el Destino.
-void DiferenciaDiagonal(ContextoFiltro& c, Color k, int signo)
+// Realzar y Grabado: |Signo × (v(0, 0) − v(1, 1)) + k| en el Destino.
+template <int Signo>
+void DiferenciaDiagonal(ContextoFiltro& c, Color k)
 {
     BuferesFiltro& b = c.Pixeles;
     const PatronFila patron(b.W, k);
     const Byte* mascara = patron.mascara.data();
-    const std::int16_t* kb = patron.k.data();
+    const Cuenta* kb = patron.k.data();
     RecorrerFilas(c, {1, b.W - 1, 1, b.H - 1}, [&](int y) {
         const std::size_t n = static_cast<std::size_t>(b.W) * 4;
         Byte* d = b.Destino.data() + static_cast<std::size_t>(y - 1) * n;
         const Byte* abajo = d + n;
         for (std::size_t i = 0; i + 4 < n; ++i) {
-            const int diferencia = signo * static_cast<std::int16_t>(d[i] - abajo[i + 4]) + kb[i];
-            d[i] = Mezclar(Recortar(std::abs(diferencia)), d[i], mascara[i]);
+            const auto diferencia = static_cast<Cuenta>(Signo * (d[i] - abajo[i + 4]) + kb[i]);
+            d[i] = Mezclar(Recortar(static_cast<Cuenta>(diferencia < 0 ? -diferencia : diferencia)), d[i], mascara[i]);
         }
     });
 }
@@ -178,7 +181,7 @@ public:
         if (divisor != 0 && menor >= INT16_MIN && mayor <= INT16_MAX) {
             menor_ = static_cast<int>(menor);
             for (auto num = static_cast<int>(menor); num <= mayor; ++num)
-                tabla_.push_back(static_cast<Byte>(Limitar(num / divisor)));
+                tabla_.push_back(static_cast<Cuenta>(-B * Limitar(num / divisor)));
         }
     }
 
@@ -186,18 +189,20 @@ public:
     {
         if (tabla_.empty()) {
             const int divisor = divisor_;
-            PorFilas<std::int32_t>(c, [divisor](int num) { return Limitar(num / divisor); });
+            PorFilas<std::int32_t>(c, [divisor](std::ptrdiff_t num) {
+                return std::ptrdiff_t{-B} * Limitar(static_cast<int>(num) / divisor);
+            });
         } else {
             // menor_ <= 0: el puntero cae dentro de la tabla.
-            const Byte* tabla = tabla_.data() - menor_;
-            PorFilas<std::int16_t>(c, [tabla](int num) { return tabla[num]; });
+            const Cuenta* tabla = tabla_.data() - menor_;
+            PorFilas<Cuenta>(c, [tabla](std::ptrdiff_t num) { return std::ptrdiff_t{tabla[num]}; });
         }
     }
 
 private:
     // Parte: el tipo de a × v − B × (los 7 vecinos que no son el de la izquierda).
-    template <class Parte, class Dividir>
-    void PorFilas(ContextoFiltro& c, Dividir dividir) const
+    template <class Parte, class Siguiente>
+    void PorFilas(ContextoFiltro& c, Siguiente siguiente) const
     {
         BuferesFiltro& b = c.Pixeles;
         std::vector<Parte> partes(static_cast<std::size_t>(b.W) * 4);
@@ -210,29 +215,32 @@ private:
                                   f.abajo[i + 4] + f.centro[i + 4];
                 parte[i] = static_cast<Parte>(a * f.centro[i] - B * siete);
             }
-            Cadena(parte, b.Destino.data() + static_cast<std::size_t>(y - 1) * f.n, f.n, dividir);
+            Cadena(parte, b.Destino.data() + static_cast<std::size_t>(y - 1) * f.n, f.n, siguiente);
         });
     }
 
-    // Los tres canales van a la par: son tres cadenas independientes.
-    template <class Parte, class Dividir>
-    static void Cadena(const Parte* parte, Byte* d, std::size_t n, Dividir dividir)
+    // Cada canal es una cadena: siguiente(numerador) da −B × el valor nuevo,
+    // lo que el píxel suma al numerador del de su derecha; así la cadena es
+    // solo una suma y una consulta. Los tres canales, independientes, van a
+    // la par.
+    template <class Parte, class Siguiente>
+    static void Cadena(const Parte* parte, Byte* d, std::size_t n, Siguiente siguiente)
     {
-        int azul = d[0], verde = d[1], rojo = d[2];
+        std::ptrdiff_t azul = -B * d[0], verde = -B * d[1], rojo = -B * d[2];
         for (std::size_t i = 4; i + 4 < n; i += 4) {
-            azul = dividir(parte[i] - B * azul);
-            verde = dividir(parte[i + 1] - B * verde);
-            rojo = dividir(parte[i + 2] - B * rojo);
-            d[i] = static_cast<Byte>(azul);
-            d[i + 1] = static_cast<Byte>(verde);
-            d[i + 2] = static_cast<Byte>(rojo);
+            azul = siguiente(parte[i] + azul);
+            verde = siguiente(parte[i + 1] + verde);
+            rojo = siguiente(parte[i + 2] + rojo);
+            d[i] = static_cast<Byte>(azul / -B);
+            d[i + 1] = static_cast<Byte>(verde / -B);
+            d[i + 2] = static_cast<Byte>(rojo / -B);
         }
     }
 
     int a_;
     int divisor_;
     int menor_ = 0;
-    std::vector<Byte> tabla_;
+    std::vector<Cuenta> tabla_;
 };
 
 } // namespace
@@ -285,15 +293,8 @@ void FiltroRealceBorde(ContextoFiltro& c, std::int32_t parametro)
 // 8 × v − (los 8 vecinos) es 9 × v menos el bloque entero.
 void FiltroContornos(ContextoFiltro& c, std::int32_t parametro)
 {
-    const PatronFila patron(c.Pixeles.W, parametro);
-    SumasColumna sumas(c.Pixeles.W);
-    const std::int16_t* s = nullptr;
-    const std::int16_t* kb = patron.k.data();
-    PorFilasDelOrigen(
-        c, patron, [&](const Filas& f) { s = sumas.Sumar(f); },
-        [&](const Filas& f, std::size_t i) {
-            return static_cast<std::int16_t>(9 * f.centro[i] - (s[i - 4] + s[i] + s[i + 4])) + kb[i];
-        });
+    ConSumasColumna(c, parametro,
+                    [](Byte v, const Cuenta* s) { return static_cast<Cuenta>(9 * v - (s[-4] + s[0] + s[4])); });
 }
 
 // Realzar y Grabado leen el Destino, pero solo el píxel y su vecino de abajo a
@@ -301,22 +302,22 @@ void FiltroContornos(ContextoFiltro& c, std::int32_t parametro)
 // Por eso se quedan sin tocar solo la última columna y la última fila.
 void FiltroRealzar(ContextoFiltro& c, std::int32_t parametro)
 {
-    DiferenciaDiagonal(c, parametro, 1);
+    DiferenciaDiagonal<1>(c, parametro);
 }
 
 void FiltroGrabado(ContextoFiltro& c, std::int32_t parametro)
 {
-    DiferenciaDiagonal(c, parametro, -1);
+    DiferenciaDiagonal<-1>(c, parametro);
 }
 
 void FiltroRealzarMas(ContextoFiltro& c, std::int32_t parametro)
 {
-    DiferenciaColumnas(c, parametro, 1);
+    DiferenciaColumnas<1>(c, parametro);
 }
 
 void FiltroMasGrabado(ContextoFiltro& c, std::int32_t parametro)
 {
-    DiferenciaColumnas(c, parametro, -1);
+    DiferenciaColumnas<-1>(c, parametro);
 }
 
 void FiltroRelieve(ContextoFiltro& c, std::int32_t)
@@ -326,11 +327,10 @@ void FiltroRelieve(ContextoFiltro& c, std::int32_t)
         c, patron, [](const Filas&) {},
         [](const Filas& f, std::size_t i) {
             // Pesos: la luz viene de arriba a la izquierda.
-            const auto s = static_cast<std::int16_t>(2 * f.arriba[i - 4] + f.arriba[i] + f.centro[i - 4] +
-                                                     f.centro[i] - f.centro[i + 4] - f.abajo[i] -
-                                                     2 * f.abajo[i + 4]);
+            const auto s = static_cast<Cuenta>(2 * f.arriba[i - 4] + f.arriba[i] + f.centro[i - 4] + f.centro[i] -
+                                               f.centro[i + 4] - f.abajo[i] - 2 * f.abajo[i + 4]);
             // S negativo se trunca hacia cero: -3 \ 2 = -1.
-            return static_cast<std::int16_t>(s / 2) + 50;
+            return Recortar(static_cast<Cuenta>(s / 2 + 50));
         });
 }
 
@@ -347,7 +347,7 @@ void FiltroErosion(ContextoFiltro& c, std::int32_t)
 // Nunca es menor que el mínimo, así que no hace falta limitar.
 void FiltroContornosUnidos(ContextoFiltro& c, std::int32_t)
 {
-    ExtremoBloque(c, Menor{}, [](Byte centro, Byte menor) { return centro - menor; });
+    ExtremoBloque(c, Menor{}, [](Byte centro, Byte menor) { return static_cast<Byte>(centro - menor); });
 }
 
 } // namespace zentipo

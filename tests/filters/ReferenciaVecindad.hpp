@@ -6,6 +6,7 @@
 #include "filters/Filtros.hpp"
 
 #include "core/Redondeo.hpp"
+#include "filters/RecorridoFiltro.hpp"
 
 #include <algorithm>
 #include <array>
@@ -16,30 +17,17 @@
 
 namespace zentipo::prueba::referencia {
 
-struct RegionFiltro {
-    int x1, x2, y1, y2;
-};
-
-inline RegionFiltro Todo(const BuferesFiltro& b) { return {1, b.W, 1, b.H}; }
-inline RegionFiltro Interior(const BuferesFiltro& b) { return {2, b.W - 1, 2, b.H - 1}; }
-
-inline std::int32_t PorCientoFila(int y, int alto)
-{
-    return static_cast<std::int32_t>(std::int64_t{100} * y / alto);
-}
-
-class Vecindad {
-public:
-    Vecindad(const std::uint8_t* centro, std::ptrdiff_t paso) : centro_(centro), paso_(paso) {}
-    int operator()(int dx, int dy) const { return centro_[dy * paso_ + dx * 4]; }
-
-private:
-    const std::uint8_t* centro_;
-    std::ptrdiff_t paso_;
-};
+// Las piezas pequeñas (regiones, vecindad de un canal, tanto por ciento de una
+// fila, componentes de k) son las del programa; el recorrido es el de antes.
+using zentipo::ComponentesPorCanal;
+using zentipo::Interior;
+using zentipo::PorCientoFila;
+using zentipo::RegionFiltro;
+using zentipo::Todo;
+using zentipo::Vecindad;
 
 template <class Calcular>
-void RecorrerPixeles(ContextoFiltro& c, RegionFiltro r, Calcular calcular)
+void PixelAPixel(ContextoFiltro& c, RegionFiltro r, Calcular calcular)
 {
     BuferesFiltro& b = c.Pixeles;
     c.Progreso = 0;
@@ -55,23 +43,16 @@ void RecorrerPixeles(ContextoFiltro& c, RegionFiltro r, Calcular calcular)
 }
 
 template <class Calcular>
-void RecorrerCanales(ContextoFiltro& c, RegionFiltro r, const std::vector<std::uint8_t>& lee, Calcular calcular)
+void CanalACanal(ContextoFiltro& c, RegionFiltro r, const std::vector<std::uint8_t>& lee, Calcular calcular)
 {
     const BuferesFiltro& b = c.Pixeles;
     const std::ptrdiff_t paso = static_cast<std::ptrdiff_t>(b.W) * 4;
-    RecorrerPixeles(c, r, [&](int x, int y) {
+    PixelAPixel(c, r, [&](int x, int y) {
         std::array<int, 3> nuevo{};
         for (int canal = 1; canal <= 3; ++canal)
             nuevo[canal - 1] = calcular(Vecindad(lee.data() + BuferesFiltro::Indice(canal, x, y, b.W), paso), canal);
         return nuevo;
     });
-}
-
-inline std::array<int, 3> ComponentesPorCanal(Color k)
-{
-    int rojo = 0, verde = 0, azul = 0;
-    SepararRGB(k, rojo, verde, azul);
-    return {azul, verde, rojo};
 }
 
 inline int SumaVecinos(const Vecindad& v)
@@ -104,14 +85,14 @@ inline int MaximoBloque(const Vecindad& v)
 inline void FiltroNitidez(ContextoFiltro& c, std::int32_t parametro)
 {
     const int p = parametro;
-    RecorrerCanales(c, Interior(c.Pixeles), c.Pixeles.Destino, [p](const Vecindad& v, int) {
+    CanalACanal(c, Interior(c.Pixeles), c.Pixeles.Destino, [p](const Vecindad& v, int) {
         return Limitar(((p + 24) * v(0, 0) - 2 * SumaVecinos(v)) / (p + 8));
     });
 }
 
 inline void FiltroDesenfocar(ContextoFiltro& c, std::int32_t)
 {
-    RecorrerCanales(c, Interior(c.Pixeles), c.Pixeles.Destino,
+    CanalACanal(c, Interior(c.Pixeles), c.Pixeles.Destino,
                     [](const Vecindad& v, int) { return SumaVecinos(v) / 8; });
 }
 
@@ -120,7 +101,7 @@ inline void FiltroDifuminar(ContextoFiltro& c, std::int32_t parametro)
     BuferesFiltro& b = c.Pixeles;
     const double p = parametro;
     const auto h = RedondearPar(p / 2);
-    RecorrerPixeles(c, Todo(b), [&](int x, int y) {
+    PixelAPixel(c, Todo(b), [&](int x, int y) {
         const double u1 = c.Azar.Siguiente();
         const double u2 = c.Azar.Siguiente();
         auto dx = RedondearPar(u1 * p - static_cast<double>(h));
@@ -138,7 +119,7 @@ inline void FiltroDifuminar(ContextoFiltro& c, std::int32_t parametro)
 inline void FiltroRealceBorde(ContextoFiltro& c, std::int32_t parametro)
 {
     const int p = parametro;
-    RecorrerCanales(c, Interior(c.Pixeles), c.Pixeles.Destino, [p](const Vecindad& v, int) {
+    CanalACanal(c, Interior(c.Pixeles), c.Pixeles.Destino, [p](const Vecindad& v, int) {
         return Limitar(((p + 9) * v(0, 0) - SumaVecinos(v)) / (p + 1));
     });
 }
@@ -146,7 +127,7 @@ inline void FiltroRealceBorde(ContextoFiltro& c, std::int32_t parametro)
 inline void FiltroContornos(ContextoFiltro& c, std::int32_t parametro)
 {
     const auto k = ComponentesPorCanal(parametro);
-    RecorrerCanales(c, Interior(c.Pixeles), c.Pixeles.Origen, [&k](const Vecindad& v, int canal) {
+    CanalACanal(c, Interior(c.Pixeles), c.Pixeles.Origen, [&k](const Vecindad& v, int canal) {
         return Limitar(8 * v(0, 0) - SumaVecinos(v) + k[canal - 1]);
     });
 }
@@ -155,7 +136,7 @@ inline void FiltroRealzar(ContextoFiltro& c, std::int32_t parametro)
 {
     const auto k = ComponentesPorCanal(parametro);
     const BuferesFiltro& b = c.Pixeles;
-    RecorrerCanales(c, {1, b.W - 1, 1, b.H - 1}, b.Destino, [&k](const Vecindad& v, int canal) {
+    CanalACanal(c, {1, b.W - 1, 1, b.H - 1}, b.Destino, [&k](const Vecindad& v, int canal) {
         return Limitar(std::abs(v(0, 0) - v(1, 1) + k[canal - 1]));
     });
 }
@@ -164,7 +145,7 @@ inline void FiltroGrabado(ContextoFiltro& c, std::int32_t parametro)
 {
     const auto k = ComponentesPorCanal(parametro);
     const BuferesFiltro& b = c.Pixeles;
-    RecorrerCanales(c, {1, b.W - 1, 1, b.H - 1}, b.Destino, [&k](const Vecindad& v, int canal) {
+    CanalACanal(c, {1, b.W - 1, 1, b.H - 1}, b.Destino, [&k](const Vecindad& v, int canal) {
         return Limitar(std::abs(v(1, 1) - v(0, 0) + k[canal - 1]));
     });
 }
@@ -172,7 +153,7 @@ inline void FiltroGrabado(ContextoFiltro& c, std::int32_t parametro)
 inline void FiltroRealzarMas(ContextoFiltro& c, std::int32_t parametro)
 {
     const auto k = ComponentesPorCanal(parametro);
-    RecorrerCanales(c, Interior(c.Pixeles), c.Pixeles.Origen, [&k](const Vecindad& v, int canal) {
+    CanalACanal(c, Interior(c.Pixeles), c.Pixeles.Origen, [&k](const Vecindad& v, int canal) {
         return Limitar(SumaColumna(v, -1) - SumaColumna(v, 1) + k[canal - 1]);
     });
 }
@@ -180,14 +161,14 @@ inline void FiltroRealzarMas(ContextoFiltro& c, std::int32_t parametro)
 inline void FiltroMasGrabado(ContextoFiltro& c, std::int32_t parametro)
 {
     const auto k = ComponentesPorCanal(parametro);
-    RecorrerCanales(c, Interior(c.Pixeles), c.Pixeles.Origen, [&k](const Vecindad& v, int canal) {
+    CanalACanal(c, Interior(c.Pixeles), c.Pixeles.Origen, [&k](const Vecindad& v, int canal) {
         return Limitar(SumaColumna(v, 1) - SumaColumna(v, -1) + k[canal - 1]);
     });
 }
 
 inline void FiltroRelieve(ContextoFiltro& c, std::int32_t)
 {
-    RecorrerCanales(c, Interior(c.Pixeles), c.Pixeles.Origen, [](const Vecindad& v, int) {
+    CanalACanal(c, Interior(c.Pixeles), c.Pixeles.Origen, [](const Vecindad& v, int) {
         const int s = 2 * v(-1, -1) + v(0, -1) + v(-1, 0) + v(0, 0) - v(1, 0) - v(0, 1) - 2 * v(1, 1);
         return Limitar(s / 2 + 50);
     });
@@ -195,17 +176,17 @@ inline void FiltroRelieve(ContextoFiltro& c, std::int32_t)
 
 inline void FiltroDilatar(ContextoFiltro& c, std::int32_t)
 {
-    RecorrerCanales(c, Interior(c.Pixeles), c.Pixeles.Origen, [](const Vecindad& v, int) { return MaximoBloque(v); });
+    CanalACanal(c, Interior(c.Pixeles), c.Pixeles.Origen, [](const Vecindad& v, int) { return MaximoBloque(v); });
 }
 
 inline void FiltroErosion(ContextoFiltro& c, std::int32_t)
 {
-    RecorrerCanales(c, Interior(c.Pixeles), c.Pixeles.Origen, [](const Vecindad& v, int) { return MinimoBloque(v); });
+    CanalACanal(c, Interior(c.Pixeles), c.Pixeles.Origen, [](const Vecindad& v, int) { return MinimoBloque(v); });
 }
 
 inline void FiltroContornosUnidos(ContextoFiltro& c, std::int32_t)
 {
-    RecorrerCanales(c, Interior(c.Pixeles), c.Pixeles.Origen,
+    CanalACanal(c, Interior(c.Pixeles), c.Pixeles.Origen,
                     [](const Vecindad& v, int) { return v(0, 0) - MinimoBloque(v); });
 }
 
