@@ -70,11 +70,11 @@ void PonerTresCanales(Byte* destino, const Byte* nuevos, int pixeles)
 
 // La media y la dispersión (suma de las distancias a la media) de cada canal
 // de cada ventana de 3 × 3 cuya fila de arriba es la dada: la posición j es el
-// byte de la esquina de arriba a la izquierda. Se guardan en 16 bits con
-// signo (la dispersión no pasa de 9 × 255) para que las comparaciones
-// vectorizadas sean las de 16 bits.
+// byte de la esquina de arriba a la izquierda. Las distancias se toman en 8
+// bits (máximo menos mínimo) y se suman en 16 con signo (no pasan de
+// 9 × 255), para que las comparaciones vectorizadas sean las de 16 bits.
 struct VentanasFila {
-    std::vector<std::int16_t> media;
+    std::vector<Byte> media;
     std::vector<std::int16_t> dispersion;
 };
 
@@ -83,18 +83,15 @@ void CalcularVentanas(const Byte* arriba, std::size_t paso, std::size_t bytes, V
     const Byte* f0 = arriba;
     const Byte* f1 = arriba + paso;
     const Byte* f2 = arriba + 2 * paso;
-    std::int16_t* media = v.media.data();
+    Byte* media = v.media.data();
     std::int16_t* dispersion = v.dispersion.data();
     for (std::size_t j = 0; j < bytes; ++j) {
-        const std::int16_t a0 = f0[j], a1 = f0[j + 4], a2 = f0[j + 8];
-        const std::int16_t b0 = f1[j], b1 = f1[j + 4], b2 = f1[j + 8];
-        const std::int16_t c0 = f2[j], c1 = f2[j + 4], c2 = f2[j + 8];
+        const Byte a0 = f0[j], a1 = f0[j + 4], a2 = f0[j + 8];
+        const Byte b0 = f1[j], b1 = f1[j + 4], b2 = f1[j + 8];
+        const Byte c0 = f2[j], c1 = f2[j + 4], c2 = f2[j + 8];
         const auto suma = static_cast<std::uint16_t>(a0 + a1 + a2 + b0 + b1 + b2 + c0 + c1 + c2);
-        const auto m = static_cast<std::int16_t>(suma / 9);
-        const auto d = [m](std::int16_t x) {
-            const auto t = static_cast<std::int16_t>(x - m);
-            return static_cast<std::int16_t>(t < 0 ? -t : t);
-        };
+        const auto m = static_cast<Byte>(suma / 9);
+        const auto d = [m](Byte x) { return static_cast<Byte>(std::max(x, m) - std::min(x, m)); };
         media[j] = m;
         dispersion[j] = static_cast<std::int16_t>(d(a0) + d(a1) + d(a2) + d(b0) + d(b1) + d(b2) + d(c0) + d(c1) + d(c2));
     }
@@ -131,9 +128,9 @@ void FiltroAcuarela(ContextoFiltro& c, std::int32_t)
         // El byte o es el del píxel x: sus cuadrantes empiezan en los bytes
         // o - 8 (columna x - 2) y o (columna x), en este orden, que decide los
         // empates: solo gana uno posterior si es estrictamente menos disperso.
-        const std::int16_t* m1 = de.media.data();
+        const Byte* m1 = de.media.data();
         const std::int16_t* d1 = de.dispersion.data();
-        const std::int16_t* m3 = ab.media.data();
+        const Byte* m3 = ab.media.data();
         const std::int16_t* d3 = ab.dispersion.data();
         Byte* salida = nuevos.data();
         for (std::size_t o = 8; o < bytesVentanas; ++o) {
