@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -149,14 +148,17 @@ void FiltroAcuarela(ContextoFiltro& c, std::int32_t)
 
 namespace {
 
-// RedondearPar con la paridad leída del entero en vez de con fmod; da lo
-// mismo para cualquier x cuyo suelo quepa en 64 bits.
-std::int64_t RedondearParCorto(double x)
+// RedondearPar sin saltos: el suelo por truncado y la paridad leída del
+// entero en vez de con fmod. Da lo mismo para cualquier x cuyo suelo quepa en
+// 64 bits (el suelo de x, un entero de menos de 53 bits, es exacto en double),
+// y el resultado, al azar por encima o por debajo de la mitad, ya no cuesta un
+// salto mal predicho en cada canal.
+std::int64_t RedondearParSinSaltos(double x)
 {
-    const double abajo = std::floor(x);
-    const double resto = x - abajo;
-    const auto entero = static_cast<std::int64_t>(abajo);
-    return entero + ((resto > 0.5 || (resto == 0.5 && (entero & 1) != 0)) ? 1 : 0);
+    const auto truncado = static_cast<std::int64_t>(x);
+    const std::int64_t suelo = truncado - static_cast<std::int64_t>(static_cast<double>(truncado) > x);
+    const double resto = x - static_cast<double>(suelo);
+    return suelo + static_cast<std::int64_t>((resto > 0.5) | ((resto == 0.5) & ((suelo & 1) != 0)));
 }
 
 } // namespace
@@ -174,7 +176,8 @@ void FiltroRuido(ContextoFiltro& c, std::int32_t parametro)
         for (std::size_t k = 0; k < bytes; k += 4)
             for (std::size_t canal = 0; canal < 3; ++canal) {
                 const double u = c.Azar.Siguiente();
-                destino[k + canal] = static_cast<Byte>(Limitar(RedondearParCorto(origen[k + canal] + amplitud * u - p)));
+                const std::int64_t v = RedondearParSinSaltos(origen[k + canal] + amplitud * u - p);
+                destino[k + canal] = static_cast<Byte>(std::clamp<std::int64_t>(v, 0, 255));
             }
     });
 }
