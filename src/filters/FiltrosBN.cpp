@@ -46,6 +46,18 @@ void PonerBN(std::uint8_t* d, std::uint32_t blanco) { Escribir(d, (Leer(d) & kCu
 
 std::uint32_t Mascara(bool blanco) { return 0u - static_cast<std::uint32_t>(blanco); }
 
+// s \ 3 para una suma de canales (0 … 765): en coma flotante es una sola
+// multiplicación, y con el tercio redondeado por arriba el truncado da justo
+// el cociente entero en todo ese intervalo.
+std::int32_t Tercio(std::uint32_t s) { return static_cast<std::int32_t>(static_cast<float>(s) * 0.33333334f); }
+
+// El gris de cada píxel de una fila, G3 de la suma de sus canales.
+void GrisFila(const std::uint8_t* o, std::size_t w, std::int16_t* gris)
+{
+    for (std::size_t x = 0; x < w; ++x)
+        gris[x] = static_cast<std::int16_t>(Tercio(Suma(Leer(o + 4 * x))));
+}
+
 // La media de gris de Origen, la misma que MediaGris, sin consultar la tabla:
 // las sumas parciales caben en 32 bits y dejan que el bucle sea vectorial.
 std::int32_t MediaDeGris(const std::vector<std::uint8_t>& pixeles)
@@ -53,14 +65,14 @@ std::int32_t MediaDeGris(const std::vector<std::uint8_t>& pixeles)
     const std::size_t n = pixeles.size() / 4;
     if (n == 0)
         return 0;
-    constexpr std::size_t kTramo = std::size_t{1} << 20; // 255 × 2^20 < 2^32
+    constexpr std::size_t kTramo = std::size_t{1} << 20; // 255 × 2^20 < 2^31
     std::uint64_t total = 0;
     for (std::size_t inicio = 0; inicio < n; inicio += kTramo) {
         const std::size_t fin = std::min(n, inicio + kTramo);
-        std::uint32_t parcial = 0;
+        std::int32_t parcial = 0;
         for (std::size_t i = inicio; i < fin; ++i)
-            parcial += Suma(Leer(pixeles.data() + 4 * i)) / 3;
-        total += parcial;
+            parcial += Tercio(Suma(Leer(pixeles.data() + 4 * i)));
+        total += static_cast<std::uint64_t>(parcial);
     }
     return static_cast<std::int32_t>(total / n);
 }
@@ -80,12 +92,6 @@ void PorFilas(ContextoFiltro& c, int escala, int base, Trabajo trabajo)
     c.Avisar(100);
 }
 
-// El gris de cada píxel de una fila, G3 de la suma de sus canales.
-void GrisFila(const std::uint8_t* o, std::size_t w, std::int16_t* gris)
-{
-    for (std::size_t x = 0; x < w; ++x)
-        gris[x] = static_cast<std::int16_t>(Suma(Leer(o + 4 * x)) / 3);
-}
 
 // Un recorrido en el que cada píxel necesita el estado que deja el anterior
 // se hace esperando a cada paso por el resultado del anterior. Para que el
@@ -147,20 +153,23 @@ constexpr Nucleo kFloydSteinberg{16, 2, {{{0, 0, 0, 7, 0}, {0, 3, 5, 1, 0}, {}}}
 constexpr Nucleo kBurkes{32, 3, {{{0, 0, 0, 8, 4}, {2, 4, 8, 4, 2}, {}}}};
 constexpr Nucleo kStucki{42, 3, {{{0, 0, 0, 8, 4}, {2, 4, 8, 4, 2}, {1, 2, 4, 2, 1}}}};
 
-// El nivel de un píxel antes de limitarlo, t = G3 + E × 10 \ d, cabe en
-// −256 … 511 si la parte del error se limita antes a ±256 (el gris está en
-// 0 … 255, así que el límite no cambia el nivel limitado).
-constexpr int kNivelMenor = -256;
-constexpr int kNivelMayor = 511;
+// En la cadena todo va sin signo y desplazado para que los índices de las
+// tablas no tengan que extender el signo. El nivel de un píxel antes de
+// limitarlo, t = G3 + E × 10 \ d, cabe en −256 … 511 si la parte del error
+// se limita antes a ±256 (el gris está en 0 … 255, así que el límite no
+// cambia el nivel limitado): se guarda t + 256.
+constexpr std::uint32_t kDesplazaNivel = 256;
+constexpr std::size_t kNiveles = 768;
 // El error acumulado en un píxel no pasa de ±255: cada parte es a lo sumo
 // 255 × peso \ divisor y los pesos que llegan a un píxel suman el divisor.
+// Se guarda E + 255.
 constexpr int kErrorMayor = 255;
 
 // Lo que la cadena necesita al llegar a un píxel: con esto igual, lo que
 // sigue sale igual.
 struct Llegada {
-    std::ptrdiff_t recibido; // todo lo que llega al píxel menos la parte de su vecino izquierdo
-    std::ptrdiff_t b;        // lo que el vecino izquierdo da al siguiente
+    std::uint32_t recibido; // E + 255 menos lo que falta del vecino izquierdo
+    std::uint32_t b;        // lo que el vecino izquierdo da al siguiente
     bool operator==(const Llegada&) const = default;
 };
 
@@ -190,53 +199,62 @@ void Difundir(ContextoFiltro& c, std::int32_t d)
     const int m = MediaDeGris(c.Pixeles.Origen);
     c.Avisar(10);
 
-    // parteA[t], parteB[t]: lo que el píxel de nivel t da a x + 1 y a x + 2.
-    const auto error = [m](int t) {
-        const int nivel = Limitar(t);
-        return nivel - (nivel >= m ? 255 : 0);
-    };
-    constexpr std::size_t kNiveles = kNivelMayor - kNivelMenor + 1;
-    std::array<std::int16_t, kNiveles> parteA{}, parteB{};
-    for (int t = kNivelMenor; t <= kNivelMayor; ++t) {
-        parteA[static_cast<std::size_t>(t - kNivelMenor)] = static_cast<std::int16_t>(error(t) * N.pesos[0][3] / N.divisor);
-        parteB[static_cast<std::size_t>(t - kNivelMenor)] = static_cast<std::int16_t>(error(t) * N.pesos[0][4] / N.divisor);
+    // parteA[t], parteB[t]: lo que el píxel de nivel t da a x + 1 y a x + 2
+    // (la primera con el desplazamiento de E ya sumado).
+    std::array<std::uint16_t, kNiveles> parteA{};
+    std::array<std::int16_t, kNiveles> parteB{};
+    for (std::size_t t = 0; t < kNiveles; ++t) {
+        const int nivel = Limitar(static_cast<int>(t) - static_cast<int>(kDesplazaNivel));
+        const int e = nivel - (nivel >= m ? 255 : 0);
+        parteA[t] = static_cast<std::uint16_t>(e * N.pesos[0][3] / N.divisor + kErrorMayor);
+        parteB[t] = static_cast<std::int16_t>(e * N.pesos[0][4] / N.divisor);
     }
-    // cuenta[E]: E × 10 \ d limitado a ±256.
-    std::array<std::int16_t, 2 * kErrorMayor + 1> cuenta{};
+    // cuenta[E]: E × 10 \ d limitado a ±256, más el desplazamiento del nivel.
+    std::array<std::uint16_t, 2 * kErrorMayor + 1> cuenta{};
     for (int e = -kErrorMayor; e <= kErrorMayor; ++e)
-        cuenta[static_cast<std::size_t>(e + kErrorMayor)] = static_cast<std::int16_t>(Limitar(e * 10 / d, -256, 256));
-    const std::int16_t* A = parteA.data() - kNivelMenor;
-    const std::int16_t* B = parteB.data() - kNivelMenor;
-    const std::int16_t* Q = cuenta.data() + kErrorMayor;
+        cuenta[static_cast<std::size_t>(e + kErrorMayor)] =
+            static_cast<std::uint16_t>(Limitar(e * 10 / d, -256, 256) + static_cast<int>(kDesplazaNivel));
+    const std::uint16_t* const A = parteA.data();
+    const std::int16_t* const B = parteB.data();
+    const std::uint16_t* const Q = cuenta.data();
+    constexpr bool kSinB = N.pesos[0][4] == 0;
 
     // filas[0] es lo que ha recibido la fila en curso, filas[1] la siguiente y
     // filas[2] la de después; errores lleva dos ceros a cada lado para que los
     // bordes no pidan comprobaciones.
-    std::vector<std::int16_t> gris(W), niveles(W), errores(W + 4);
+    std::vector<std::int16_t> gris(W), errores(W + 4);
+    std::vector<std::uint16_t> niveles(W);
     std::vector<std::int16_t> vacia(W + 1);
     std::array<std::vector<std::int16_t>, 3> filas{vacia, vacia, vacia};
     PorFilas(c, 90, 10, [&](int, const std::uint8_t* o, std::uint8_t* destino) {
         // Punteros sueltos: escribir en niveles no obliga a releerlos.
         std::int16_t* const g = gris.data();
-        std::int16_t* const t = niveles.data();
+        std::uint16_t* const t = niveles.data();
         const std::int16_t* const recibido = filas[0].data();
         GrisFila(o, W, g);
+        const auto sumar = [](std::int16_t r, std::uint32_t mas) { return static_cast<std::uint32_t>(r) + mas; };
         // recibido lleva una columna de más a la derecha para que el último
         // píxel pueda preparar la llegada al siguiente sin comprobarlo.
         const auto paso = [=](std::size_t x, Llegada l, auto anotar) {
-            const std::ptrdiff_t nivel = g[x] + Q[l.recibido];
+            const std::uint32_t nivel = static_cast<std::uint32_t>(g[x]) + Q[l.recibido];
             if constexpr (decltype(anotar)::value)
-                t[x] = static_cast<std::int16_t>(nivel);
-            return Llegada{recibido[x + 1] + l.b + A[nivel], B[nivel]};
+                t[x] = static_cast<std::uint16_t>(nivel);
+            if constexpr (kSinB)
+                return Llegada{sumar(recibido[x + 1], A[nivel]), 0};
+            else
+                return Llegada{sumar(recibido[x + 1], l.b) + A[nivel], static_cast<std::uint32_t>(B[nivel])};
         };
         // Para arrancar a mitad de fila, como si los de la izquierda no tuvieran error.
         const auto supuesto = [=](std::size_t x) {
-            return Llegada{recibido[x] + A[g[x - 1]] + B[g[x - 2]], B[g[x - 1]]};
+            const std::uint32_t t1 = static_cast<std::uint32_t>(g[x - 1]) + kDesplazaNivel;
+            const std::uint32_t t2 = static_cast<std::uint32_t>(g[x - 2]) + kDesplazaNivel;
+            const auto b = [=](std::uint32_t nivel) { return kSinB ? 0u : static_cast<std::uint32_t>(B[nivel]); };
+            return Llegada{sumar(recibido[x], A[t1]) + b(t2), b(t1)};
         };
-        EnCadena<4>(W, Llegada{recibido[0], 0}, supuesto, paso);
+        EnCadena<4>(W, Llegada{sumar(recibido[0], kErrorMayor), 0}, supuesto, paso);
         std::int16_t* err = errores.data() + 2;
         for (std::size_t x = 0; x < W; ++x) {
-            const int u = Limitar(niveles[x]);
+            const int u = Limitar(static_cast<int>(niveles[x]) - static_cast<int>(kDesplazaNivel));
             const bool blanco = u >= m;
             err[x] = static_cast<std::int16_t>(u - (blanco ? 255 : 0));
             PonerBN(destino + 4 * x, Mascara(blanco));
@@ -261,10 +279,13 @@ void FiltroBN1(ContextoFiltro& c, std::int32_t parametro)
     const std::size_t W = static_cast<std::size_t>(c.Pixeles.W);
     PorFilas(c, 100, 0, [&](int, const std::uint8_t* o, std::uint8_t* d) {
         for (std::size_t x = 0; x < W; ++x) {
+            // Canal − umbral es negativo justo cuando el canal queda por debajo:
+            // el bit de signo de las tres diferencias juntas dice si es negro.
             const std::uint32_t p = Leer(o + 4 * x);
-            const bool negro = (static_cast<int>(Canal(p, kRojo)) < r) & (static_cast<int>(Canal(p, kVerde)) < g) &
-                               (static_cast<int>(Canal(p, kAzul)) < b);
-            PonerBN(d + 4 * x, Mascara(!negro));
+            const std::int32_t abajo = (static_cast<std::int32_t>(Canal(p, kRojo)) - r) &
+                                       (static_cast<std::int32_t>(Canal(p, kVerde)) - g) &
+                                       (static_cast<std::int32_t>(Canal(p, kAzul)) - b);
+            PonerBN(d + 4 * x, ~static_cast<std::uint32_t>(abajo >> 31));
         }
     });
 }
@@ -311,13 +332,18 @@ void FiltroBN2(ContextoFiltro& c, std::int32_t)
                 realce[i] = static_cast<std::uint8_t>(Limitar((11 * o[i] - vecinos) >> 1));
             }
             for (std::size_t x = 1; x + 1 < W; ++x)
-                gris[x] = static_cast<std::int16_t>(Suma(Leer(realce.data() + 4 * x)) / 3);
+                gris[x] = static_cast<std::int16_t>(Tercio(Suma(Leer(realce.data() + 4 * x))));
         }
-        for (std::size_t x = 0; x < W; ++x) {
-            const std::ptrdiff_t nivel = gris[x] + arrastre;
-            v[x] = static_cast<std::int16_t>(nivel);
-            arrastre = paso[nivel];
-        }
+        const std::int16_t* const g = gris.data();
+        std::int16_t* const nivel = v.data();
+        arrastre = EnCadena<6>(
+            W, arrastre, [](std::size_t) { return std::ptrdiff_t{0}; },
+            [=](std::size_t x, std::ptrdiff_t a, auto anotar) {
+                const std::ptrdiff_t n = g[x] + a;
+                if constexpr (decltype(anotar)::value)
+                    nivel[x] = static_cast<std::int16_t>(n);
+                return std::ptrdiff_t{paso[n]};
+            });
         for (std::size_t x = 0; x < W; ++x)
             PonerBN(d + 4 * x, Mascara(v[x] >= umbral));
     });
@@ -332,7 +358,7 @@ void FiltroBN3(ContextoFiltro& c, std::int32_t)
     // El píxel sale blanco si su nivel llega al de la matriz de 4 × 4, es
     // decir, si la suma llega a 48 × (nivel de la matriz − 1); por filas:
     // niveles 1 13 4 16 / 9 5 12 8 / 3 15 2 14 / 11 7 10 6.
-    static constexpr std::uint32_t sumas[4][4] = {
+    static constexpr std::int32_t sumas[4][4] = {
         {0, 576, 144, 720},
         {384, 192, 528, 336},
         {96, 672, 48, 624},
@@ -341,14 +367,15 @@ void FiltroBN3(ContextoFiltro& c, std::int32_t)
     // Una fila de umbrales por cada fila de la matriz, para que el bucle de
     // cada fila de la imagen no tenga que buscarlos.
     const std::size_t W = static_cast<std::size_t>(c.Pixeles.W);
-    std::vector<std::uint32_t> umbrales(4 * W);
+    std::vector<std::int32_t> umbrales(4 * W);
     for (std::size_t j = 0; j < 4; ++j)
         for (std::size_t x = 0; x < W; ++x)
             umbrales[j * W + x] = sumas[j][x % 4];
     PorFilas(c, 100, 0, [&](int y, const std::uint8_t* o, std::uint8_t* d) {
-        const std::uint32_t* u = umbrales.data() + static_cast<std::size_t>((y - 1) % 4) * W;
+        const std::int32_t* u = umbrales.data() + static_cast<std::size_t>((y - 1) % 4) * W;
         for (std::size_t x = 0; x < W; ++x)
-            PonerBN(d + 4 * x, Mascara(Suma(Leer(o + 4 * x)) >= u[x]));
+            PonerBN(d + 4 * x, ~static_cast<std::uint32_t>(
+                                   (static_cast<std::int32_t>(Suma(Leer(o + 4 * x))) - u[x]) >> 31));
     });
 }
 
