@@ -69,9 +69,9 @@ void PonerTresCanales(Byte* destino, const Byte* nuevos, int pixeles)
 
 // La media y la dispersión (suma de las distancias a la media) de cada canal
 // de cada ventana de 3 × 3 cuya fila de arriba es la dada: la posición j es el
-// byte de la esquina de arriba a la izquierda. Las distancias se toman en 8
-// bits (máximo menos mínimo) y se suman en 16 con signo (no pasan de
-// 9 × 255), para que las comparaciones vectorizadas sean las de 16 bits.
+// byte de la esquina de arriba a la izquierda. La dispersión se guarda en 16
+// bits con signo (no pasa de 9 × 255), para que las comparaciones
+// vectorizadas sean las de 16 bits.
 struct VentanasFila {
     std::vector<Byte> media;
     std::vector<std::int16_t> dispersion;
@@ -90,9 +90,13 @@ void CalcularVentanas(const Byte* arriba, std::size_t paso, std::size_t bytes, V
         const Byte c0 = f2[j], c1 = f2[j + 4], c2 = f2[j + 8];
         const auto suma = static_cast<std::uint16_t>(a0 + a1 + a2 + b0 + b1 + b2 + c0 + c1 + c2);
         const auto m = static_cast<Byte>(suma / 9);
-        const auto d = [m](Byte x) { return static_cast<Byte>(std::max(x, m) - std::min(x, m)); };
+        // |x - m| = 2 × max(x, m) - x - m: la suma de las nueve distancias sale
+        // de la de los máximos, la de la ventana y la media, sin restar una a una.
+        const auto d = [m](Byte x) { return std::max(x, m); };
+        const auto maximos =
+            static_cast<std::int16_t>(d(a0) + d(a1) + d(a2) + d(b0) + d(b1) + d(b2) + d(c0) + d(c1) + d(c2));
         media[j] = m;
-        dispersion[j] = static_cast<std::int16_t>(d(a0) + d(a1) + d(a2) + d(b0) + d(b1) + d(b2) + d(c0) + d(c1) + d(c2));
+        dispersion[j] = static_cast<std::int16_t>(2 * maximos - suma - 9 * m);
     }
 }
 
