@@ -77,18 +77,23 @@ struct VentanasFila {
     std::vector<std::int16_t> dispersion;
 };
 
-void CalcularVentanas(const Byte* arriba, std::size_t paso, std::size_t bytes, VentanasFila& v)
+void CalcularVentanas(const Byte* arriba, std::size_t paso, std::size_t bytes, std::vector<std::uint16_t>& columnas,
+                      VentanasFila& v)
 {
     const Byte* f0 = arriba;
     const Byte* f1 = arriba + paso;
     const Byte* f2 = arriba + 2 * paso;
+    // La suma de cada columna de tres bytes, que comparten tres ventanas.
+    std::uint16_t* col = columnas.data();
+    for (std::size_t j = 0; j < bytes + 8; ++j)
+        col[j] = static_cast<std::uint16_t>(f0[j] + f1[j] + f2[j]);
     Byte* media = v.media.data();
     std::int16_t* dispersion = v.dispersion.data();
     for (std::size_t j = 0; j < bytes; ++j) {
         const Byte a0 = f0[j], a1 = f0[j + 4], a2 = f0[j + 8];
         const Byte b0 = f1[j], b1 = f1[j + 4], b2 = f1[j + 8];
         const Byte c0 = f2[j], c1 = f2[j + 4], c2 = f2[j + 8];
-        const auto suma = static_cast<std::uint16_t>(a0 + a1 + a2 + b0 + b1 + b2 + c0 + c1 + c2);
+        const auto suma = static_cast<std::uint16_t>(col[j] + col[j + 4] + col[j + 8]);
         const auto m = static_cast<Byte>(suma / 9);
         // |x - m| = 2 × max(x, m) - x - m: la suma de las nueve distancias sale
         // de la de los máximos, la de la ventana y la media, sin restar una a una.
@@ -117,15 +122,16 @@ void FiltroAcuarela(ContextoFiltro& c, std::int32_t)
         v.dispersion.resize(bytesVentanas);
     }
     std::vector<Byte> nuevos(paso);
+    std::vector<std::uint16_t> columnas(bytesVentanas + 8);
     const auto ventanas = [&](int fila) -> VentanasFila& { return anillo[static_cast<std::size_t>(fila % 3)]; };
     if (bytesVentanas > 0 && b.H >= 5) {
-        CalcularVentanas(Fila(b.Origen, b, 1), paso, bytesVentanas, ventanas(1));
-        CalcularVentanas(Fila(b.Origen, b, 2), paso, bytesVentanas, ventanas(2));
+        CalcularVentanas(Fila(b.Origen, b, 1), paso, bytesVentanas, columnas, ventanas(1));
+        CalcularVentanas(Fila(b.Origen, b, 2), paso, bytesVentanas, columnas, ventanas(2));
     }
     PorFilas(c, 3, b.H - 2, [&](int y) {
         if (bytesVentanas == 0)
             return;
-        CalcularVentanas(Fila(b.Origen, b, y), paso, bytesVentanas, ventanas(y));
+        CalcularVentanas(Fila(b.Origen, b, y), paso, bytesVentanas, columnas, ventanas(y));
         const VentanasFila& de = ventanas(y - 2);
         const VentanasFila& ab = ventanas(y);
         // El byte o es el del píxel x: sus cuadrantes empiezan en los bytes
