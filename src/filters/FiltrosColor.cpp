@@ -128,33 +128,37 @@ bool BuscarUmbral(const TablaCanal& t, FormaUmbral& f)
     return true;
 }
 
-// (v × p + q) \ 100 limitado a 255, con q según v quede por debajo o no de un
+// (min(v, tope) × p + q) \ 100, con q según v quede por debajo o no de un
 // umbral: así salen el brillo y el contraste que no se sale, cuyo factor es
-// (parámetro + 100) / 100 guardado en simple. El 50 de q redondea; el 49 hace
-// que un empate de la cuenta exacta caiga abajo, donde lo deja un factor
-// simple algo menor que el exacto; con un factor que es exacto (múltiplo de
+// (parámetro + 100) / 100 guardado en simple. El tope hace de límite en 255
+// antes de multiplicar, que en bytes cuesta una instrucción. El 50 de q
+// redondea; el 49 hace que un empate de la cuenta exacta caiga abajo, donde lo
+// deja un factor simple algo menor que el exacto (del lado del umbral en que
+// v − media cambia de signo, al revés); con un factor exacto (múltiplo de
 // 0,25) el empate va al par. Qué variante vale se mira en los 256 valores.
 struct FormaRacional {
     std::uint16_t p, qBajo, qAlto;
-    std::uint8_t umbral;
+    std::uint8_t umbral, tope;
 };
 
-template <bool AlPar>
+template <bool AlPar, bool DosLados>
 std::uint8_t Racional(std::uint8_t v, const FormaRacional& f)
 {
-    const auto x = static_cast<std::uint16_t>(v * f.p + (v >= f.umbral ? f.qAlto : f.qBajo));
-    auto q = static_cast<std::uint16_t>(x / 100);
+    const std::uint16_t q = DosLados && v < f.umbral ? f.qBajo : f.qAlto;
+    const auto x = static_cast<std::uint16_t>(std::min(v, f.tope) * f.p + q);
+    auto r = static_cast<std::uint16_t>(x / 100);
     if constexpr (AlPar)
-        q = static_cast<std::uint16_t>(q - (x == q * 100 ? (q & 1) : 0));
-    return static_cast<std::uint8_t>(std::min<std::uint16_t>(q, 255));
+        r = static_cast<std::uint16_t>(r - (x == r * 100 ? (r & 1) : 0));
+    return static_cast<std::uint8_t>(r);
 }
 
-template <bool AlPar>
-bool Coincide(const TablaCanal& t, const FormaRacional& f)
+template <bool AlPar, bool DosLados>
+bool AplicarSiCoincide(ContextoFiltro& c, const TablaCanal& t, const FormaRacional& f, int escala, int base)
 {
     for (int i = 0; i <= 255; ++i)
-        if (Racional<AlPar>(static_cast<std::uint8_t>(i), f) != t[static_cast<std::size_t>(i)])
+        if (Racional<AlPar, DosLados>(static_cast<std::uint8_t>(i), f) != t[static_cast<std::size_t>(i)])
             return false;
+    PorBytes(c, [f](std::uint8_t v) { return Racional<AlPar, DosLados>(v, f); }, escala, base);
     return true;
 }
 
@@ -173,21 +177,22 @@ void CambiarConTabla(ContextoFiltro& c, const TablaCanal& t, std::optional<Pista
         PorBytes(c, [u](std::uint8_t v) { return v >= u.umbral ? u.alto : u.bajo; }, escala, base);
         return;
     }
-    // Sin pasar de 16 bits: 255 × p + q <= 65535.
-    if (pista && pista->p >= 0 && pista->base + 49 >= 0 && 255 * pista->p + pista->base + 50 <= 65535) {
+    // El primer valor que ya da 255, si la tabla llega.
+    std::uint8_t tope = 255;
+    while (tope > 0 && t[tope - 1] == 255)
+        --tope;
+    // Sin pasar de 16 bits: tope × p + q <= 65535.
+    if (pista && pista->p >= 0 && pista->base + 49 >= 0 && tope * pista->p + pista->base + 50 <= 65535) {
         const auto p = static_cast<std::uint16_t>(pista->p);
         for (const std::int64_t bajo : {50, 49})
             for (const std::int64_t alto : {50, 49}) {
                 const FormaRacional f{p, static_cast<std::uint16_t>(pista->base + bajo),
-                                      static_cast<std::uint16_t>(pista->base + alto), pista->umbral};
-                if (Coincide<false>(t, f)) {
-                    PorBytes(c, [f](std::uint8_t v) { return Racional<false>(v, f); }, escala, base);
+                                      static_cast<std::uint16_t>(pista->base + alto), pista->umbral, tope};
+                if (bajo == alto ? AplicarSiCoincide<false, false>(c, t, f, escala, base) ||
+                                       AplicarSiCoincide<true, false>(c, t, f, escala, base)
+                                 : AplicarSiCoincide<false, true>(c, t, f, escala, base) ||
+                                       AplicarSiCoincide<true, true>(c, t, f, escala, base))
                     return;
-                }
-                if (Coincide<true>(t, f)) {
-                    PorBytes(c, [f](std::uint8_t v) { return Racional<true>(v, f); }, escala, base);
-                    return;
-                }
             }
     }
     PorFilas(
@@ -245,32 +250,75 @@ void Intercambiar(ContextoFiltro& c)
 // Esa suma es exacta en doble (d × s tiene a lo sumo 33 bits significativos y
 // le caben al lado los 8 de v), y sumar a la vez a v y al resultado un número
 // par no cambia a qué lado cae un empate; basta entonces mirar v par e impar
-// con d = v − g en −255..255. Si con n = s × 2^22 entero (el de arriba o el de
-// abajo) el redondeo al par de (v × 2^22 + d × n) / 2^22 da lo mismo en esos
-// 1022 casos, el bucle trabaja en enteros de 32 bits, que se vectorizan.
-constexpr int kBitsSaturacion = 22;
+// con d = v − g en −255..255. Con s = p / 100 guardado en simple y |p| <= 100,
+// el redondeo es v + (d × p + 50) \ 100 en 16 bits: el 49 en vez del 50 deja
+// abajo un empate de la cuenta exacta cuando s simple queda del otro lado (que
+// cambia con el signo de d), y con s exacto (múltiplo de 0,25) el empate va al
+// par. Qué variante vale se mira en esos 1022 casos.
+struct FormaSaturacion {
+    std::int16_t p;
+    std::uint16_t qNegativo, qPositivo;
+};
 
-bool SaturacionEntera(double s, std::int32_t& factor)
+template <bool AlPar, bool DosLados>
+std::int16_t Saturar(std::int16_t v, std::int16_t d, const FormaSaturacion& f)
 {
-    const double escalado = std::ldexp(s, kBitsSaturacion);
-    for (const double candidato : {std::floor(escalado), std::ceil(escalado)}) {
-        // v × 2^22 + d × n tiene que caber en 32 bits con signo.
-        if (!(std::abs(candidato) <= std::ldexp(1.0, kBitsSaturacion)))
-            return false;
-        const auto n = static_cast<std::int64_t>(candidato);
-        bool igual = true;
-        for (std::int64_t par = 0; par <= 1 && igual; ++par)
-            for (std::int64_t d = -255; d <= 255 && igual; ++d) {
-                const std::int64_t x = (par << kBitsSaturacion) + d * n;
-                const std::int64_t entero = (x + (std::int64_t{1} << (kBitsSaturacion - 1)) - 1 +
-                                             ((x >> kBitsSaturacion) & 1)) >> kBitsSaturacion;
-                igual = entero == RedondearPar(static_cast<double>(d) * s + static_cast<double>(par));
+    // 25 600 = 256 × 100 deja la cuenta en positivo, donde \ es truncar.
+    const std::uint16_t q = DosLados && d < 0 ? f.qNegativo : f.qPositivo;
+    const auto x = static_cast<std::uint16_t>(d * f.p + q);
+    const auto cociente = static_cast<std::uint16_t>(x / 100);
+    auto r = static_cast<std::int16_t>(v + cociente - 256);
+    if constexpr (AlPar)
+        r = static_cast<std::int16_t>(r - (x == cociente * 100 ? (r & 1) : 0));
+    return r;
+}
+
+// Cada tramo de fila pasa dos veces: la primera deja en `grises` el gris de
+// cada píxel en sus tres canales, con el cuarto byte como estaba (con d = 0 el
+// byte sale igual); la segunda cambia todos los bytes, ya uno a uno.
+template <bool AlPar, bool DosLados>
+bool SaturarSiCoincide(ContextoFiltro& c, double s, const FormaSaturacion& f)
+{
+    for (std::int16_t par = 0; par <= 1; ++par)
+        for (std::int16_t d = -255; d <= 255; ++d)
+            if (Saturar<AlPar, DosLados>(par, d, f) != RedondearPar(d * s + par))
+                return false;
+    PorFilas(c, [f](std::uint8_t* fila, std::size_t ancho) {
+        constexpr std::size_t tramo = 4096;
+        std::array<std::uint8_t, tramo> grises;
+        for (std::size_t inicio = 0; inicio < 4 * ancho; inicio += tramo) {
+            std::uint8_t* q = fila + inicio;
+            const std::size_t n = std::min(tramo, 4 * ancho - inicio);
+            for (std::size_t i = 0; i < n; i += 4) {
+                const std::uint32_t w = LeerPixel(q + i);
+                const std::int32_t gris = GrisDe(w);
+                EscribirPixel(grises.data() + i, (w & MascaraCuarto) | EnSitio(gris, kAzul) | EnSitio(gris, kVerde) |
+                                                     EnSitio(gris, kRojo));
             }
-        if (igual) {
-            factor = static_cast<std::int32_t>(n);
-            return true;
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::int16_t v = q[i];
+                const std::int16_t r = Saturar<AlPar, DosLados>(v, static_cast<std::int16_t>(v - grises[i]), f);
+                q[i] = static_cast<std::uint8_t>(std::clamp<std::int16_t>(r, 0, 255));
+            }
         }
-    }
+    });
+    return true;
+}
+
+bool SaturarEnBytes(ContextoFiltro& c, std::int32_t parametro, double s)
+{
+    if (parametro < -100 || parametro > 100)
+        return false;
+    const auto p = static_cast<std::int16_t>(parametro);
+    for (const std::uint16_t negativo : {25650, 25649})
+        for (const std::uint16_t positivo : {25650, 25649}) {
+            const FormaSaturacion f{p, negativo, positivo};
+            const bool hecho = negativo == positivo
+                                   ? SaturarSiCoincide<false, false>(c, s, f) || SaturarSiCoincide<true, false>(c, s, f)
+                                   : SaturarSiCoincide<false, true>(c, s, f) || SaturarSiCoincide<true, true>(c, s, f);
+            if (hecho)
+                return true;
+        }
     return false;
 }
 
@@ -402,21 +450,8 @@ void FiltroSaturacion(ContextoFiltro& c, std::int32_t parametro)
     c.Progreso = 0;
     LlenarTablaGrises(c.TablaValores);
     const double s = FactorSimple(parametro / 100.0);
-    std::int32_t n = 0;
-    if (SaturacionEntera(s, n)) {
-        PorPalabras(c, [n](std::uint32_t w) {
-            const std::int32_t gris = GrisDe(w);
-            const auto canal = [n, gris](std::int32_t v) {
-                const std::int32_t x = (v << kBitsSaturacion) + (v - gris) * n;
-                const std::int32_t redondeo =
-                    (x + ((1 << (kBitsSaturacion - 1)) - 1) + ((x >> kBitsSaturacion) & 1)) >> kBitsSaturacion;
-                return std::clamp(redondeo, 0, 255);
-            };
-            return (w & MascaraCuarto) | EnSitio(canal(Canal(w, kAzul)), kAzul) |
-                   EnSitio(canal(Canal(w, kVerde)), kVerde) | EnSitio(canal(Canal(w, kRojo)), kRojo);
-        });
+    if (SaturarEnBytes(c, parametro, s))
         return;
-    }
     // Fuera del rango del diálogo: una tabla por gris y canal, con la cuenta de siempre.
     std::vector<std::uint8_t> tabla(256 * 256);
     for (int gris = 0; gris <= 255; ++gris)

@@ -28,7 +28,9 @@ void FiltroGamma(ContextoFiltro& c, std::int32_t parametro);
 void LlenarTablaGrises(std::vector<std::int32_t>& tabla);
 
 // La media de G3 sobre todos los píxeles de un búfer BGRA, truncada. La suma va
-// en 64 bits: en 32 se desbordaría con más de 8 421 504 píxeles blancos.
+// en 64 bits: en 32 se desbordaría con más de 8 421 504 píxeles blancos. g3 ha
+// de ser la tabla de LlenarTablaGrises: la cuenta es la misma, hecha sin
+// consultarla para que se vectorice.
 std::int32_t MediaGris(const std::vector<std::uint8_t>& pixeles, const std::vector<std::int32_t>& g3);
 
 // El aviso tras la fila y: (escala × y) \ H + base.
