@@ -16,6 +16,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <string_view>
 
 namespace zentipo::cli {
 
@@ -94,9 +96,12 @@ Elegido Buscar(const QString& texto)
 }
 
 // La imagen codificada en memoria y escrita de una vez: un fallo no deja
-// medio archivo. Vacío si todo fue bien, o el motivo.
+// medio archivo. Vacío si todo fue bien, o el motivo. El BMP, el formato de
+// las imágenes grandes, se escribe fila a fila sin el archivo entero en memoria.
 QString EscribirImagen(const QString& ruta, const ImagenBGRA& imagen, const char* formato)
 {
+    if (std::string_view(formato) == "bmp")
+        return GuardarBmp24(ruta, imagen.Datos(), imagen.Ancho(), imagen.Alto());
     QByteArray bytes;
     // Lo que ocupa el BMP: el búfer no se dobla (ni se copia) mientras crece.
     bytes.reserve(qsizetype{imagen.Ancho()} * imagen.Alto() * 3 + 4 * qsizetype{imagen.Alto()} + 1024);
@@ -172,19 +177,22 @@ int EjecutarFiltro(const QStringList& argumentos)
         return ErrorLlamada(Orden, QStringLiteral("«%1» no acaba en .png ni en .bmp").arg(salida));
 
     const QString entrada = llamada.SegundoArgumento();
-    const auto cargada = CargarImagen(entrada);
+    auto cargada = CargarMapaBGRA(entrada);
     if (!cargada)
         return FalloTrabajo(Orden, QStringLiteral("no se puede cargar la imagen «%1»: %2")
                                        .arg(entrada, QDesdeUtf8(cargada.Error())));
-    ImagenBGRA imagen = *cargada.Valor();
-    if (elegido.espejo) {
-        elegido.espejo->Ejecutar(imagen, {});
-    } else {
+    // Los píxeles son de esta orden: el despachador los toma y los devuelve
+    // sin copiarlos, y la imagen que se escribe los mira donde estén.
+    auto mapa = std::make_shared<MapaBGRA>(std::move(cargada).Valor());
+    if (!elegido.espejo) {
         DespachadorFiltros despachador;
         if (semilla >= 0)
             despachador.Azar.Sembrar(static_cast<std::uint32_t>(semilla));
-        despachador.Aplicar(elegido.filtro->Numero, imagen, parametro);
+        despachador.Aplicar(elegido.filtro->Numero, mapa->Pixeles, mapa->Ancho, mapa->Alto, parametro);
     }
+    ImagenBGRA imagen = ImagenBGRA::Adoptar(mapa->Ancho, mapa->Alto, mapa, mapa->Pixeles.data());
+    if (elegido.espejo)
+        elegido.espejo->Ejecutar(imagen, {});
 
     const QString error = EscribirImagen(salida, imagen, formato->nombre);
     if (!error.isEmpty())

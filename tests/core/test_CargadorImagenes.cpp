@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
+#include <vector>
 
 namespace zentipo {
 
@@ -171,6 +173,11 @@ TEST(CargadorImagenes, NingunArchivoMaloSeCarga)
         if (!r) {
             EXPECT_FALSE(r.Error().empty()) << nombre.toStdString();
         }
+        const auto m = CargarMapaBGRA(malos.filePath(nombre));
+        EXPECT_FALSE(m) << nombre.toStdString();
+        if (!m) {
+            EXPECT_EQ(m.Error(), r.Error()) << nombre.toStdString();
+        }
     }
 }
 
@@ -189,6 +196,156 @@ TEST(CargadorImagenes, LaVistaQtNoCopia)
     const QImage q = VistaQImage(img);
     EXPECT_EQ(q.constBits(), img.Datos());
     EXPECT_EQ(q.pixel(1, 1), qRgb(1, 2, 3));
+}
+
+namespace {
+
+struct FormaBmp {
+    int Ancho;
+    int Alto; // negativo: de arriba abajo
+    int Bits;
+    std::uint32_t Cabecera;
+    std::uint32_t Hueco; // bytes entre la cabecera y los píxeles
+};
+
+void Poner(QByteArray& b, std::size_t i, std::uint32_t v, int n)
+{
+    for (int k = 0; k < n; ++k)
+        b[static_cast<qsizetype>(i) + k] = static_cast<char>(v >> (8 * k));
+}
+
+// Un BMP sin comprimir escrito a mano, con píxeles al azar (también el cuarto
+// byte de los de 32 bits) y el relleno de cada fila con basura.
+QByteArray BmpAMano(const FormaBmp& f, std::uint32_t semilla)
+{
+    const int filas = f.Alto < 0 ? -f.Alto : f.Alto;
+    const std::size_t fila = (static_cast<std::size_t>(f.Ancho) * f.Bits + 31) / 32 * 4;
+    const std::size_t datos = 14 + f.Cabecera + f.Hueco;
+    QByteArray b(static_cast<qsizetype>(datos + fila * filas), '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    Poner(b, 2, static_cast<std::uint32_t>(b.size()), 4);
+    Poner(b, 10, static_cast<std::uint32_t>(datos), 4);
+    Poner(b, 14, f.Cabecera, 4);
+    Poner(b, 18, static_cast<std::uint32_t>(f.Ancho), 4);
+    Poner(b, 22, static_cast<std::uint32_t>(f.Alto), 4);
+    Poner(b, 26, 1, 2);
+    Poner(b, 28, static_cast<std::uint32_t>(f.Bits), 2);
+    Poner(b, 34, static_cast<std::uint32_t>(fila * filas), 4);
+    std::mt19937 azar(semilla);
+    for (std::size_t i = datos; i < static_cast<std::size_t>(b.size()); ++i)
+        b[static_cast<qsizetype>(i)] = static_cast<char>(azar());
+    return b;
+}
+
+std::span<const std::uint8_t> Bytes(const QByteArray& b)
+{
+    return {reinterpret_cast<const std::uint8_t*>(b.constData()), static_cast<std::size_t>(b.size())};
+}
+
+} // namespace
+
+TEST(CargadorImagenes, ElBmpSencilloDaLosPixelesDeQt)
+{
+    const FormaBmp formas[] = {
+        {1, 1, 24, 40, 0},    {2, 3, 24, 40, 0},   {3, 2, 24, 40, 0},   {5, 4, 24, 40, 0},  {7, -3, 24, 40, 0},
+        {6, 5, 24, 108, 0},   {5, -2, 24, 124, 0}, {3, 3, 24, 40, 20},  {1, 1, 32, 40, 0},  {3, 2, 32, 40, 0},
+        {4, -5, 32, 40, 0},   {5, 3, 32, 40, 12},  {64, 37, 24, 40, 0}, {257, 3, 32, 40, 0},
+    };
+    std::uint32_t semilla = 0;
+    for (const FormaBmp& f : formas) {
+        SCOPED_TRACE(std::to_string(f.Ancho) + "×" + std::to_string(f.Alto) + ", " + std::to_string(f.Bits) +
+                     " bits, cabecera " + std::to_string(f.Cabecera) + ", hueco " + std::to_string(f.Hueco));
+        const QByteArray bmp = BmpAMano(f, ++semilla);
+        const auto qt = Decodificar(bmp);
+        ASSERT_TRUE(qt) << qt.Error();
+        const auto propio = DecodificarBmpSencillo(Bytes(bmp));
+        ASSERT_TRUE(propio.has_value());
+        const ImagenBGRA& q = *qt.Valor();
+        ASSERT_EQ(propio->Ancho, q.Ancho());
+        ASSERT_EQ(propio->Alto, q.Alto());
+        ASSERT_EQ(propio->Pixeles.size(), q.Bytes());
+        EXPECT_TRUE(std::equal(propio->Pixeles.begin(), propio->Pixeles.end(), q.Datos()));
+
+        QTemporaryDir tmp;
+        const QString ruta = tmp.filePath(QStringLiteral("a.bmp"));
+        QFile archivo(ruta);
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+        archivo.write(bmp);
+        archivo.close();
+        const auto cargado = CargarMapaBGRA(ruta);
+        ASSERT_TRUE(cargado) << cargado.Error();
+        EXPECT_EQ(cargado.Valor().Pixeles, propio->Pixeles);
+    }
+}
+
+// Lo que el lector propio no da por bueno: la cabecera de otra clase o los
+// números que no cuadran con el archivo. Nunca lee fuera.
+TEST(CargadorImagenes, ElBmpSencilloRechazaLoQueNoCuadra)
+{
+    const QByteArray bueno = BmpAMano({5, 3, 24, 40, 0}, 7);
+    ASSERT_TRUE(DecodificarBmpSencillo(Bytes(bueno)).has_value());
+    struct Cambio {
+        const char* Que;
+        std::size_t Donde;
+        std::uint32_t Valor;
+        int Bytes;
+    };
+    const Cambio cambios[] = {
+        {"datos tras el final", 10, 0xFFFFFFF0u, 4},
+        {"datos dentro de la cabecera", 10, 40, 4},
+        {"datos un byte tarde", 10, 55, 4},
+        {"cabecera de OS/2", 14, 12, 4},
+        {"cabecera rara", 14, 41, 4},
+        {"ancho negativo", 18, 0xFFFFFFFBu, 4},
+        {"ancho enorme", 18, 0x7FFFFFFFu, 4},
+        {"alto cero", 22, 0, 4},
+        {"alto mínimo", 22, 0x80000000u, 4},
+        {"alto enorme", 22, 0x7FFFFFFFu, 4},
+        {"dos planos", 26, 2, 2},
+        {"16 bits", 28, 16, 2},
+        {"8 bits", 28, 8, 2},
+        {"RLE", 30, 1, 4},
+        {"máscaras", 30, 3, 4},
+    };
+    for (const Cambio& c : cambios) {
+        QByteArray b = bueno;
+        Poner(b, c.Donde, c.Valor, c.Bytes);
+        EXPECT_FALSE(DecodificarBmpSencillo(Bytes(b)).has_value()) << c.Que;
+    }
+    EXPECT_FALSE(DecodificarBmpSencillo(Bytes(bueno.left(bueno.size() - 1))).has_value());
+    EXPECT_FALSE(DecodificarBmpSencillo(Bytes(bueno.left(53))).has_value());
+    // 32 bits con cabecera V5: puede traer alfa, así que lo lee Qt.
+    EXPECT_FALSE(DecodificarBmpSencillo(Bytes(BmpAMano({2, 2, 32, 124, 0}, 3))).has_value());
+}
+
+TEST(CargadorImagenes, ElBmpDe24BitsSaleComoLoEscribeQt)
+{
+    const std::pair<int, int> tamanos[] = {{1, 1}, {2, 2}, {3, 7}, {5, 3}, {9, 4}, {64, 37}, {257, 3}};
+    std::mt19937 azar(5);
+    QTemporaryDir tmp;
+    for (const auto& [ancho, alto] : tamanos) {
+        ImagenBGRA img(ancho, alto);
+        for (std::size_t i = 0; i < img.Bytes(); ++i)
+            img.Datos()[i] = static_cast<std::uint8_t>(azar());
+        for (std::size_t i = 3; i < img.Bytes(); i += 4)
+            img.Datos()[i] = 255;
+        QByteArray qt;
+        QBuffer bufer(&qt);
+        bufer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(VistaQImage(img).save(&bufer, "BMP"));
+        const QString ruta = tmp.filePath(QStringLiteral("%1x%2.bmp").arg(ancho).arg(alto));
+        // Dos veces: la segunda sustituye a la primera.
+        for (int vez = 0; vez < 2; ++vez)
+            ASSERT_EQ(GuardarBmp24(ruta, img.Datos(), ancho, alto), QString());
+        QFile archivo(ruta);
+        ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+        EXPECT_EQ(archivo.readAll(), qt) << ancho << "×" << alto;
+    }
+    // Solo queda lo escrito, sin archivos de paso.
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files).size(), static_cast<qsizetype>(std::size(tamanos)));
+    EXPECT_FALSE(GuardarBmp24(tmp.path(), nullptr, 1, 1).isEmpty());
+    EXPECT_FALSE(GuardarBmp24(tmp.filePath(QStringLiteral("no/hay/carpeta.bmp")), nullptr, 1, 1).isEmpty());
 }
 
 } // namespace zentipo
