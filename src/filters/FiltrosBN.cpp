@@ -52,10 +52,10 @@ std::uint32_t Mascara(bool blanco) { return 0u - static_cast<std::uint32_t>(blan
 std::int32_t Tercio(std::uint32_t s) { return static_cast<std::int32_t>(static_cast<float>(s) * 0.33333334f); }
 
 // El gris de cada píxel de una fila, G3 de la suma de sus canales.
-void GrisFila(const std::uint8_t* o, std::size_t w, std::int16_t* gris)
+void GrisFila(const std::uint8_t* o, std::size_t w, std::int32_t* gris)
 {
     for (std::size_t x = 0; x < w; ++x)
-        gris[x] = static_cast<std::int16_t>(Tercio(Suma(Leer(o + 4 * x))));
+        gris[x] = Tercio(Suma(Leer(o + 4 * x)));
 }
 
 // La media de gris de Origen, la misma que MediaGris, sin consultar la tabla:
@@ -173,16 +173,28 @@ struct Llegada {
     bool operator==(const Llegada&) const = default;
 };
 
+// x \ divisor para |x| ≤ 2550 (un error por un peso), con los divisores de los
+// núcleos: el inverso en precisión simple es exacto (16, 32) o queda justo
+// por encima (42), y el truncado va hacia cero como la división entera. Así
+// el bucle que reparte es vectorial también con 42.
+template <int divisor>
+std::int32_t Parte(float x)
+{
+    static_assert(divisor == 16 || divisor == 32 || divisor == 42);
+    return static_cast<std::int32_t>(x * (1.0f / divisor));
+}
+
 // recibido[x] += Σ err[x + 2 − k] × pesos[k] \ divisor, con err desde −2.
 template <int divisor, std::array<int, 5> pesos>
-void Repartir(const std::int16_t* err, std::int16_t* recibido, std::size_t w)
+void Repartir(const float* err, std::int32_t* recibido, std::size_t w)
 {
     if constexpr (pesos != std::array<int, 5>{})
         for (std::size_t x = 0; x < w; ++x) {
-            int suma = recibido[x];
+            std::int32_t suma = recibido[x];
             for (std::size_t k = 0; k < 5; ++k)
-                suma += err[x + 2 - k] * pesos[k] / divisor;
-            recibido[x] = static_cast<std::int16_t>(suma);
+                if (pesos[k] != 0)
+                    suma += Parte<divisor>(err[x + 2 - k] * static_cast<float>(pesos[k]));
+            recibido[x] = suma;
         }
 }
 
@@ -222,23 +234,26 @@ void Difundir(ContextoFiltro& c, std::int32_t d)
     // filas[0] es lo que ha recibido la fila en curso, filas[1] la siguiente y
     // filas[2] la de después; errores lleva dos ceros a cada lado para que los
     // bordes no pidan comprobaciones.
-    std::vector<std::int16_t> gris(W), errores(W + 4);
-    std::vector<std::uint16_t> niveles(W);
-    std::vector<std::int16_t> vacia(W + 1);
-    std::array<std::vector<std::int16_t>, 3> filas{vacia, vacia, vacia};
+    // errores va en coma flotante, que es como lo usa el reparto (un error
+    // por un peso es un entero pequeño, exacto también así).
+    std::vector<std::int32_t> gris(W);
+    std::vector<float> errores(W + 4);
+    std::vector<std::uint32_t> niveles(W);
+    std::vector<std::int32_t> vacia(W + 1);
+    std::array<std::vector<std::int32_t>, 3> filas{vacia, vacia, vacia};
     PorFilas(c, 90, 10, [&](int, const std::uint8_t* o, std::uint8_t* destino) {
         // Punteros sueltos: escribir en niveles no obliga a releerlos.
-        std::int16_t* const g = gris.data();
-        std::uint16_t* const t = niveles.data();
-        const std::int16_t* const recibido = filas[0].data();
+        std::int32_t* const g = gris.data();
+        std::uint32_t* const t = niveles.data();
+        const std::int32_t* const recibido = filas[0].data();
         GrisFila(o, W, g);
-        const auto sumar = [](std::int16_t r, std::uint32_t mas) { return static_cast<std::uint32_t>(r) + mas; };
+        const auto sumar = [](std::int32_t r, std::uint32_t mas) { return static_cast<std::uint32_t>(r) + mas; };
         // recibido lleva una columna de más a la derecha para que el último
         // píxel pueda preparar la llegada al siguiente sin comprobarlo.
         const auto paso = [=](std::size_t x, Llegada l, auto anotar) {
             const std::uint32_t nivel = static_cast<std::uint32_t>(g[x]) + Q[l.recibido];
             if constexpr (decltype(anotar)::value)
-                t[x] = static_cast<std::uint16_t>(nivel);
+                t[x] = nivel;
             if constexpr (kSinB)
                 return Llegada{sumar(recibido[x + 1], A[nivel]), 0};
             else
@@ -252,11 +267,11 @@ void Difundir(ContextoFiltro& c, std::int32_t d)
             return Llegada{sumar(recibido[x], A[t1]) + b(t2), b(t1)};
         };
         EnCadena<4>(W, Llegada{sumar(recibido[0], kErrorMayor), 0}, supuesto, paso);
-        std::int16_t* err = errores.data() + 2;
+        float* err = errores.data() + 2;
         for (std::size_t x = 0; x < W; ++x) {
             const int u = Limitar(static_cast<int>(niveles[x]) - static_cast<int>(kDesplazaNivel));
             const bool blanco = u >= m;
-            err[x] = static_cast<std::int16_t>(u - (blanco ? 255 : 0));
+            err[x] = static_cast<float>(u - (blanco ? 255 : 0));
             PonerBN(destino + 4 * x, Mascara(blanco));
         }
         // Lo que cada columna de las dos filas siguientes recibe de la recién
@@ -265,7 +280,7 @@ void Difundir(ContextoFiltro& c, std::int32_t d)
         Repartir<N.divisor, N.pesos[2]>(err, filas[2].data(), W);
         std::swap(filas[0], filas[1]);
         std::swap(filas[1], filas[2]);
-        std::fill(filas[2].begin(), filas[2].end(), std::int16_t{0});
+        std::fill(filas[2].begin(), filas[2].end(), 0);
     });
 }
 
@@ -317,7 +332,7 @@ void FiltroBN2(ContextoFiltro& c, std::int32_t)
     // realce: cada byte de la fila con el interior realzado; los del cuarto
     // byte se calculan también, pero no se usan.
     std::vector<std::uint8_t> realce(fila);
-    std::vector<std::int16_t> gris(W), v(W);
+    std::vector<std::int32_t> gris(W), v(W);
     std::ptrdiff_t arrastre = 0;
     PorFilas(c, 95, 5, [&](int y, const std::uint8_t* o, std::uint8_t* d) {
         GrisFila(o, W, gris.data());
@@ -332,16 +347,16 @@ void FiltroBN2(ContextoFiltro& c, std::int32_t)
                 realce[i] = static_cast<std::uint8_t>(Limitar((11 * o[i] - vecinos) >> 1));
             }
             for (std::size_t x = 1; x + 1 < W; ++x)
-                gris[x] = static_cast<std::int16_t>(Tercio(Suma(Leer(realce.data() + 4 * x))));
+                gris[x] = Tercio(Suma(Leer(realce.data() + 4 * x)));
         }
-        const std::int16_t* const g = gris.data();
-        std::int16_t* const nivel = v.data();
+        const std::int32_t* const g = gris.data();
+        std::int32_t* const nivel = v.data();
         arrastre = EnCadena<6>(
             W, arrastre, [](std::size_t) { return std::ptrdiff_t{0}; },
             [=](std::size_t x, std::ptrdiff_t a, auto anotar) {
                 const std::ptrdiff_t n = g[x] + a;
                 if constexpr (decltype(anotar)::value)
-                    nivel[x] = static_cast<std::int16_t>(n);
+                    nivel[x] = static_cast<std::int32_t>(n);
                 return std::ptrdiff_t{paso[n]};
             });
         for (std::size_t x = 0; x < W; ++x)
