@@ -28,10 +28,11 @@ Byte Recortar(Cuenta v)
     return static_cast<Byte>(std::min<Cuenta>(std::max<Cuenta>(v, 0), 255));
 }
 
-// nuevo en los bytes de canal (máscara 0xFF), viejo en el cuarto (máscara 0).
+// nuevo en los bytes de canal (máscara 0xFF), viejo en el cuarto (máscara 0);
+// con o exclusivos, una operación menos que con y, no, o.
 Byte Mezclar(Byte nuevo, Byte viejo, Byte mascara)
 {
-    return static_cast<Byte>((nuevo & mascara) | (viejo & ~mascara));
+    return static_cast<Byte>(viejo ^ ((nuevo ^ viejo) & mascara));
 }
 
 // Lo que cada byte de una fila necesita saber de su canal: la máscara del
@@ -71,20 +72,26 @@ Filas FilasAlrededor(const std::vector<Byte>& bufer, int w, int y)
 }
 
 // Los filtros que leen el Origen: calcular(f, i) da el byte i de la fila del
-// centro, ya en 0..255; preparar(f) llena antes lo que la fila necesite
-// (sumas o extremos de cada columna de tres). Solo se escribe el interior de
-// la fila: sin la primera ni la última columna, sin el cuarto byte.
+// centro, ya en 0..255; preparar(f, desde, hasta) llena antes lo que esos
+// bytes necesiten (sumas o extremos de cada columna de tres). Solo se escribe
+// el interior de la fila: sin la primera ni la última columna, sin el cuarto
+// byte. La fila va por tramos: lo preparado sigue en la caché más cercana
+// cuando se usa, y la lectura del Origen se alterna con la del Destino.
 template <class Preparar, class Calcular>
 void PorFilasDelOrigen(ContextoFiltro& c, const PatronFila& patron, Preparar preparar, Calcular calcular)
 {
+    constexpr std::size_t Tramo = 2048;
     BuferesFiltro& b = c.Pixeles;
     RecorrerFilas(c, Interior(b), [&](int y) {
         const Filas f = FilasAlrededor(b.Origen, b.W, y);
-        preparar(f);
         Byte* d = b.Destino.data() + static_cast<std::size_t>(y - 1) * f.n;
         const Byte* mascara = patron.mascara.data();
-        for (std::size_t i = 4; i + 4 < f.n; ++i)
-            d[i] = Mezclar(calcular(f, i), d[i], mascara[i]);
+        for (std::size_t desde = 4; desde + 4 < f.n; desde += Tramo) {
+            const std::size_t hasta = std::min(desde + Tramo, f.n - 4);
+            preparar(f, desde - 4, hasta + 4);
+            for (std::size_t i = desde; i < hasta; ++i)
+                d[i] = Mezclar(calcular(f, i), d[i], mascara[i]);
+        }
     });
 }
 
@@ -100,8 +107,8 @@ void ConSumasColumna(ContextoFiltro& c, Color k, Calcular calcular)
     const Cuenta* kb = patron.k.data();
     PorFilasDelOrigen(
         c, patron,
-        [s](const Filas& f) {
-            for (std::size_t i = 0; i < f.n; ++i)
+        [s](const Filas& f, std::size_t desde, std::size_t hasta) {
+            for (std::size_t i = desde; i < hasta; ++i)
                 s[i] = static_cast<Cuenta>(f.arriba[i] + f.centro[i] + f.abajo[i]);
         },
         [s, kb, calcular](const Filas& f, std::size_t i) {
@@ -133,8 +140,8 @@ void ExtremoBloque(ContextoFiltro& c, Elegir elegir, Terminar terminar)
     Byte* e = columnas.data();
     PorFilasDelOrigen(
         c, patron,
-        [e, elegir](const Filas& f) {
-            for (std::size_t i = 0; i < f.n; ++i)
+        [e, elegir](const Filas& f, std::size_t desde, std::size_t hasta) {
+            for (std::size_t i = desde; i < hasta; ++i)
                 e[i] = elegir(elegir(f.arriba[i], f.centro[i]), f.abajo[i]);
         },
         [e, elegir, terminar](const Filas& f, std::size_t i) {
@@ -205,36 +212,55 @@ private:
     void PorFilas(ContextoFiltro& c, Siguiente siguiente) const
     {
         BuferesFiltro& b = c.Pixeles;
-        std::vector<Parte> partes(static_cast<std::size_t>(b.W) * 4);
+        const std::size_t n = static_cast<std::size_t>(b.W) * 4;
+        const PatronFila patron(b.W, 0);
+        std::vector<Cuenta> columnas(n), nuevos(n);
+        std::vector<Parte> partes(n);
         RecorrerFilas(c, Interior(b), [&](int y) {
             const Filas f = FilasAlrededor(b.Destino, b.W, y);
+            Cuenta* columna = columnas.data();
+            for (std::size_t i = 0; i < n; ++i)
+                columna[i] = static_cast<Cuenta>(f.arriba[i] + f.abajo[i]);
             Parte* parte = partes.data();
             const int a = a_;
-            for (std::size_t i = 4; i + 4 < f.n; ++i) {
-                const int siete = f.arriba[i - 4] + f.arriba[i] + f.arriba[i + 4] + f.abajo[i - 4] + f.abajo[i] +
-                                  f.abajo[i + 4] + f.centro[i + 4];
+            for (std::size_t i = 4; i + 4 < n; ++i) {
+                const int siete = columna[i - 4] + columna[i] + columna[i + 4] + f.centro[i + 4];
                 parte[i] = static_cast<Parte>(a * f.centro[i] - B * siete);
             }
-            Cadena(parte, b.Destino.data() + static_cast<std::size_t>(y - 1) * f.n, f.n, siguiente);
+            Byte* d = b.Destino.data() + static_cast<std::size_t>(y - 1) * n;
+            Cuenta* nuevo = nuevos.data();
+            Cadena(parte, d, nuevo, n, siguiente);
+            const Byte* mascara = patron.mascara.data();
+            for (std::size_t i = 4; i + 4 < n; ++i)
+                d[i] = Mezclar(Valor(nuevo[i]), d[i], mascara[i]);
         });
     }
 
     // Cada canal es una cadena: siguiente(numerador) da −B × el valor nuevo,
     // lo que el píxel suma al numerador del de su derecha; así la cadena es
     // solo una suma y una consulta. Los tres canales, independientes, van a
-    // la par.
+    // la par; los valores se pasan al Destino luego, de 16 en 16.
     template <class Parte, class Siguiente>
-    static void Cadena(const Parte* parte, Byte* d, std::size_t n, Siguiente siguiente)
+    static void Cadena(const Parte* parte, const Byte* d, Cuenta* nuevo, std::size_t n, Siguiente siguiente)
     {
         std::ptrdiff_t azul = -B * d[0], verde = -B * d[1], rojo = -B * d[2];
         for (std::size_t i = 4; i + 4 < n; i += 4) {
             azul = siguiente(parte[i] + azul);
             verde = siguiente(parte[i + 1] + verde);
             rojo = siguiente(parte[i + 2] + rojo);
-            d[i] = static_cast<Byte>(azul / -B);
-            d[i + 1] = static_cast<Byte>(verde / -B);
-            d[i + 2] = static_cast<Byte>(rojo / -B);
+            nuevo[i] = static_cast<Cuenta>(azul);
+            nuevo[i + 1] = static_cast<Cuenta>(verde);
+            nuevo[i + 2] = static_cast<Cuenta>(rojo);
         }
+    }
+
+    // De −B × v a v; B = 2 con un desplazamiento, que es exacto en un par.
+    static Byte Valor(Cuenta q)
+    {
+        if constexpr (B == 2)
+            return static_cast<Byte>(-(q >> 1));
+        else
+            return static_cast<Byte>(q / -B);
     }
 
     int a_;
@@ -324,7 +350,7 @@ void FiltroRelieve(ContextoFiltro& c, std::int32_t)
 {
     const PatronFila patron(c.Pixeles.W, 0);
     PorFilasDelOrigen(
-        c, patron, [](const Filas&) {},
+        c, patron, [](const Filas&, std::size_t, std::size_t) {},
         [](const Filas& f, std::size_t i) {
             // Pesos: la luz viene de arriba a la izquierda.
             const auto s = static_cast<Cuenta>(2 * f.arriba[i - 4] + f.arriba[i] + f.centro[i - 4] + f.centro[i] -
