@@ -1,7 +1,5 @@
 #include "filters/FiltrosEfectos.hpp"
 
-#include "core/Redondeo.hpp"
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -42,12 +40,10 @@ void PorFilas(ContextoFiltro& c, int y1, int y2, Procesar procesar)
     c.Avisar(100);
 }
 
-// Dónde cae cada canal dentro del píxel leído como una palabra de 32 bits.
-constexpr int Desplazamiento(int canal)
-{
-    return std::endian::native == std::endian::little ? 8 * canal : 24 - 8 * canal;
-}
-constexpr std::uint32_t MascaraCuarto = std::uint32_t{0xFF} << Desplazamiento(3);
+// Con los bytes en memoria de menor a mayor peso, el primero de un píxel leído
+// como una palabra de 32 bits (o de una mitad leída en 16) es el de abajo.
+constexpr bool Menor = std::endian::native == std::endian::little;
+constexpr std::uint32_t MascaraCuarto = Menor ? 0xFF000000u : 0x000000FFu;
 
 std::uint32_t LeerPixel(const Byte* p)
 {
@@ -238,8 +234,6 @@ constexpr std::uint16_t ParteAlta(unsigned a, unsigned m)
 constexpr std::uint16_t LuzAzul(unsigned v) { return ParteAlta(v * 5 + 22, 1494); }
 constexpr std::uint16_t LuzVerde(unsigned v) { return ParteAlta(v * 7 + 6, 5496); }
 constexpr std::uint16_t LuzRoja(unsigned v) { return ParteAlta(v * 3 + 5, 6532); }
-
-constexpr bool Menor = std::endian::native == std::endian::little;
 
 // Cada píxel como dos mitades de 16 bits, (azul, verde) y (rojo, cuarto):
 // todas las cuentas caben en 16 bits y se vectorizan sin separar canales.
