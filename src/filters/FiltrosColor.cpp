@@ -95,18 +95,21 @@ void PorBytes(ContextoFiltro& c, CambioByte cambiar, int escala, int base)
     PorFilas(
         c,
         [cambiar](std::uint8_t* fila, std::size_t ancho) {
-            // Primero todos los bytes a un tramo aparte, en un bucle sin nada
-            // más; luego de vuelta con el cuarto byte de antes.
-            constexpr std::size_t tramo = 4096;
-            std::array<std::uint8_t, tramo> cambiados;
-            for (std::size_t inicio = 0; inicio < 4 * ancho; inicio += tramo) {
+            // La máscara va en memoria, alineada con el tramo: una máscara
+            // que saliera de i & 3 se calcularía en 64 bits y no se vectoriza.
+            static constexpr auto mascara = [] {
+                std::array<std::uint8_t, 4096> m{};
+                for (std::size_t i = 0; i < m.size(); ++i)
+                    m[i] = i % 4 == kCuarto ? 0 : 0xFF;
+                return m;
+            }();
+            for (std::size_t inicio = 0; inicio < 4 * ancho; inicio += mascara.size()) {
                 std::uint8_t* q = fila + inicio;
-                const std::size_t n = std::min(tramo, 4 * ancho - inicio);
-                for (std::size_t i = 0; i < n; ++i)
-                    cambiados[i] = cambiar(q[i]);
-                for (std::size_t i = 0; i < n; i += 4)
-                    EscribirPixel(q + i, (LeerPixel(q + i) & MascaraCuarto) |
-                                             (LeerPixel(cambiados.data() + i) & ~MascaraCuarto));
+                const std::size_t n = std::min(mascara.size(), 4 * ancho - inicio);
+                for (std::size_t i = 0; i < n; ++i) {
+                    const std::uint8_t v = q[i];
+                    q[i] = static_cast<std::uint8_t>((cambiar(v) & mascara[i]) | (v & ~mascara[i]));
+                }
             }
         },
         escala, base);
@@ -146,7 +149,10 @@ std::uint8_t Racional(std::uint8_t v, const FormaRacional& f)
 {
     const std::uint16_t q = DosLados && v < f.umbral ? f.qBajo : f.qAlto;
     const auto x = static_cast<std::uint16_t>(std::min(v, f.tope) * f.p + q);
-    auto r = static_cast<std::uint16_t>(x / 100);
+    // x \ 100 para x < 2^15 con una multiplicación alta y un desplazamiento:
+    // 20972 / 2^21 se pasa de 1/100 en menos de 0,01 / 2^15.
+    const auto alta = static_cast<std::uint16_t>((static_cast<std::uint32_t>(x) * 20972u) >> 16);
+    auto r = static_cast<std::uint16_t>(alta >> 5);
     if constexpr (AlPar)
         r = static_cast<std::uint16_t>(r - (x == r * 100 ? (r & 1) : 0));
     return static_cast<std::uint8_t>(r);
@@ -181,8 +187,8 @@ void CambiarConTabla(ContextoFiltro& c, const TablaCanal& t, std::optional<Pista
     std::uint8_t tope = 255;
     while (tope > 0 && t[tope - 1] == 255)
         --tope;
-    // Sin pasar de 16 bits: tope × p + q <= 65535.
-    if (pista && pista->p >= 0 && pista->base + 49 >= 0 && tope * pista->p + pista->base + 50 <= 65535) {
+    // tope × p + q < 2^15, lo que sirve a la división de Racional.
+    if (pista && pista->p >= 0 && pista->base + 49 >= 0 && tope * pista->p + pista->base + 50 < 32768) {
         const auto p = static_cast<std::uint16_t>(pista->p);
         for (const std::int64_t bajo : {50, 49})
             for (const std::int64_t alto : {50, 49}) {
