@@ -317,25 +317,25 @@ void FiltroBN2(ContextoFiltro& c, std::int32_t)
     const std::size_t fila = 4 * W;
     // El error pasa de un píxel al siguiente en orden de barrido, también de
     // una fila a la otra: es un cuarto del error, así que está en −63 … 63 y
-    // el nivel antes de limitar, v = gris + arrastre, en −63 … 318. paso[v]
-    // da el arrastre siguiente; que salga blanco se decide después, fila a
-    // fila, con el umbral sobre v (con media 0 todo es blanco).
-    constexpr int kMenor = -63, kMayor = 318;
-    std::array<std::int16_t, kMayor - kMenor + 1> tablaPaso{};
-    for (int v = kMenor; v <= kMayor; ++v) {
-        const int nivel = Limitar(v);
-        tablaPaso[static_cast<std::size_t>(v - kMenor)] = static_cast<std::int16_t>((nivel - (nivel >= m ? 255 : 0)) / 4);
+    // el nivel antes de limitar, v = gris + arrastre, en −63 … 318. En la
+    // cadena ambos van desplazados en 63, sin signo, y paso[v] da el arrastre
+    // siguiente; que salga blanco se decide después, fila a fila, con el
+    // umbral sobre v (con media 0 todo es blanco).
+    constexpr int kDesplaza = 63;
+    std::array<std::uint16_t, 318 + 2 * kDesplaza> tablaPaso{};
+    for (std::size_t i = 0; i < tablaPaso.size(); ++i) {
+        const int nivel = Limitar(static_cast<int>(i) - kDesplaza);
+        tablaPaso[i] = static_cast<std::uint16_t>((nivel - (nivel >= m ? 255 : 0)) / 4 + kDesplaza);
     }
-    const std::int16_t* paso = tablaPaso.data() - kMenor;
-    const int umbral = m > 0 ? m : kMenor;
+    const std::uint16_t* const paso = tablaPaso.data();
+    const std::int32_t umbral = m > 0 ? m + kDesplaza : 0;
 
     // realce: cada byte de la fila con el interior realzado; los del cuarto
     // byte se calculan también, pero no se usan.
     std::vector<std::uint8_t> realce(fila);
     std::vector<std::int32_t> gris(W), v(W);
-    std::ptrdiff_t arrastre = 0;
+    std::uint32_t arrastre = kDesplaza;
     PorFilas(c, 95, 5, [&](int y, const std::uint8_t* o, std::uint8_t* d) {
-        GrisFila(o, W, gris.data());
         if (y > 1 && y < H && W > 2) {
             const std::uint8_t* arriba = o - fila;
             const std::uint8_t* abajo = o + fila;
@@ -346,21 +346,25 @@ void FiltroBN2(ContextoFiltro& c, std::int32_t)
                 // redondea hacia abajo, pero los negativos quedan en 0 igual.
                 realce[i] = static_cast<std::uint8_t>(Limitar((11 * o[i] - vecinos) >> 1));
             }
+            gris[0] = Tercio(Suma(Leer(o)));
             for (std::size_t x = 1; x + 1 < W; ++x)
                 gris[x] = Tercio(Suma(Leer(realce.data() + 4 * x)));
+            gris[W - 1] = Tercio(Suma(Leer(o + 4 * (W - 1))));
+        } else {
+            GrisFila(o, W, gris.data());
         }
         const std::int32_t* const g = gris.data();
         std::int32_t* const nivel = v.data();
         arrastre = EnCadena<6>(
-            W, arrastre, [](std::size_t) { return std::ptrdiff_t{0}; },
-            [=](std::size_t x, std::ptrdiff_t a, auto anotar) {
-                const std::ptrdiff_t n = g[x] + a;
+            W, arrastre, [](std::size_t) { return std::uint32_t{kDesplaza}; },
+            [=](std::size_t x, std::uint32_t a, auto anotar) {
+                const std::uint32_t n = static_cast<std::uint32_t>(g[x]) + a;
                 if constexpr (decltype(anotar)::value)
                     nivel[x] = static_cast<std::int32_t>(n);
-                return std::ptrdiff_t{paso[n]};
+                return std::uint32_t{paso[n]};
             });
         for (std::size_t x = 0; x < W; ++x)
-            PonerBN(d + 4 * x, Mascara(v[x] >= umbral));
+            PonerBN(d + 4 * x, ~static_cast<std::uint32_t>((nivel[x] - umbral) >> 31));
     });
 }
 
