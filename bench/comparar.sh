@@ -32,7 +32,7 @@ COMPARACIONES=(
   "ascii_jp2a|zentipo ascii de la JPEG de 6000 × 4000 a 200 columnas frente a jp2a (≤ 1,0×)"
   "figlet_1mb|zentipo figlet con standard de 1 MB de texto frente a figlet (≤ 0,1×)"
   "dividir_gifsicle|zentipo dividir de un GIF de 100 fotogramas frente a gifsicle --explode (≤ 0,2×)"
-  "filtros_convert|zentipo filtro frente a convert con trabajos parecidos, sobre un BMP de 2000 × 1500"
+  "filtros_convert|zentipo filtro frente a convert (≤ 0,3×) y vips (≤ 1,0×), un hilo, sobre un BMP de 6000 × 4000"
 )
 
 # --- Utilidades ----------------------------------------------------------
@@ -339,11 +339,12 @@ comparacion_dividir_gifsicle() {
   fila "fotogramas de zentipo" "$(find "$TEMPORAL/zentipo" -name 'Fotograma *' | wc -l)"
 }
 
-# Una foto de 3 Mpx en BMP de 24 bits: así lo que se mide es el filtro y no
-# el códec. Se hace como la JPEG grande, más pequeña.
-FOTO_FILTROS=$CACHE/foto_2000x1500.bmp
+# Una foto de 24 Mpx en BMP de 24 bits: lo que cuesta el proceso entero con
+# una imagen grande, leerla y escribirla incluido. Se hace como la JPEG
+# grande, sin comprimir.
+FOTO_FILTROS=$CACHE/foto_6000x4000.bmp
 preparar_foto_filtros() {
-  generar "$FOTO_FILTROS" -seed 9 -size 500x375 plasma:fractal -blur 0x1 -resize '2000x1500!' \
+  generar "$FOTO_FILTROS" -seed 9 -size 1500x1000 plasma:fractal -blur 0x1 -resize '6000x4000!' \
     -attenuate 0.4 +noise Gaussian -type TrueColor -define bmp:format=bmp3
 }
 
@@ -356,38 +357,56 @@ mismos_pixeles() {
   if ((distintos == 0)); then echo sí; else echo "no, $(dividir $((distintos * 100)) "$total") % de bytes distintos"; fi
 }
 
-# Cada trabajo con la orden de convert que hace lo mismo o casi: el negativo
-# y los volteos dan los mismos píxeles; los grises redondean de otra manera y
-# el desenfoque de zentipo (la media de los 8 vecinos, truncada) deja el
-# borde como estaba. convert reparte el trabajo entre todos los núcleos y
-# zentipo usa uno, así que también se mide convert con un solo hilo. Los dos
-# leen el mismo BMP y escriben un BMP de 24 bits.
+# Cada trabajo con la orden de convert y la de vips que hacen lo mismo o
+# casi: el negativo y los volteos dan los mismos píxeles; los grises
+# redondean de otra manera, el desenfoque de zentipo (la media de los 8
+# vecinos, truncada) y su dilatación dejan el borde como estaba, y los dos
+# tramados (el ordenado de 4 × 4 y Floyd-Steinberg) no reparten igual. vips
+# no tiene tramados: esos solo frente a convert. zentipo usa un hilo, así que
+# los otros también (convert -limit thread 1, VIPS_CONCURRENCY=1). Todos leen
+# el mismo BMP y escriben un BMP (vips, con el cargador y el escritor de
+# ImageMagick, que son los suyos para BMP).
 comparacion_filtros_convert() {
   local programa
   programa=$(programa_zentipo)
   [[ -n $programa ]] || { omitir "falta $CONSTRUCCION/zentipo"; return; }
+  hay convert || { omitir "falta convert (paquete imagemagick)"; return; }
   preparar_foto_filtros || { omitir "falta convert (paquete imagemagick)"; return; }
   fila "archivo" "$(basename "$FOTO_FILTROS"), $(($(stat -c %s "$FOTO_FILTROS") / 1024)) KiB"
-  local filtro opciones referencia un_hilo propia
-  while IFS='|' read -r filtro opciones; do
-    echo "  -- $filtro (convert $opciones)"
+  local con_vips=1
+  hay vips || { con_vips=; omitir "vips: falta vips (paquete libvips-tools)"; }
+  # La media de los 8 vecinos y el bloque de 3 × 3 de la dilatación.
+  printf '3 3 8 0\n1 1 1\n1 0 1\n1 1 1\n' >"$TEMPORAL/media.mat"
+  printf '3 3\n255 255 255\n255 255 255\n255 255 255\n' >"$TEMPORAL/bloque.mat"
+  local filtro opciones operacion argumentos un_hilo propia veces
+  while IFS='|' read -r filtro opciones operacion argumentos; do
+    echo "  -- $filtro (convert $opciones${operacion:+; vips $operacion${argumentos:+ ${argumentos//@/}}})"
     # shellcheck disable=SC2086 # las opciones de convert van partidas
-    medir "convert" convert "$FOTO_FILTROS" $opciones -type TrueColor "BMP3:$TEMPORAL/convert.bmp"
-    referencia=$MS
-    # shellcheck disable=SC2086
     medir "convert -limit thread 1" convert -limit thread 1 "$FOTO_FILTROS" $opciones -type TrueColor \
       "BMP3:$TEMPORAL/convert.bmp"
     un_hilo=$MS
     medir "zentipo filtro $filtro" "$programa" filtro "$filtro" "$FOTO_FILTROS" "$TEMPORAL/zentipo.bmp"
     propia=$MS
-    fila "proporción" "$(dividir "$propia" "$referencia")×, $(dividir "$propia" "$un_hilo")× frente a un hilo"
-    fila "mismos píxeles" "$(mismos_pixeles "$TEMPORAL/zentipo.bmp" "$TEMPORAL/convert.bmp")"
+    veces=$(dividir "$propia" "$un_hilo")
+    fila "proporción frente a convert" "${veces}×"
+    fila "  objetivo ≤ 0,3×" "$(veredicto "$veces" 0.3)"
+    fila "mismos píxeles que convert" "$(mismos_pixeles "$TEMPORAL/zentipo.bmp" "$TEMPORAL/convert.bmp")"
+    [[ -n $con_vips && -n $operacion ]] || continue
+    # shellcheck disable=SC2086 # los argumentos de vips van partidos
+    medir "vips $operacion" env VIPS_CONCURRENCY=1 vips "$operacion" "$FOTO_FILTROS" "$TEMPORAL/vips.bmp" \
+      ${argumentos//@/$TEMPORAL/}
+    veces=$(dividir "$propia" "$MS")
+    fila "proporción frente a vips" "${veces}×"
+    fila "  objetivo ≤ 1,0×" "$(veredicto "$veces" 1.0)"
   done <<'FIN'
-negativo|-negate
-grises|-grayscale Average
-VoltearVertical|-flip
-VoltearHorizontal|-flop
-desenfocar|-define convolve:scale=! -morphology Convolve 3x3:1,1,1,1,0,1,1,1,1
+negativo|-negate|invert|
+grises|-colorspace Gray|colourspace|b-w
+desenfocar|-define convolve:scale=! -convolve 1,1,1,1,0,1,1,1,1|conv|@media.mat --precision integer
+dilatar|-morphology Dilate Square:1|morph|@bloque.mat dilate
+BN3|-ordered-dither o4x4||
+BN4|-dither FloydSteinberg -monochrome||
+VoltearVertical|-flip|flip|vertical
+VoltearHorizontal|-flop|flip|horizontal
 FIN
 }
 

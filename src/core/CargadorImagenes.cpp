@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -171,16 +172,28 @@ std::size_t FilaBmp24(int ancho)
     return (static_cast<std::size_t>(ancho) * 3 + 3) / 4 * 4;
 }
 
-// Los bucles de píxeles, con el paso fijo para que el compilador los vectorice.
+// Cada píxel, una palabra de cuatro bytes leída donde empieza (en 24 bits se
+// lleva el primer byte del siguiente, que se tapa con el 255): sin un
+// barajado de bytes en las instrucciones de x86-64 de base, el bucle byte a
+// byte se vectoriza mal y así va a la velocidad de la memoria. El último de
+// la fila se copia byte a byte: tras él puede acabar el archivo.
 template <std::size_t Paso>
 void FilaABgra(const std::uint8_t* s, std::uint8_t* d, std::size_t ancho)
 {
-    for (std::size_t x = 0; x < ancho; ++x) {
-        d[4 * x] = s[Paso * x];
-        d[4 * x + 1] = s[Paso * x + 1];
-        d[4 * x + 2] = s[Paso * x + 2];
-        d[4 * x + 3] = 255;
+    constexpr std::uint32_t Cuarto = std::endian::native == std::endian::little ? 0xFF000000u : 0x000000FFu;
+    if (ancho == 0)
+        return;
+    for (std::size_t x = 0; x + 1 < ancho; ++x) {
+        std::uint32_t v;
+        std::memcpy(&v, s + Paso * x, 4);
+        v |= Cuarto;
+        std::memcpy(d + 4 * x, &v, 4);
     }
+    const std::size_t u = ancho - 1;
+    d[4 * u] = s[Paso * u];
+    d[4 * u + 1] = s[Paso * u + 1];
+    d[4 * u + 2] = s[Paso * u + 2];
+    d[4 * u + 3] = 255;
 }
 
 // Cuatro bytes por píxel, que el siguiente pisa en parte: una escritura por
