@@ -269,10 +269,10 @@ void Difundir(ContextoFiltro& c, std::int32_t d)
         EnCadena<4>(W, Llegada{sumar(recibido[0], kErrorMayor), 0}, supuesto, paso);
         float* err = errores.data() + 2;
         for (std::size_t x = 0; x < W; ++x) {
-            const int u = Limitar(static_cast<int>(niveles[x]) - static_cast<int>(kDesplazaNivel));
-            const bool blanco = u >= m;
-            err[x] = static_cast<float>(u - (blanco ? 255 : 0));
-            PonerBN(destino + 4 * x, Mascara(blanco));
+            const std::int32_t u = Limitar(static_cast<std::int32_t>(niveles[x]) - static_cast<std::int32_t>(kDesplazaNivel));
+            const std::uint32_t blanco = ~static_cast<std::uint32_t>((u - m) >> 31);
+            err[x] = static_cast<float>(u - static_cast<std::int32_t>(blanco & 255u));
+            PonerBN(destino + 4 * x, blanco);
         }
         // Lo que cada columna de las dos filas siguientes recibe de la recién
         // hecha: del píxel de encima y de los dos a cada lado.
