@@ -44,7 +44,6 @@ std::uint32_t Suma(std::uint32_t pixel) { return Canal(pixel, kAzul) + Canal(pix
 // blanco es 0 o ~0u: negro o blanco en los tres canales, el cuarto como estaba.
 void PonerBN(std::uint8_t* d, std::uint32_t blanco) { Escribir(d, (Leer(d) & kCuarto) | (blanco & kColor)); }
 
-std::uint32_t Mascara(bool blanco) { return 0u - static_cast<std::uint32_t>(blanco); }
 
 // s \ 3 para una suma de canales (0 … 765): en coma flotante es una sola
 // multiplicación, y con el tercio redondeado por arriba el truncado da justo
