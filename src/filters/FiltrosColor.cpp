@@ -54,6 +54,24 @@ constexpr bool TercioExacto()
 static_assert(TercioExacto());
 constexpr std::int32_t GrisDe(std::uint32_t w) { return Tercio(Canal(w, kAzul) + Canal(w, kVerde) + Canal(w, kRojo)); }
 
+// Un gris 0..255 en los tres canales de la palabra, con el cuarto a 0. Los
+// tres bytes seguidos valen g × 65793, que es exacto en simple (no pasa de
+// 2^24) y se multiplica de una vez; luego van a su sitio, que empieza en el
+// canal de desplazamiento menor.
+constexpr std::uint32_t GrisEnSitio(std::int32_t g)
+{
+    constexpr int base = std::min(Desplazamiento(kAzul), Desplazamiento(kRojo));
+    return static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<float>(g) * 65793.0f)) << base;
+}
+constexpr bool GrisEnSitioExacto()
+{
+    for (std::int32_t g = 0; g <= 255; ++g)
+        if (GrisEnSitio(g) != (EnSitio(g, kAzul) | EnSitio(g, kVerde) | EnSitio(g, kRojo)))
+            return false;
+    return true;
+}
+static_assert(GrisEnSitioExacto());
+
 // Recorre Destino fila a fila, de arriba abajo, llamando a `cambiar` con el
 // principio de la fila y su número de píxeles, y avisa tras cada fila y al final.
 template <class CambioFila>
@@ -298,8 +316,7 @@ bool SaturarSiCoincide(ContextoFiltro& c, double s, const FormaSaturacion& f)
             for (std::size_t i = 0; i < n; i += 4) {
                 const std::uint32_t w = LeerPixel(q + i);
                 const std::int32_t gris = GrisDe(w);
-                EscribirPixel(grises.data() + i, (w & MascaraCuarto) | EnSitio(gris, kAzul) | EnSitio(gris, kVerde) |
-                                                     EnSitio(gris, kRojo));
+                EscribirPixel(grises.data() + i, (w & MascaraCuarto) | GrisEnSitio(gris));
             }
             for (std::size_t i = 0; i < n; ++i) {
                 const std::int16_t v = q[i];
@@ -375,7 +392,7 @@ void FiltroGrises(ContextoFiltro& c, std::int32_t)
     LlenarTablaGrises(c.TablaValores);
     PorPalabras(c, [](std::uint32_t w) {
         const std::int32_t gris = GrisDe(w);
-        return (w & MascaraCuarto) | EnSitio(gris, kAzul) | EnSitio(gris, kVerde) | EnSitio(gris, kRojo);
+        return (w & MascaraCuarto) | GrisEnSitio(gris);
     });
 }
 
