@@ -183,18 +183,70 @@ std::int32_t Parte(float x)
     return static_cast<std::int32_t>(x * (1.0f / divisor));
 }
 
-// recibido[x] += Σ err[x + 2 − k] × pesos[k] \ divisor, con err desde −2.
-template <int divisor, std::array<int, 5> pesos>
-void Repartir(const float* err, std::int32_t* recibido, std::size_t w)
+// filas[f][x] += Σ err[x + 2 − k] × pesos[f][k] \ divisor para las dos filas
+// siguientes, con err desde −2. Si el núcleo repite pesos, por tramos: la
+// parte de cada peso distinto se calcula una vez por píxel y luego se suman
+// las que tocan a cada columna; si no, de una vez.
+template <Nucleo N>
+void Repartir(const float* err, std::int32_t* fila1, std::int32_t* fila2, std::size_t w)
 {
-    if constexpr (pesos != std::array<int, 5>{})
-        for (std::size_t x = 0; x < w; ++x) {
-            std::int32_t suma = recibido[x];
+    constexpr int kPesoMayor = 8;
+    constexpr auto usado = [](int peso) {
+        for (std::size_t f = 1; f <= 2; ++f)
+            for (const int p : N.pesos[f])
+                if (p == peso)
+                    return true;
+        return false;
+    };
+    constexpr auto cuenta = [](auto contar) {
+        int n = 0;
+        for (int peso = 1; peso <= kPesoMayor; ++peso)
+            n += contar(peso);
+        return n;
+    };
+    constexpr int distintos = cuenta([&](int peso) { return usado(peso) ? 1 : 0; });
+    constexpr int terminos = cuenta([](int peso) {
+        int n = 0;
+        for (std::size_t f = 1; f <= 2; ++f)
+            for (const int p : N.pesos[f])
+                n += p == peso;
+        return n;
+    });
+    if constexpr (distintos == terminos) {
+        for (std::size_t x = 0; x < w; ++x)
             for (std::size_t k = 0; k < 5; ++k)
-                if (pesos[k] != 0)
-                    suma += Parte<divisor>(err[x + 2 - k] * static_cast<float>(pesos[k]));
-            recibido[x] = suma;
-        }
+                if (N.pesos[1][k] != 0)
+                    fila1[x] += Parte<N.divisor>(err[x + 2 - k] * static_cast<float>(N.pesos[1][k]));
+        static_assert(N.pesos[2] == std::array<int, 5>{}, "sin pesos repetidos, solo una fila");
+        (void)fila2;
+        return;
+    }
+    constexpr std::size_t kTramo = 512;
+    std::array<std::array<std::int32_t, kTramo + 4>, kPesoMayor + 1> partes;
+    const auto sumar = [&]<std::size_t f>(std::integral_constant<std::size_t, f>, std::int32_t* fila,
+                                           std::size_t inicio, std::size_t largo) {
+        if constexpr (N.pesos[f] != std::array<int, 5>{})
+            for (std::size_t x = 0; x < largo; ++x) {
+                std::int32_t suma = fila[inicio + x];
+                for (std::size_t k = 0; k < 5; ++k)
+                    if (N.pesos[f][k] != 0)
+                        suma += partes[static_cast<std::size_t>(N.pesos[f][k])][x + 4 - k];
+                fila[inicio + x] = suma;
+            }
+    };
+    for (std::size_t inicio = 0; inicio < w; inicio += kTramo) {
+        const std::size_t largo = std::min(kTramo, w - inicio);
+        [&]<std::size_t... P>(std::index_sequence<P...>) {
+            const auto calcular = [&]<std::size_t peso>(std::integral_constant<std::size_t, peso>) {
+                if constexpr (peso > 0 && usado(static_cast<int>(peso)))
+                    for (std::size_t i = 0; i < largo + 4; ++i)
+                        partes[peso][i] = Parte<N.divisor>(err[inicio - 2 + i] * static_cast<float>(peso));
+            };
+            (calcular(std::integral_constant<std::size_t, P>{}), ...);
+        }(std::make_index_sequence<kPesoMayor + 1>{});
+        sumar(std::integral_constant<std::size_t, 1>{}, fila1, inicio, largo);
+        sumar(std::integral_constant<std::size_t, 2>{}, fila2, inicio, largo);
+    }
 }
 
 template <Nucleo N>
@@ -275,8 +327,7 @@ void Difundir(ContextoFiltro& c, std::int32_t d)
         }
         // Lo que cada columna de las dos filas siguientes recibe de la recién
         // hecha: del píxel de encima y de los dos a cada lado.
-        Repartir<N.divisor, N.pesos[1]>(err, filas[1].data(), W);
-        Repartir<N.divisor, N.pesos[2]>(err, filas[2].data(), W);
+        Repartir<N>(err, filas[1].data(), filas[2].data(), W);
         std::swap(filas[0], filas[1]);
         std::swap(filas[1], filas[2]);
         std::fill(filas[2].begin(), filas[2].end(), 0);
