@@ -97,7 +97,8 @@ TEST(ReferenciaBN, ImagenesAlAzar)
     struct Tamano {
         int w, h;
     };
-    const Tamano tamanos[] = {{1, 1}, {2, 2}, {3, 7}, {5, 3}, {9, 4}, {64, 37}, {257, 3}, {3, 1}, {1, 6}, {0, 3}, {4, 0}};
+    // Las filas de 257 y de 700 se parten en trozos que avanzan a la vez.
+    const Tamano tamanos[] = {{1, 1}, {2, 2}, {3, 7}, {5, 3}, {9, 4}, {64, 37}, {257, 3}, {700, 4}, {3, 1}, {1, 6}, {0, 3}, {4, 0}};
     const Tipo tipos[] = {Tipo::Azar, Tipo::Oscura, Tipo::Negra, Tipo::Blanca, Tipo::Degradado, Tipo::Mezcla};
     std::mt19937 azar(2718);
     for (const auto& t : tamanos)
