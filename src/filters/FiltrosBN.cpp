@@ -44,7 +44,6 @@ std::uint32_t Suma(std::uint32_t pixel) { return Canal(pixel, kAzul) + Canal(pix
 // blanco es 0 o ~0u: negro o blanco en los tres canales, el cuarto como estaba.
 void PonerBN(std::uint8_t* d, std::uint32_t blanco) { Escribir(d, (Leer(d) & kCuarto) | (blanco & kColor)); }
 
-
 // s \ 3 para una suma de canales (0 … 765): en coma flotante es una sola
 // multiplicación, y con el tercio redondeado por arriba el truncado da justo
 // el cociente entero en todo ese intervalo.
@@ -90,7 +89,6 @@ void PorFilas(ContextoFiltro& c, int escala, int base, Trabajo trabajo)
     }
     c.Avisar(100);
 }
-
 
 // Un recorrido en el que cada píxel necesita el estado que deja el anterior
 // se hace esperando a cada paso por el resultado del anterior. Para que el
@@ -167,8 +165,8 @@ constexpr int kErrorMayor = 255;
 // Lo que la cadena necesita al llegar a un píxel: con esto igual, lo que
 // sigue sale igual.
 struct Llegada {
-    std::uint32_t recibido; // E + 255 menos lo que falta del vecino izquierdo
-    std::uint32_t b;        // lo que el vecino izquierdo da al siguiente
+    std::uint32_t recibido; // E + 255: todo lo que le llega, también de los de su izquierda
+    std::uint32_t b;        // lo que el vecino izquierdo dará al píxel siguiente
     bool operator==(const Llegada&) const = default;
 };
 
@@ -284,9 +282,8 @@ void Difundir(ContextoFiltro& c, std::int32_t d)
 
     // filas[0] es lo que ha recibido la fila en curso, filas[1] la siguiente y
     // filas[2] la de después; errores lleva dos ceros a cada lado para que los
-    // bordes no pidan comprobaciones.
-    // errores va en coma flotante, que es como lo usa el reparto (un error
-    // por un peso es un entero pequeño, exacto también así).
+    // bordes no pidan comprobaciones, y va en coma flotante, que es como lo
+    // usa el reparto (un error por un peso es un entero pequeño, exacto así).
     std::vector<std::int32_t> gris(W);
     std::vector<float> errores(W + 4);
     std::vector<std::uint32_t> niveles(W);
