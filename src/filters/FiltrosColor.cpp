@@ -151,12 +151,13 @@ bool BuscarUmbral(const TablaCanal& t, FormaUmbral& f)
 
 // (min(v, tope) × p + q) \ 100, con q según v quede por debajo o no de un
 // umbral: así salen el brillo y el contraste que no se sale, cuyo factor es
-// (parámetro + 100) / 100 guardado en simple. El tope hace de límite en 255
-// antes de multiplicar, que en bytes cuesta una instrucción. El 50 de q
-// redondea; el 49 hace que un empate de la cuenta exacta caiga abajo, donde lo
-// deja un factor simple algo menor que el exacto (del lado del umbral en que
-// v − media cambia de signo, al revés); con un factor exacto (múltiplo de
-// 0,25) el empate va al par. Qué variante vale se mira en los 256 valores.
+// (parámetro + 100) / 100 guardado en simple. Pasado el tope la tabla ya solo
+// da 255, que se pone con un "o" de bytes; limitar antes de multiplicar deja
+// la cuenta por debajo de 2^15. El 50 de q redondea; el 49 hace que un empate
+// de la cuenta exacta caiga abajo, donde lo deja un factor simple algo menor
+// que el exacto (del lado del umbral en que v − media cambia de signo, al
+// revés); con un factor exacto (múltiplo de 0,25) el empate va al par. Qué
+// variante vale se mira en los 256 valores.
 struct FormaRacional {
     std::uint16_t p, qBajo, qAlto;
     std::uint8_t umbral, tope;
@@ -173,7 +174,7 @@ std::uint8_t Racional(std::uint8_t v, const FormaRacional& f)
     auto r = static_cast<std::uint16_t>(alta >> 5);
     if constexpr (AlPar)
         r = static_cast<std::uint16_t>(r - (x == r * 100 ? (r & 1) : 0));
-    return static_cast<std::uint8_t>(r);
+    return static_cast<std::uint8_t>(r | (v > f.tope ? 0xFF : 0));
 }
 
 template <bool AlPar, bool DosLados>
@@ -201,9 +202,9 @@ void CambiarConTabla(ContextoFiltro& c, const TablaCanal& t, std::optional<Pista
         PorBytes(c, [u](std::uint8_t v) { return v >= u.umbral ? u.alto : u.bajo; }, escala, base);
         return;
     }
-    // El primer valor que ya da 255, si la tabla llega.
+    // El último valor antes de los que ya dan 255, si la tabla llega.
     std::uint8_t tope = 255;
-    while (tope > 0 && t[tope - 1] == 255)
+    while (tope > 0 && t[tope] == 255)
         --tope;
     // tope × p + q < 2^15, lo que sirve a la división de Racional.
     if (pista && pista->p >= 0 && pista->base + 49 >= 0 && tope * pista->p + pista->base + 50 < 32768) {
@@ -502,7 +503,8 @@ void FiltroGamma(ContextoFiltro& c, std::int32_t parametro)
             v = 255.0;
         tabla[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(RedondearPar(v));
     }
-    CambiarConTabla(c, tabla, std::nullopt);
+    // Con gamma 1 la tabla es la identidad, que también sale de la cuenta.
+    CambiarConTabla(c, tabla, PistaRacional{100, 0, 0});
 }
 
 } // namespace zentipo
