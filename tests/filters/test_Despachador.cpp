@@ -103,12 +103,13 @@ ImagenBGRA AlAzar(int ancho, int alto, std::uint32_t semilla)
 
 std::vector<std::int32_t> Parametros(const FiltroCatalogo& f)
 {
-    std::vector<std::int32_t> p{f.ValorMenu.value_or(0)};
-    if (f.TieneParametro)
-        p.insert(p.end(), {f.Minimo, f.Maximo, (f.Minimo + f.Maximo) / 2});
     if (f.Numero == NumeroIntercambioRGB)
-        p = {0, 1, 2, 3, 4, 5, 6};
-    return p;
+        return {0, 1, 2, 3, 4, 5, 6};
+    // Construida de una vez: con insert de una lista GCC 12 -O2 ve un
+    // desbordamiento que no existe (-Warray-bounds).
+    if (f.TieneParametro)
+        return {f.ValorMenu.value_or(0), f.Minimo, f.Maximo, (f.Minimo + f.Maximo) / 2};
+    return {f.ValorMenu.value_or(0)};
 }
 
 } // namespace
