@@ -125,15 +125,33 @@ TEST(ReferenciaColor, ImagenesAlAzar)
 // En la saturación y el contraste cada canal depende de los tres: se prueban
 // todos los colores a la vez. El contraste depende además de la media de la
 // imagen, que se mueve añadiendo tantos píxeles negros o blancos como colores.
+// Con los sanitizadores cada pasada cuesta decenas de veces más y lo que
+// buscan (accesos fuera de sitio) no depende de cuántos colores haya: allí va
+// uno de cada 64, repartidos por todo el cubo.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t PasoColores = 64;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr std::size_t PasoColores = 64;
+#else
+constexpr std::size_t PasoColores = 1;
+#endif
+#else
+constexpr std::size_t PasoColores = 1;
+#endif
+
 TEST(ReferenciaColor, TodosLosColores)
 {
     constexpr int lado = 4096;
-    const std::size_t colores = std::size_t{1} << 24;
+    const std::size_t colores = (std::size_t{1} << 24) / PasoColores;
     std::vector<std::uint8_t> todos(colores * 4);
     for (std::size_t i = 0; i < colores; ++i) {
-        todos[i * 4] = static_cast<std::uint8_t>(i);
-        todos[i * 4 + 1] = static_cast<std::uint8_t>(i >> 8);
-        todos[i * 4 + 2] = static_cast<std::uint8_t>(i >> 16);
+        // 61 es impar: con todos los índices salen todos los colores, cada uno
+        // una vez; con uno de cada 64, colores distintos de todo el cubo.
+        const std::size_t color = (i * 61) & 0xFFFFFF;
+        todos[i * 4] = static_cast<std::uint8_t>(color);
+        todos[i * 4 + 1] = static_cast<std::uint8_t>(color >> 8);
+        todos[i * 4 + 2] = static_cast<std::uint8_t>(color >> 16);
         todos[i * 4 + 3] = Marca;
     }
     struct Caso {
