@@ -273,20 +273,13 @@ Resultado<MapaBGRA> CargarMapaBGRA(const QString& ruta)
     QFile archivo;
     if (const std::string error = AbrirParaLeer(ruta, archivo); !error.empty())
         return R::Fallo(error);
-    // Proyectado en memoria: los bytes del archivo se leen una vez, al
-    // decodificarlos, sin pasar antes por un búfer.
-    const qint64 tamano = archivo.size();
-    QByteArray leidos;
-    std::span<const std::uint8_t> bytes;
-    if (const uchar* mapa = tamano > 0 ? archivo.map(0, tamano) : nullptr) {
-        bytes = std::span(mapa, static_cast<std::size_t>(tamano));
-    } else {
-        leidos = archivo.readAll();
-        if (archivo.error() != QFileDevice::NoError)
-            return R::Fallo("no se puede leer: " + archivo.errorString().toStdString());
-        bytes = std::span(reinterpret_cast<const std::uint8_t*>(leidos.constData()),
-                          static_cast<std::size_t>(leidos.size()));
-    }
+    // Leído a un búfer y no proyectado en memoria: un archivo que otro
+    // programa acorta mientras se lee mataría el proceso con SIGBUS.
+    const QByteArray leidos = archivo.readAll();
+    if (archivo.error() != QFileDevice::NoError)
+        return R::Fallo("no se puede leer: " + archivo.errorString().toStdString());
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(leidos.constData()),
+                                              static_cast<std::size_t>(leidos.size()));
     if (DetectarFormato(bytes.first(std::min<std::size_t>(bytes.size(), 16))) == FormatoImagen::Bmp &&
         BmpCompleto(bytes))
         if (auto m = DecodificarBmpSencillo(bytes))
