@@ -108,7 +108,10 @@ std::vector<std::uint8_t> JpegSintetico(std::size_t datos)
 {
     std::vector<std::uint8_t> b = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0, 1, 1, 0, 0, 1, 0, 1, 0, 0};
     const std::uint8_t sos[] = {0xFF, 0xDA, 0x00, 0x0C, 3, 1, 0, 2, 0x11, 3, 0x11, 0, 63, 0};
-    b.insert(b.end(), std::begin(sos), std::end(sos));
+    // Byte a byte: insert de un intervalo da en GCC 12 -O3 falsos avisos de
+    // desbordamiento.
+    for (const std::uint8_t v : sos)
+        b.push_back(v);
     std::mt19937 azar(7);
     for (std::size_t i = 0; i < datos; ++i) {
         const auto v = static_cast<std::uint8_t>(azar());
@@ -143,7 +146,8 @@ std::vector<std::uint8_t> GifSintetico(std::size_t datos)
 {
     std::vector<std::uint8_t> b = {'G', 'I', 'F', '8', '9', 'a', 0x10, 0x00, 0x10, 0x00, 0x00, 0, 0};
     const std::uint8_t descriptor[] = {0x2C, 0, 0, 0, 0, 0x10, 0, 0x10, 0, 0x00, 8};
-    b.insert(b.end(), std::begin(descriptor), std::end(descriptor));
+    for (const std::uint8_t v : descriptor)
+        b.push_back(v);
     for (std::size_t hecho = 0; hecho < datos; hecho += 255) {
         b.push_back(255);
         b.resize(b.size() + 255, 0x55);
