@@ -41,13 +41,29 @@ const char* NombreQt(FormatoImagen f)
     }
 }
 
+// El lector de GIF de Qt deja en una imagen RGB32 el cuarto byte de los
+// colores de la paleta tal cual (a 0 en el transparente aunque el fotograma no
+// use transparencia), y el resto del programa cuenta con 255.
+void OpacarCuarto(QImage& q)
+{
+    for (int y = 0; y < q.height(); ++y) {
+        auto* fila = reinterpret_cast<std::uint32_t*>(q.scanLine(y));
+        for (int x = 0; x < q.width(); ++x)
+            fila[x] |= 0xFF000000u;
+    }
+}
+
 // Toma la QImage decodificada como imagen del motor sin copiar sus píxeles.
-Imagen AdoptarQImage(QImage q)
+// El decodificador de JPEG siempre escribe el cuarto byte a 255, y es el que
+// lee las imágenes grandes: a él no se le repasa.
+Imagen AdoptarQImage(QImage q, FormatoImagen origen)
 {
     const bool conAlfa = q.hasAlphaChannel();
     const auto formato = conAlfa ? QImage::Format_ARGB32 : QImage::Format_RGB32;
     if (q.format() != formato)
         q.convertTo(formato);
+    if (!conAlfa && origen != FormatoImagen::Jpeg)
+        OpacarCuarto(q);
     auto dueno = std::make_shared<QImage>(std::move(q));
     auto img = ImagenBGRA::Adoptar(dueno->width(), dueno->height(), dueno, dueno->bits());
     if (conAlfa)
@@ -98,7 +114,7 @@ ResultadoImagen DecodificarConQt(const QByteArray& datos, FormatoImagen formato)
         return ResultadoImagen::Fallo("imagen " + std::string(NombreFormato(formato)) + " dañada o incompleta");
     if (qint64{q.width()} * q.height() > LimitePixeles)
         return ResultadoImagen::Fallo("la imagen es demasiado grande");
-    return ResultadoImagen::Ok(AdoptarQImage(std::move(q)));
+    return ResultadoImagen::Ok(AdoptarQImage(std::move(q), formato));
 }
 
 } // namespace

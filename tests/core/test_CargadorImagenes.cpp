@@ -116,6 +116,18 @@ TEST(CargadorImagenes, GifDaElPrimerFotogramaEIcoSuImagen)
     EXPECT_EQ(ico.Valor()->Pixel(12, 12), RGB(0, 255, 0));
 }
 
+// Un GIF cuya paleta lleva el cuarto byte a 0 en un color: Qt lo deja así en
+// una imagen sin canal alfa, y el resto del programa cuenta con 255.
+TEST(CargadorImagenes, GifSinTransparenciaSaleOpaco)
+{
+    const auto r = CargarImagen(Datos + QStringLiteral("/cuarto_byte_a_cero.gif"));
+    ASSERT_TRUE(r) << r.Error();
+    const auto& img = *r.Valor();
+    EXPECT_EQ(img.Pixel(1, 0), RGB(255, 255, 255));
+    for (std::size_t i = 3; i < img.Bytes(); i += 4)
+        ASSERT_EQ(img.Datos()[i], 255) << i;
+}
+
 TEST(CargadorImagenes, FotogramaSinTerminadorConNombreBmp)
 {
     // Como lo deja el corte de un GIF: el prefijo y el segundo fotograma, sin
