@@ -155,6 +155,10 @@ int EjecutarFiltro(const QStringList& argumentos)
                             qint64{std::numeric_limits<std::int32_t>::max()}, p))
             return *llamada.Salida();
         parametro = static_cast<std::int32_t>(p);
+        if (const auto motivo = ParametroSinResultado(elegido.filtro->Numero, parametro); !motivo.empty())
+            return ErrorLlamada(Orden, QStringLiteral("con --parametro %1, «%2» %3")
+                                           .arg(parametro)
+                                           .arg(Q(elegido.filtro->Titulo), Q(motivo)));
     } else if (elegido.filtro->ValorMenu) {
         parametro = *elegido.filtro->ValorMenu;
     } else if (elegido.filtro->Numero == NumeroIntercambioRGB) {

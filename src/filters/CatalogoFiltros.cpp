@@ -55,6 +55,24 @@ const FiltroCatalogo* BuscarFiltro(int numero)
     return &CatalogoFiltros[static_cast<std::size_t>(numero - 1)];
 }
 
+std::string_view ParametroSinResultado(int numero, std::int32_t parametro)
+{
+    const auto motivo = [](CuentaVecindad c) -> std::string_view {
+        switch (c) {
+        case CuentaVecindad::DivideEntreCero: return "dividiría entre cero";
+        case CuentaVecindad::NoCabe: return "su cuenta no cabe en 32 bits";
+        case CuentaVecindad::Cabe: break;
+        }
+        return {};
+    };
+    switch (numero) {
+    case 1: return motivo(CuentaNitidez(parametro));
+    case 6: return motivo(CuentaRealceBorde(parametro));
+    case 17: return ContrasteConResultado(parametro) ? std::string_view{} : "su cuenta no cabe en 32 bits";
+    default: return {};
+    }
+}
+
 std::array<FiltroConfig, 33> ConfigurarFiltros()
 {
     std::array<FiltroConfig, 33> tabla{};

@@ -34,6 +34,11 @@ extern const std::array<FiltroCatalogo, 32> CatalogoFiltros;
 
 const FiltroCatalogo* BuscarFiltro(int numero);
 
+// Por qué el filtro no tiene resultado con ese parámetro (y entonces no toca
+// la imagen), o vacío si lo tiene. Solo fuera de los rangos del diálogo y de
+// los valores del menú: dividir entre cero, o una cuenta que no cabe en 32 bits.
+std::string_view ParametroSinResultado(int numero, std::int32_t parametro);
+
 // TablaFiltros: lo que guarda ConfigurarFiltros de cada número.
 struct FiltroConfig {
     bool TieneParametro = false;

@@ -400,14 +400,14 @@ void FiltroGrises(ContextoFiltro& c, std::int32_t)
 void FiltroBrillo(ContextoFiltro& c, std::int32_t parametro)
 {
     c.Progreso = 0;
-    const double f = FactorSimple((parametro + 100) / 100.0);
+    const double f = FactorSimple((parametro + 100.0) / 100.0);
     TablaCanal t{};
     for (int i = 0; i <= 255; ++i) {
         const int v = Limitar(RedondearPar(i * f));
         c.TablaValores[static_cast<std::size_t>(i)] = v;
         t[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v);
     }
-    CambiarConTabla(c, t, PistaRacional{parametro + 100, 0, 0});
+    CambiarConTabla(c, t, PistaRacional{std::int64_t{parametro} + 100, 0, 0});
 }
 
 void FiltroIntercambioRGB(ContextoFiltro& c, std::int32_t parametro)
@@ -426,15 +426,25 @@ void FiltroIntercambioRGB(ContextoFiltro& c, std::int32_t parametro)
     intercambios[parametro >= 1 && parametro <= 5 ? static_cast<std::size_t>(parametro) : 0](c);
 }
 
+bool ContrasteConResultado(std::int32_t parametro)
+{
+    // Cada valor de la tabla es a lo sumo 255 × |f| + 256; con eso bajo 2^29,
+    // lo que Redistribuir mueve entre los tres canales cabe en 32 bits.
+    const double f = FactorSimple((parametro + 100.0) / 100.0);
+    return 255.0 * std::abs(f) + 256.0 <= static_cast<double>(1 << 29);
+}
+
 void FiltroContraste(ContextoFiltro& c, std::int32_t parametro)
 {
+    if (!ContrasteConResultado(parametro))
+        return;
     c.Progreso = 0;
     auto& t = c.TablaValores;
     LlenarTablaGrises(t);
     const std::int32_t m = MediaGris(c.Pixeles.Destino, t);
     // La tabla de canal pisa las primeras entradas de G3, que ya no hace falta.
     // No se limita: lo que se salga se reparte después entre los canales.
-    const double f = FactorSimple((parametro + 100) / 100.0);
+    const double f = FactorSimple((parametro + 100.0) / 100.0);
     bool todoDentro = true;
     for (int i = 0; i <= 255; ++i) {
         const auto v = static_cast<std::int32_t>(RedondearPar((i - m) * f + m));
@@ -447,7 +457,7 @@ void FiltroContraste(ContextoFiltro& c, std::int32_t parametro)
         TablaCanal t8{};
         for (std::size_t i = 0; i <= 255; ++i)
             t8[i] = static_cast<std::uint8_t>(t[i]);
-        CambiarConTabla(c, t8, PistaRacional{parametro + 100, -std::int64_t{m} * parametro, static_cast<std::uint8_t>(std::clamp(m, 0, 255))}, 95, 5);
+        CambiarConTabla(c, t8, PistaRacional{std::int64_t{parametro} + 100, -std::int64_t{m} * parametro, static_cast<std::uint8_t>(std::clamp(m, 0, 255))}, 95, 5);
         return;
     }
     std::array<std::int32_t, 256> tc{};

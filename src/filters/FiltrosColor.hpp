@@ -17,6 +17,9 @@ void FiltroBrillo(ContextoFiltro& c, std::int32_t parametro);
 // parametro 1..5: "RGB -> BRG", "GBR", "RBG", "BGR", "GRB"; otro no cambia nada.
 void FiltroIntercambioRGB(ContextoFiltro& c, std::int32_t parametro);
 void FiltroContraste(ContextoFiltro& c, std::int32_t parametro);
+// Con un factor tan grande que la tabla se sale de lo que el reparto cuenta
+// en 32 bits no hay resultado, y el filtro no toca la imagen.
+bool ContrasteConResultado(std::int32_t parametro);
 void FiltroSaturacion(ContextoFiltro& c, std::int32_t parametro);
 // parametro 1..100 es el gamma; 0 (el valor del menú) da un exponente infinito.
 void FiltroGamma(ContextoFiltro& c, std::int32_t parametro);

@@ -172,7 +172,7 @@ std::int64_t RedondearParSinSaltos(double x)
 void FiltroRuido(ContextoFiltro& c, std::int32_t parametro)
 {
     BuferesFiltro& b = c.Pixeles;
-    const int p = parametro;
+    const double p = parametro;
     const double amplitud = 2 * p + 1;
     const std::size_t bytes = BytesFila(b);
     PorFilas(c, 1, b.H, [&](int y) {
@@ -278,8 +278,9 @@ void FiltroFotoAntigua(ContextoFiltro& c, std::int32_t)
 void FiltroPixelizar(ContextoFiltro& c, std::int32_t parametro)
 {
     BuferesFiltro& b = c.Pixeles;
-    // Un bloque de menos de un píxel no tiene sentido; el de uno deja la imagen igual.
-    const int n = std::max(parametro, 1);
+    // Un bloque de menos de un píxel no tiene sentido; el de uno deja la imagen
+    // igual, y uno mayor que la imagen es la imagen entera.
+    const int n = std::clamp(parametro, 1, std::max({b.W, b.H, 1}));
     const std::size_t bytes = BytesFila(b);
     // Las sumas de cada columna de bytes sobre las filas de la franja de
     // bloques actual, y la fila que se repite en todas sus filas.

@@ -271,8 +271,35 @@ private:
 
 } // namespace
 
+namespace {
+
+// (a × v − b × N8) \ divisor, con v en 0..255 y N8 en 0..2040.
+CuentaVecindad CuentaDeDivision(std::int64_t a, std::int64_t b, std::int64_t divisor)
+{
+    if (divisor == 0)
+        return CuentaVecindad::DivideEntreCero;
+    const std::int64_t centro = 255 * a;
+    const std::int64_t menor = std::min<std::int64_t>(0, centro) - b * 2040;
+    const std::int64_t mayor = std::max<std::int64_t>(0, centro);
+    return menor >= INT32_MIN && mayor <= INT32_MAX ? CuentaVecindad::Cabe : CuentaVecindad::NoCabe;
+}
+
+} // namespace
+
+CuentaVecindad CuentaNitidez(std::int32_t parametro)
+{
+    return CuentaDeDivision(std::int64_t{parametro} + 24, 2, std::int64_t{parametro} + 8);
+}
+
+CuentaVecindad CuentaRealceBorde(std::int32_t parametro)
+{
+    return CuentaDeDivision(std::int64_t{parametro} + 9, 1, std::int64_t{parametro} + 1);
+}
+
 void FiltroNitidez(ContextoFiltro& c, std::int32_t parametro)
 {
+    if (CuentaNitidez(parametro) != CuentaVecindad::Cabe)
+        return;
     EnSuSitio<2>(parametro + 24, parametro + 8).Aplicar(c);
 }
 
@@ -313,6 +340,8 @@ void FiltroDifuminar(ContextoFiltro& c, std::int32_t parametro)
 
 void FiltroRealceBorde(ContextoFiltro& c, std::int32_t parametro)
 {
+    if (CuentaRealceBorde(parametro) != CuentaVecindad::Cabe)
+        return;
     EnSuSitio<1>(parametro + 9, parametro + 1).Aplicar(c);
 }
 

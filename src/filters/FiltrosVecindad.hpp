@@ -13,6 +13,11 @@ namespace zentipo {
 
 // Nº 1. P en 0..100.
 void FiltroNitidez(ContextoFiltro& c, std::int32_t parametro);
+// Nitidez y Realce solo del borde dividen por P + 8 y P + 1, y su cuenta es
+// de 32 bits: fuera de ahí no tienen resultado, y el filtro no toca la imagen.
+enum class CuentaVecindad { Cabe, DivideEntreCero, NoCabe };
+CuentaVecindad CuentaNitidez(std::int32_t parametro);
+CuentaVecindad CuentaRealceBorde(std::int32_t parametro);
 // Nº 3. Sin parámetro: la media de los 8 vecinos, sin contar el píxel.
 void FiltroDesenfocar(ContextoFiltro& c, std::int32_t parametro);
 // Nº 4. P en 0..100: cada píxel toma otro a una distancia sorteada con c.Azar.

@@ -1,8 +1,11 @@
 #include "filters/Despachador.hpp"
 
+#include "filters/CatalogoFiltros.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -156,6 +159,64 @@ TEST(Despachador, DaLoMismoQueConLosDosBuferesLlenos)
             }
         }
     }
+}
+
+// Cualquier número de 32 bits llega desde la línea de órdenes. Con los que no
+// dan cuenta (dividir entre cero, salirse de 32 bits) el filtro deja la imagen
+// como estaba; con los demás corre. Bajo UBSan, cualquier desbordamiento para.
+TEST(Despachador, CualquierParametroDe32BitsEsSeguro)
+{
+    std::mt19937 azar(7);
+    ImagenBGRA original(9, 6, 0);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 9; ++x)
+            original.PonerPixel(x, y, static_cast<Color>(azar() & 0xFFFFFF));
+    const std::int32_t extremos[] = {INT32_MIN, INT32_MIN + 1, -8421505, -100000, -256, -101, -9, -8,
+                                     -1, 0, 101, 256, 65536, 8421480, INT32_MAX - 100, INT32_MAX};
+    for (const auto& f : CatalogoFiltros) {
+        if (!f.Ejecutar)
+            continue;
+        for (const std::int32_t p : extremos) {
+            DespachadorFiltros d;
+            ImagenBGRA img = original;
+            ASSERT_TRUE(d.Aplicar(f.Numero, img, p)) << f.Numero << " " << p;
+            if (ParametroSinResultado(f.Numero, p).empty())
+                continue;
+            for (int y = 0; y < 6; ++y)
+                for (int x = 0; x < 9; ++x)
+                    ASSERT_EQ(img.Pixel(x, y), original.Pixel(x, y)) << f.Numero << " " << p;
+        }
+    }
+}
+
+TEST(Despachador, LosParametrosSinResultado)
+{
+    struct Caso {
+        int numero;
+        std::int32_t p;
+        bool tiene;
+    };
+    for (const auto& c : {Caso{1, -8, false}, Caso{1, -7, true}, Caso{1, 8421480, true}, Caso{1, 8421481, false},
+                          Caso{1, INT32_MIN, false}, Caso{6, -1, false}, Caso{6, 0, true}, Caso{6, INT32_MAX, false},
+                          Caso{17, -100, true}, Caso{17, 100, true}, Caso{17, 200000000, true},
+                          Caso{17, INT32_MAX, false}, Caso{17, INT32_MIN, false}, Caso{15, INT32_MAX, true},
+                          Caso{14, INT32_MAX, true}, Caso{29, INT32_MIN, true}})
+        EXPECT_EQ(ParametroSinResultado(c.numero, c.p).empty(), c.tiene) << c.numero << " " << c.p;
+}
+
+// Un bloque mayor que la imagen es la imagen entera, también con el mayor entero.
+TEST(Despachador, PixelizarConUnBloqueEnorme)
+{
+    ImagenBGRA a(5, 3, 0);
+    for (int i = 0; i < 15; ++i)
+        a.PonerPixel(i % 5, i / 5, RGB(i * 10, 255 - i * 10, i));
+    ImagenBGRA b = a;
+    DespachadorFiltros d;
+    d.Aplicar(15, a, 5);
+    d.Aplicar(15, b, INT32_MAX);
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(a.Pixel(i % 5, i / 5), b.Pixel(i % 5, i / 5));
+    EXPECT_EQ(a.Pixel(0, 0), a.Pixel(4, 2));
 }
 
 TEST(Despachador, UnVectorQueNoMideLaImagenNoSeAcepta)
