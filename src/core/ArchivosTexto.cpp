@@ -24,9 +24,14 @@ std::string TextoDesdeSistema(const QByteArray& bytes)
 #ifdef Q_OS_WIN
     return bytes.toStdString();
 #else
-    const std::string_view vista(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    // Lo que no es UTF-8 de principio a fin es un archivo hecho en Windows.
-    return EsUtf8(vista) ? Utf8AWin1252(vista) : std::string(vista);
+    std::string_view vista(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    // Lo que no es UTF-8 de principio a fin es un archivo hecho en Windows. En
+    // UTF-8, la marca de orden de bytes del principio no es texto.
+    if (!EsUtf8(vista))
+        return std::string(vista);
+    if (vista.substr(0, 3) == "\xEF\xBB\xBF")
+        vista.remove_prefix(3);
+    return Utf8AWin1252(vista);
 #endif
 }
 
@@ -39,21 +44,64 @@ QByteArray MarcaPaginaHtml()
 #endif
 }
 
+bool EsDestinoEspecial(const QString& ruta)
+{
+    const QFileInfo info(ruta);
+    return info.exists() && !info.isFile() && !info.isDir();
+}
+
+ArchivoSalida::ArchivoSalida(const QString& ruta) : ruta_(ruta) {}
+
+ArchivoSalida::~ArchivoSalida()
+{
+    // Sin confirmar, QSaveFile borra su temporal al destruirse.
+    if (auto* guardado = dynamic_cast<QSaveFile*>(archivo_.get()))
+        guardado->cancelWriting();
+}
+
+QString ArchivoSalida::Abrir()
+{
+    if (QFileInfo(ruta_).isDir())
+        return QStringLiteral("es una carpeta");
+    if (EsDestinoEspecial(ruta_))
+        archivo_ = std::make_unique<QFile>(ruta_);
+    else
+        archivo_ = std::make_unique<QSaveFile>(ruta_);
+    if (!archivo_->open(QIODevice::WriteOnly))
+        return archivo_->errorString();
+    return {};
+}
+
+void ArchivoSalida::Escribir(const QByteArray& datos)
+{
+    if (error_.isEmpty() && archivo_->write(datos) != datos.size())
+        error_ = archivo_->errorString();
+}
+
+QString ArchivoSalida::Confirmar()
+{
+    if (!error_.isEmpty())
+        return error_;
+    if (auto* guardado = dynamic_cast<QSaveFile*>(archivo_.get())) {
+        if (!guardado->commit())
+            return guardado->errorString();
+        return {};
+    }
+    if (!archivo_->flush())
+        return archivo_->errorString();
+    archivo_->close();
+    if (archivo_->error() != QFileDevice::NoError)
+        return archivo_->errorString();
+    return {};
+}
+
 QString EscribirArchivo(const QString& ruta, const QByteArray& datos)
 {
-    if (QFileInfo(ruta).isDir())
-        return QStringLiteral("es una carpeta");
-    QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly))
-        return archivo.errorString();
-    if (archivo.write(datos) != datos.size()) {
-        const QString error = archivo.errorString();
-        archivo.cancelWriting();
+    ArchivoSalida archivo(ruta);
+    if (QString error = archivo.Abrir(); !error.isEmpty())
         return error;
-    }
-    if (!archivo.commit())
-        return archivo.errorString();
-    return {};
+    archivo.Escribir(datos);
+    return archivo.Confirmar();
 }
 
 Resultado<QByteArray> LeerArchivo(const QString& ruta, qint64 limite)

@@ -8,19 +8,49 @@
 #include "core/Resultado.hpp"
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace zentipo {
 
 QByteArray TextoSistema(std::string_view win1252);
-// Lo contrario. Un archivo que no es UTF-8 válido se toma tal cual como Windows-1252.
+// Lo contrario. Un archivo que no es UTF-8 válido se toma tal cual como
+// Windows-1252; en uno que sí, una marca de orden de bytes al principio se quita.
 std::string TextoDesdeSistema(const QByteArray& bytes);
 
 // Marca de orden de bytes con que empiezan las páginas HTML en UTF-8.
 QByteArray MarcaPaginaHtml();
+
+// Si la ruta nombra algo que existe sin ser un archivo normal ni una carpeta:
+// una tubería, un dispositivo, /dev/stdout. Eso se escribe directamente, porque
+// el temporal renombrado lo sustituiría por un archivo.
+bool EsDestinoEspecial(const QString& ruta);
+
+// Un archivo que se escribe de una vez, a trozos: con QSaveFile salvo sobre un
+// destino especial, donde se escribe en él mismo.
+class ArchivoSalida {
+public:
+    explicit ArchivoSalida(const QString& ruta);
+    ~ArchivoSalida();
+    ArchivoSalida(const ArchivoSalida&) = delete;
+    ArchivoSalida& operator=(const ArchivoSalida&) = delete;
+
+    // Vacío si se puede escribir, o el motivo.
+    QString Abrir();
+    // Un trozo que no se escribe entero se recuerda y falla Confirmar.
+    void Escribir(const QByteArray& datos);
+    // Vacío si todo llegó: solo entonces el archivo toma su nombre.
+    QString Confirmar();
+
+private:
+    QString ruta_;
+    std::unique_ptr<QFileDevice> archivo_;
+    QString error_;
+};
 
 // Devuelve vacío si todo fue bien, o el motivo del fallo.
 QString EscribirArchivo(const QString& ruta, const QByteArray& datos);

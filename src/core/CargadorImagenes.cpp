@@ -1,5 +1,6 @@
 #include "core/CargadorImagenes.hpp"
 
+#include "core/ArchivosTexto.hpp"
 #include "core/FormatoImagen.hpp"
 #include "core/LectorWmf.hpp"
 #include "core/ReservaGrande.hpp"
@@ -324,8 +325,15 @@ QString GuardarBmp24(const QString& ruta, const std::uint8_t* bgra, int ancho, i
         return QStringLiteral("la imagen no cabe en un BMP");
     // Al lado, con otro nombre, y renombrado al acabar: la sustitución es de
     // una vez, como con QSaveFile, pero sin esperar a que el disco confirme
-    // cada byte (eso, para 72 MB, se lleva más que todo lo demás).
+    // cada byte (eso, para 72 MB, se lleva más que todo lo demás). Sobre una
+    // tubería o un dispositivo se escribe en él mismo.
+    const bool directo = EsDestinoEspecial(ruta);
     QFile archivo;
+    if (directo) {
+        archivo.setFileName(ruta);
+        if (!archivo.open(QIODevice::WriteOnly))
+            return archivo.errorString();
+    }
     for (int intento = 0; !archivo.isOpen(); ++intento) {
         if (intento == 16)
             return archivo.errorString();
@@ -367,6 +375,8 @@ QString GuardarBmp24(const QString& ruta, const std::uint8_t* bgra, int ancho, i
     archivo.close();
     if (bien && archivo.error() != QFileDevice::NoError)
         error = archivo.errorString();
+    if (directo)
+        return error;
     if (error.isEmpty()) {
         std::error_code e;
         std::filesystem::rename(std::filesystem::path(archivo.fileName().toStdU16String()),

@@ -2,8 +2,6 @@
 
 #include "core/ArchivosTexto.hpp"
 
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace zentipo {
 
@@ -15,17 +13,13 @@ QString EscribirPagina(const QString& ruta, const std::string& paginaWin1252)
 QString EscribirPaginaWebArt(const QString& ruta, const ImagenBGRA& imagen, const OpcionesWebArt& opciones,
                              EstadoWebArt& estado, const std::function<void(int)>& progreso)
 {
-    if (QFileInfo(ruta).isDir())
-        return QStringLiteral("es una carpeta");
-    QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly))
-        return archivo.errorString();
-    archivo.write(MarcaPaginaHtml());
+    ArchivoSalida archivo(ruta);
+    if (QString error = archivo.Abrir(); !error.isEmpty())
+        return error;
+    archivo.Escribir(MarcaPaginaHtml());
     GenerarPaginaWebArt(
-        imagen, opciones, estado, [&](std::string_view trozo) { archivo.write(TextoSistema(trozo)); }, progreso);
-    if (!archivo.commit())
-        return archivo.errorString();
-    return {};
+        imagen, opciones, estado, [&](std::string_view trozo) { archivo.Escribir(TextoSistema(trozo)); }, progreso);
+    return archivo.Confirmar();
 }
 
 } // namespace zentipo

@@ -43,6 +43,10 @@ el 16 sin --parametro|2|--parametro|16 $mosaico $tmp/x.png
 un parámetro de más de 32 bits|2|2147483648|2 $mosaico $tmp/x.png --parametro 2147483648
 una semilla negativa|2|--semilla|29 $mosaico $tmp/x.png --semilla -1
 un espejo con parámetro|2|--parametro|EspejoDenI $mosaico $tmp/x.png --parametro 1
+Nitidez con -8 divide entre cero|2|-8|1 $mosaico $tmp/x.png --parametro -8
+Realce del borde con -1 divide entre cero|2|-1|6 $mosaico $tmp/x.png --parametro -1
+Nitidez con una cuenta de más de 32 bits|2|2147483647|1 $mosaico $tmp/x.png --parametro 2147483647
+Contraste con una cuenta de más de 32 bits|2|-2147483648|17 $mosaico $tmp/x.png --parametro -2147483648
 --listar con argumentos|2|--listar|--listar 2
 una entrada que no está|1|«$tmp/no.bmp»|2 $tmp/no.bmp $tmp/x.png
 una entrada que no es una imagen|1|«$datos/malos/jpeg_cortado.jpg»|2 $datos/malos/jpeg_cortado.jpg $tmp/x.png
@@ -72,6 +76,25 @@ done
 [ "$(filas "$tmp/2.bmp")" != "$(filas "$mosaico")" ] || falla "el negativo no cambia nada"
 filtro 2 "$tmp/2.bmp" "$tmp/2x2.bmp"
 [ "$(filas "$tmp/2x2.bmp")" = "$(filas "$mosaico")" ] || falla "dos negativos no devuelven el mosaico"
+
+# Los enteros extremos que sí tienen cuenta: un bloque mayor que la imagen es
+# la imagen entera, y el brillo y el ruido no se desbordan.
+filtro 15 "$mosaico" "$tmp/pix7.bmp" --parametro 7
+filtro 15 "$mosaico" "$tmp/pixmax.bmp" --parametro 2147483647
+cmp -s "$tmp/pix7.bmp" "$tmp/pixmax.bmp" || falla "Pixelizar con el mayor entero no es un solo bloque"
+filtro 14 "$mosaico" "$tmp/brillomax.bmp" --parametro 2147483647
+filtro 29 "$mosaico" "$tmp/ruidomin.bmp" --parametro -2147483648
+
+# Una tubería con nombre de imagen se escribe por dentro, en los dos formatos.
+for f in bmp png; do
+    mkfifo "$tmp/tubo.$f"
+    cat "$tmp/tubo.$f" >"$tmp/leido.$f" &
+    filtro 2 "$mosaico" "$tmp/tubo.$f"
+    wait
+    [ -p "$tmp/tubo.$f" ] || falla "la tubería .$f ha pasado a ser un archivo"
+    filtro 2 "$mosaico" "$tmp/directo.$f"
+    cmp -s "$tmp/leido.$f" "$tmp/directo.$f" || falla "por la tubería .$f no llega la imagen"
+done
 
 # Sin --parametro, el valor del menú: Brillo pasa 10.
 filtro 14 "$mosaico" "$tmp/brillo.bmp"
