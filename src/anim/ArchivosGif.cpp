@@ -8,21 +8,35 @@
 #include <QDir>
 #include <QFile>
 
+#include <optional>
+
 
 namespace zentipo {
 
 Resultado<int> DividirGIF(const QString& ruta, const QString& carpeta, bool carpetaPropia)
 {
     using R = Resultado<int>;
+    // La carpeta del usuario no se crea ni se toca por un GIF que no se lee;
+    // en la propia, como siempre, se borra antes de leer.
+    std::optional<Resultado<QByteArray>> leido;
+    if (!carpetaPropia && !*(leido = LeerArchivo(ruta)))
+        return R::Fallo(leido->Error());
     QDir dir(carpeta);
     if (!dir.exists() && !QDir().mkpath(carpeta))
         return R::Fallo("no se puede crear la carpeta " + Utf8DesdeQ(carpeta));
-    // Los errores al borrar no cuentan: un archivo en uso se queda.
-    const QString patron = carpetaPropia ? QStringLiteral("*.[bB][mM][pP]") : QStringLiteral("Fotograma *.[bB][mM][pP]");
-    for (const QString& viejo : dir.entryList({patron}, QDir::Files))
-        dir.remove(viejo);
-
-    const auto datos = LeerArchivo(ruta);
+    // Los errores al borrar no cuentan: un archivo en uso se queda. En la
+    // carpeta del usuario solo los nombres que el corte escribe, con sus
+    // mayúsculas: en Linux «FOTOGRAMA 01.BMP» es otro archivo.
+    if (carpetaPropia) {
+        for (const QString& viejo : dir.entryList({QStringLiteral("*.bmp")}, QDir::Files))
+            dir.remove(viejo);
+    } else {
+        for (const QString& viejo : dir.entryList({QStringLiteral("Fotograma *.bmp")}, QDir::Files | QDir::CaseSensitive))
+            dir.remove(viejo);
+    }
+    if (!leido)
+        leido = LeerArchivo(ruta);
+    const auto& datos = *leido;
     if (!datos)
         return R::Fallo(datos.Error());
     const QByteArray& b = datos.Valor();
@@ -33,10 +47,15 @@ Resultado<int> DividirGIF(const QString& ruta, const QString& carpeta, bool carp
         // Los fotogramas se escriben sin más: son de paso y se vuelven a hacer
         // en cada corte, no merecen la escritura segura (y lenta) de un documento.
         const QString destino = UnirRuta(carpeta, QDesdeUtf8(NombreFotograma(i)));
+        // Lo que no cabe en el disco solo se sabe al vaciar el búfer y cerrar.
         QFile archivo(destino);
-        if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            archivo.write(fotograma.data(), static_cast<qint64>(fotograma.size())) !=
-                static_cast<qint64>(fotograma.size()))
+        const bool escrito = archivo.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                             archivo.write(fotograma.data(), static_cast<qint64>(fotograma.size())) ==
+                                 static_cast<qint64>(fotograma.size()) &&
+                             archivo.flush();
+        if (escrito)
+            archivo.close();
+        if (!escrito || archivo.error() != QFileDevice::NoError)
             return R::Fallo("no se puede escribir " + Utf8DesdeQ(destino) + ": " + Utf8DesdeQ(archivo.errorString()));
     }
     return R::Ok(static_cast<int>(corte.Fotogramas()));

@@ -1,7 +1,7 @@
 #pragma once
-// El recorrido de un AnimArt: cada imagen se carga, se convierte en escala de
-// grises con las opciones dadas y se escribe como un bloque de la página. Lo
-// usan la ventana y la línea de órdenes.
+// El recorrido de un AnimArt: cada imagen se carga, se convierte con las
+// opciones dadas (la ventana, siempre en escala de grises) y se escribe como
+// un bloque de la página. Lo usan la ventana y la línea de órdenes.
 
 #include "ascii/AsciiAntialias.hpp"
 #include "ascii/Conversion.hpp"

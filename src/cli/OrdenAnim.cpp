@@ -6,11 +6,14 @@
 #include "anim/EscritorAnimArt.hpp"
 #include "ascii/Conversion.hpp"
 #include "ascii/RecursosAscii.hpp"
+#include "cli/OpcionesArte.hpp"
 #include "cli/OpcionesTabla.hpp"
 #include "cli/Ordenes.hpp"
+#include "core/FormatoImagen.hpp"
 #include "core/TextoQt.hpp"
 #include "core/Ubicaciones.hpp"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -21,16 +24,27 @@ namespace {
 constexpr Opcion OpcionesAnim[] = {
     {"salida", 'o', "PAGINA", "la página que se escribe (hace falta)"},
     {"fotogramas", 0, "LISTA", "con un GIF, los fotogramas que entran: 1,3,5 (todos si no se dice)"},
-    {"ancho", 0, "N", "ancho en caracteres, 1 a 4000 (si no, según la pantalla)"},
-    {"luminosidad", 0, "L", "de -100 a 100 (0 si no se dice)"},
 };
 
 const DefinicionOrden Orden{
     "anim", "ORIGEN -o PAGINA [opciones]",
-    "Escribe una página AnimArt: el AsciiArt en escala de grises de cada fotograma\n"
-    "de ORIGEN, un GIF animado o una carpeta de imágenes (*.bmp, *.gif, *.jpg,\n"
-    "*.jpeg, en orden alfabético).",
-    Unir({OpcionesAnim, OpcionesTabla}), "ORIGEN"};
+    "Escribe una página AnimArt: el AsciiArt de cada fotograma de ORIGEN, un GIF\n"
+    "animado o una carpeta de imágenes (*.bmp, *.gif, *.jpg, *.jpeg, en orden\n"
+    "alfabético), con las opciones de ascii (en escala de grises si no se dice,\n"
+    "como en la ventana).",
+    Unir({OpcionesAnim, OpcionesArte, OpcionesTabla}), "ORIGEN"};
+
+// Si el archivo empieza como un GIF: cualquier otro también tiene bytes
+// 0x21 0xF9 por azar, y el corte daría fotogramas que no son imágenes.
+bool EmpiezaComoGif(const QString& ruta)
+{
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::ReadOnly))
+        return true; // el corte dirá por qué no se lee
+    const QByteArray cabecera = archivo.read(16);
+    return DetectarFormato(std::span(reinterpret_cast<const std::uint8_t*>(cabecera.constData()),
+                                     static_cast<std::size_t>(cabecera.size()))) == FormatoImagen::Gif;
+}
 
 } // namespace
 
@@ -42,8 +56,7 @@ int EjecutarAnim(const QStringList& argumentos)
     OpcionesConversion opciones;
     AjustesTabla ajustes;
     int ancho = 0;
-    if (!llamada.Entero("ancho", 1, 4000, ancho) || !llamada.Entero("luminosidad", -100, 100, opciones.Luminosidad) ||
-        !LeerAjustesTabla(llamada, ajustes))
+    if (!LeerOpcionesArte(llamada, opciones, ancho) || !LeerAjustesTabla(llamada, ajustes))
         return *llamada.Salida();
     if (!llamada.Tiene("salida"))
         return ErrorLlamada(Orden, QStringLiteral("falta -o PAGINA"));
@@ -56,11 +69,19 @@ int EjecutarAnim(const QStringList& argumentos)
             return ErrorLlamada(Orden, QStringLiteral("--fotogramas solo vale con un GIF"));
         for (const QString& a : ImagenesDeCarpeta(origen))
             archivos << UnirRuta(origen, a);
+        // Como en la ventana: sin imágenes no hay página.
+        if (archivos.isEmpty())
+            return FalloTrabajo(Orden, QStringLiteral("la carpeta «%1» no tiene imágenes (*.bmp, *.gif, *.jpg, *.jpeg)")
+                                           .arg(origen));
     } else {
+        if (!EmpiezaComoGif(origen))
+            return FalloTrabajo(Orden, QStringLiteral("«%1» no es un GIF ni una carpeta").arg(origen));
         // El GIF se corta en una carpeta propia, que se borra al acabar.
         const auto n = DividirGIF(origen, privada.path(), true);
         if (!n)
             return FalloTrabajo(Orden, QStringLiteral("no se puede cortar «%1»: %2").arg(origen, QDesdeUtf8(n.Error())));
+        if (n.Valor() == 0)
+            return FalloTrabajo(Orden, QStringLiteral("«%1» no tiene ningún fotograma").arg(origen));
         std::vector<int> elegidos;
         if (llamada.Tiene("fotogramas")) {
             for (const QString& f : llamada.Valor("fotogramas").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -80,12 +101,20 @@ int EjecutarAnim(const QStringList& argumentos)
             archivos << UnirRuta(privada.path(), QDesdeUtf8(NombreFotograma(static_cast<std::size_t>(k))));
     }
 
+    PaletaBloques bloques;
+    if (opciones.Modo == static_cast<int>(ModoConversion::Antialias)) {
+        const QString datos = CarpetaDatosPredeterminada();
+        auto paleta = CargarPaleta3x2(datos);
+        if (!paleta)
+            return FalloPaleta3x2(Orden, datos, paleta.Error());
+        bloques = std::move(paleta).Valor();
+    }
     auto tabla = ConstruirTabla(ajustes);
     if (!tabla)
         return FalloTrabajo(Orden, QDesdeUtf8(tabla.Error()));
     opciones.AnchoCaracteres = ancho > 0 ? ancho : CalcularAnchoPantalla(ValorTamanoInicial, tabla.Valor().AnchoCelda);
     const QString salida = llamada.Valor("salida");
-    const QString error = EscribirAnimArt(salida, archivos, opciones, tabla.Valor(), PaletaBloques{});
+    const QString error = EscribirAnimArt(salida, archivos, opciones, tabla.Valor(), bloques);
     if (!error.isEmpty())
         return FalloTrabajo(Orden, QStringLiteral("no se puede escribir «%1»: %2").arg(salida, error));
     return 0;

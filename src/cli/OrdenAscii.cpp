@@ -3,6 +3,7 @@
 
 #include "ascii/Conversion.hpp"
 #include "ascii/RecursosAscii.hpp"
+#include "cli/OpcionesArte.hpp"
 #include "cli/OpcionesTabla.hpp"
 #include "cli/Ordenes.hpp"
 #include "core/ArchivosTexto.hpp"
@@ -17,15 +18,7 @@ namespace zentipo::cli {
 
 namespace {
 
-constexpr int AnchoMaximo = 4000;
-constexpr const char* Modos[] = {"grises", "bordes", "antialias"};
-
 constexpr Opcion OpcionesAscii[] = {
-    {"modo", 0, "MODO", "grises, bordes o antialias (grises si no se dice)"},
-    {"ancho", 0, "N", "ancho en caracteres, 1 a 4000 (si no, según la pantalla)"},
-    {"luminosidad", 0, "L", "de -100 a 100 (0 si no se dice); solo en grises"},
-    {"relleno", 0, nullptr, "dos puntos dentro de las formas; solo en bordes"},
-    {"sin-escalar", 0, nullptr, "la imagen ya está reducida: un píxel por celda"},
     {"salida", 'o', "ARCHIVO", "escribe el arte como lo guarda la ventana"},
 };
 
@@ -33,7 +26,7 @@ const DefinicionOrden Orden{
     "ascii", "IMAGEN [opciones] [-o ARCHIVO]",
     "Convierte IMAGEN (BMP, GIF, JPEG, PNG, ICO o WMF) en AsciiArt. Sin -o el\n"
     "arte sale por la salida estándar en UTF-8.",
-    Unir({OpcionesAscii, OpcionesTabla}), "IMAGEN"};
+    Unir({OpcionesArte, OpcionesAscii, OpcionesTabla}), "IMAGEN"};
 
 } // namespace
 
@@ -45,11 +38,8 @@ int EjecutarAscii(const QStringList& argumentos)
     OpcionesConversion opciones;
     AjustesTabla ajustes;
     int ancho = 0;
-    if (!llamada.Eleccion("modo", Modos, opciones.Modo) || !llamada.Entero("ancho", 1, AnchoMaximo, ancho) ||
-        !llamada.Entero("luminosidad", -100, 100, opciones.Luminosidad) || !LeerAjustesTabla(llamada, ajustes))
+    if (!LeerOpcionesArte(llamada, opciones, ancho) || !LeerAjustesTabla(llamada, ajustes))
         return *llamada.Salida();
-    opciones.Relleno = llamada.Tiene("relleno");
-    opciones.Escalar = !llamada.Tiene("sin-escalar");
 
     const QString ruta = llamada.Argumento();
     // Con una foto grande, decodificarla y medir los glifos de la fuente son
@@ -71,10 +61,7 @@ int EjecutarAscii(const QStringList& argumentos)
     PaletaBloques bloques;
     if (paleta) {
         if (!*paleta)
-            return FalloTrabajo(Orden, QStringLiteral("%1 («%2»: %3)")
-                                           .arg(QString::fromUtf8(MensajeSinPaleta3x2),
-                                                UnirRuta(datos, QString::fromUtf8(ArchivoPaleta3x2)),
-                                                QDesdeUtf8(paleta->Error())));
+            return FalloPaleta3x2(Orden, datos, paleta->Error());
         bloques = std::move(*paleta).Valor();
     }
     if (!tabla)

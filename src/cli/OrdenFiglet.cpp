@@ -14,6 +14,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <map>
 
 namespace zentipo::cli {
 
@@ -52,6 +53,26 @@ std::string QuitarCr(std::string_view arte)
         i = cr + 1;
     }
     return lf;
+}
+
+// El árbol como lo muestra la ventana: cada nodo bajo su padre, aunque en el
+// archivo venga después de otra categoría (una fuente cuelga de la última
+// subcategoría, no de la última categoría), y los hermanos en su orden.
+std::string ArbolCategorias(const std::vector<NodoCategoria>& nodos)
+{
+    std::multimap<std::string_view, const NodoCategoria*> hijos;
+    for (const auto& n : nodos)
+        hijos.emplace(n.Padre, &n);
+    std::string s;
+    const auto escribir = [&](const auto& yo, std::string_view padre, std::size_t nivel) -> void {
+        const auto [desde, hasta] = hijos.equal_range(padre);
+        for (auto i = desde; i != hasta; ++i) {
+            s.append(2 * nivel, ' ').append(Win1252AUtf8(i->second->Texto)).append("\n");
+            yo(yo, i->second->Clave, nivel + 1);
+        }
+    };
+    escribir(escribir, {}, 0);
+    return s;
 }
 
 // El arte en Windows-1252 con CR LF, como UTF-8 con LF.
@@ -113,18 +134,16 @@ int EjecutarFiglet(const QStringList& argumentos)
     if (llamada.Tiene("listar"))
         return EscribirSalida(Orden, lista.isEmpty() ? QByteArray() : (lista.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     if (llamada.Tiene("categorias")) {
-        std::string s;
-        for (const auto& n : LeerCategorias(carpeta)) {
-            const int nivel = n.Tipo == NodoCategoria::Nivel::Categoria ? 0
-                              : n.Tipo == NodoCategoria::Nivel::Subcategoria ? 1 : 2;
-            s.append(static_cast<std::size_t>(2 * nivel), ' ').append(Win1252AUtf8(n.Texto)).append("\n");
-        }
-        return EscribirSalida(Orden, QByteArray::fromStdString(s));
+        return EscribirSalida(Orden, QByteArray::fromStdString(ArbolCategorias(LeerCategorias(carpeta))));
     }
 
     const QString ruta = ElegirFuente(llamada.Valor("fuente"), carpeta, lista);
     if (ruta.isEmpty())
         return FalloTrabajo(Orden, QStringLiteral("no hay fuentes FIGlet en «%1»").arg(carpeta));
+    // La ventana carga un archivo vacío como una fuente sin glifos; aquí es
+    // un archivo de datos malo, como el de una cabecera que no vale.
+    if (const QFileInfo info(ruta); info.isFile() && info.size() == 0)
+        return FalloTrabajo(Orden, QStringLiteral("«%1» no es una fuente FIGlet: está vacía").arg(ruta));
     FuenteFiglet fuente;
     switch (CargarArchivoFiglet(fuente, ruta)) {
     case CargaArchivoFiglet::Bien: break;

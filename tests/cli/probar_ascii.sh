@@ -44,6 +44,9 @@ exacta "estadísticas de un archivo en Windows-1252" \
     estadisticas "$tmp/win1252.txt"
 exacta "estadísticas de un archivo en UTF-8" 'Caracteres\t2\nLineas\t1\nColumnas\t2\n€ (Cod. 128)\t1\nñ (Cod. 241)\t1\n' \
     estadisticas "$tmp/utf8.txt"
+{ printf '\xef\xbb\xbf'; cat "$tmp/utf8.txt"; } >"$tmp/marca.txt"
+exacta "estadísticas sin la marca de orden de bytes" 'Caracteres\t2\nLineas\t1\nColumnas\t2\n€ (Cod. 128)\t1\nñ (Cod. 241)\t1\n' \
+    estadisticas "$tmp/marca.txt"
 
 # En negativo el negro es el espacio (la fila negra se quita) y el blanco el
 # carácter más denso, el mismo que densidades da al nivel 255.

@@ -22,6 +22,15 @@ z() { "$zentipo" figlet --carpeta-fuentes "$fuentes" "$@"; }
 
 igual "lista" "$(z --listar)" $'dos.flf\ntres.flf'
 igual "categorías" "$(z --categorias)" $'Pocas\n  Filas\n    dos\n    tres'
+# Una fuente tras una categoría nueva cuelga aún de la última subcategoría.
+arbol=$(mktemp -d)
+cp "$fuentes/dos.flf" "$arbol/"
+printf '[A]\r\n[A|s1]\r\nf1\r\n[B]\r\nf2\r\n[B|s2]\r\nf3\r\n' >"$arbol/categoriestree.txt"
+igual "categorías en el orden del árbol" "$("$zentipo" figlet --carpeta-fuentes "$arbol" --categorias)" \
+    $'A\n  s1\n    f1\n    f2\nB\n  s2\n    f3'
+: >"$arbol/vacia.flf"
+codigo "fuente vacía" 1 z --fuente "$arbol/vacia.flf" x
+rm -rf "$arbol"
 # Sin --fuente, la primera de la lista; cada "$" es un espacio.
 igual "texto" "$(z 'a b')" $'aa  bb\naa  bb'
 igual "fuente con LF y su nombre sin .flf" "$(z --fuente tres 'ab')" $'aabb\naabb\naabb'

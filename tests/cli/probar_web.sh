@@ -20,6 +20,19 @@ n=$("$zentipo" dividir "$datos/cinco_fotogramas.gif" "$tmp/cortes")
     falla "dividir: la carpeta tiene $(ls "$tmp/cortes" | tr '\n' ' ')"
 [ "$(tail -c 1 "$tmp/cortes/Fotograma 05.bmp" | od -An -tx1 | tr -d ' ')" != 3b ] || falla "dividir: el último acaba en 3B"
 [ "$("$zentipo" dividir "$datos/dos_fotogramas.gif" "$tmp/nueva/sub")" = 2 ] || falla "dividir: no crea la carpeta"
+# En Linux otras mayúsculas son otro archivo, que no es del corte.
+mkdir "$tmp/ajenos"
+touch "$tmp/ajenos/FOTOGRAMA 01.BMP" "$tmp/ajenos/fotograma 05.bmp"
+"$zentipo" dividir "$datos/dos_fotogramas.gif" "$tmp/ajenos" >/dev/null
+[ -e "$tmp/ajenos/FOTOGRAMA 01.BMP" ] && [ -e "$tmp/ajenos/fotograma 05.bmp" ] ||
+    falla "dividir: borra archivos que solo se parecen a los fotogramas"
+"$zentipo" dividir "$tmp/no.gif" "$tmp/sin_crear" 2>/dev/null
+[ -e "$tmp/sin_crear" ] && falla "dividir: crea la carpeta para un GIF que no se lee"
+# Un fotograma que no cabe (aquí, por el límite de tamaño de archivo) es un
+# fallo. Lo que sigue al GIF va a parar al último fotograma: 4 KB.
+{ cat "$datos/cinco_fotogramas.gif"; head -c 4000 /dev/zero; } >"$tmp/largo.gif"
+(trap '' XFSZ; ulimit -f 1; "$zentipo" dividir "$tmp/largo.gif" "$tmp/lleno" >/dev/null 2>&1)
+[ $? = 1 ] || falla "dividir: un fotograma que no se escribe entero no es un fallo"
 
 # web: la marca de orden de bytes, la cabecera y los bordes.
 "$zentipo" web "$datos/muestra.png" -o "$tmp/p.html" --exacta --tamano 5 --bordes arriba,izquierda --fondo '#0a00ff'
@@ -36,6 +49,28 @@ grep -q 'var max_pics=2;' "$tmp/a.html" || falla "anim: max_pics con dos fotogra
 grep -q 'div id="text2"' "$tmp/a.html" && ! grep -q 'div id="text3"' "$tmp/a.html" || falla "anim: los bloques"
 "$zentipo" anim "$datos/carpeta_animart" -o "$tmp/c.html" --ancho 8
 grep -q 'var max_pics=2;' "$tmp/c.html" || falla "anim: la carpeta"
+# Las opciones de ascii valen para cada fotograma.
+"$zentipo" anim "$datos/carpeta_animart" -o "$tmp/b.html" --ancho 8 --modo bordes --relleno ||
+    falla "anim: no acepta --modo ni --relleno"
+cmp -s "$tmp/b.html" "$tmp/c.html" && falla "anim: --modo bordes da lo mismo que grises"
+"$zentipo" anim "$datos/carpeta_animart" -o "$tmp/s.html" --sin-escalar --modo antialias || falla "anim: no acepta --sin-escalar"
+mkdir "$tmp/sin_imagenes"
+touch "$tmp/sin_imagenes/nota.txt"
+codigo "anim de una carpeta sin imágenes" 1 "$zentipo" anim "$tmp/sin_imagenes" -o "$tmp/vacia.html"
+[ -e "$tmp/vacia.html" ] && falla "anim: una carpeta sin imágenes deja página"
+codigo "anim de algo que no es un GIF" 1 "$zentipo" anim "$datos/muestra.jpg" -o "$tmp/jpg.html"
+
+# Una tubería como destino se escribe por dentro: no se cambia por un archivo.
+mkfifo "$tmp/tubo"
+cat "$tmp/tubo" >"$tmp/leido" &
+"$zentipo" anim "$datos/carpeta_animart" -o "$tmp/tubo" --ancho 8 || falla "anim: no escribe en una tubería"
+wait
+[ -p "$tmp/tubo" ] || falla "anim: la tubería ha pasado a ser un archivo"
+cmp -s "$tmp/leido" "$tmp/c.html" || falla "anim: por la tubería no llega la página"
+cat "$tmp/tubo" >"$tmp/leido" &
+"$zentipo" web "$datos/muestra.png" -o "$tmp/tubo" --exacta || falla "web: no escribe en una tubería"
+wait
+[ -p "$tmp/tubo" ] && grep -q '</html>' "$tmp/leido" || falla "web: la página no llega por la tubería"
 
 codigo "web sin -o" 2 "$zentipo" web "$datos/muestra.png"
 codigo "web con un tamaño de 6" 2 "$zentipo" web "$datos/muestra.png" -o "$tmp/x.html" --tamano 6
