@@ -44,7 +44,12 @@ frmGIFAvance::frmGIFAvance(int fotogramas, std::vector<std::string>& nombres, co
     imgGIFPreview_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     Previsualizar(QStringLiteral("Fotograma 01"));
     connect(lstwGIF_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { Previsualizar(item->text()); });
+            [this](QListWidgetItem* item) {
+                // Un clic en la casilla no mueve la selección: se mueve aquí,
+                // para que la fila resaltada sea siempre la que se ve.
+                lstwGIF_->setCurrentItem(item);
+                Previsualizar(item->text());
+            });
 
     auto* cmdAll = new QPushButton(QStringLiteral("&Todos"), this);
     cmdAll->setObjectName(QStringLiteral("cmdAll"));

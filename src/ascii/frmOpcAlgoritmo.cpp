@@ -359,7 +359,13 @@ void frmOpcAlgoritmo::HabilitarAnimArt(bool activo)
     const QString letra = activo ? QStringLiteral("#000080") : QStringLiteral("#ffffff");
     const QString estilo = QStringLiteral("background-color: %1; color: %2;").arg(fondo, letra);
     tituloAnimArt_->setStyleSheet(estilo);
-    chkAnimArt_->setStyleSheet(QStringLiteral("QCheckBox { %1 } QCheckBox:disabled { color: %2; }").arg(estilo, letra));
+    // Sobre el azul, el cuadro del estilo queda del mismo color que el fondo:
+    // retirada (y entonces nunca marcada) se le dibuja el borde en blanco.
+    const QString cuadro =
+        activo ? QString()
+               : QStringLiteral("QCheckBox::indicator { width: 11px; height: 11px; border: 1px solid %1; }").arg(letra);
+    chkAnimArt_->setStyleSheet(
+        QStringLiteral("QCheckBox { %1 } QCheckBox:disabled { color: %2; } %3").arg(estilo, letra, cuadro));
     shape1_->setStyleSheet(QStringLiteral("color: %1;").arg(fondo));
     if (!activo)
         chkAnimArt_->setChecked(false);

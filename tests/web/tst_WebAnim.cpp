@@ -78,6 +78,11 @@ private slots:
                 QCOMPARE(lista->item(i)->checkState(), Qt::Checked);
             lista->item(1)->setCheckState(Qt::Unchecked);
             lista->item(3)->setCheckState(Qt::Unchecked);
+            // Un clic que solo toca la casilla también muestra el fotograma: la
+            // fila resaltada es la que se ve.
+            lista->setCurrentItem(lista->item(2));
+            emit lista->itemClicked(lista->item(3));
+            QCOMPARE(lista->currentItem(), lista->item(3));
             ventana.findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
         }
         QCOMPARE(nombres, (std::vector<std::string>{"01", "03", "05", ""}));
