@@ -56,7 +56,7 @@ Resultado<int> DividirGIF(const QString& ruta, const QString& carpeta, bool carp
         if (escrito)
             archivo.close();
         if (!escrito || archivo.error() != QFileDevice::NoError)
-            return R::Fallo("no se puede escribir " + Utf8DesdeQ(destino) + ": " + Utf8DesdeQ(archivo.errorString()));
+            return R::Fallo("no se puede escribir " + Utf8DesdeQ(destino) + ": " + Utf8DesdeQ(MotivoEscritura(archivo)));
     }
     return R::Ok(static_cast<int>(corte.Fotogramas()));
 }

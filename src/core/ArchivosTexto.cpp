@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace zentipo {
 
 QByteArray TextoSistema(std::string_view win1252)
@@ -44,6 +46,15 @@ QByteArray MarcaPaginaHtml()
 #endif
 }
 
+QString MotivoEscritura(const QFileDevice& archivo)
+{
+    const int error = errno;
+    const QString motivo = archivo.errorString();
+    if (error != 0 && (motivo.isEmpty() || motivo == QLatin1String("Unknown error")))
+        return qt_error_string(error);
+    return motivo;
+}
+
 bool EsDestinoEspecial(const QString& ruta)
 {
     const QFileInfo info(ruta);
@@ -75,7 +86,7 @@ QString ArchivoSalida::Abrir()
 void ArchivoSalida::Escribir(const QByteArray& datos)
 {
     if (error_.isEmpty() && archivo_->write(datos) != datos.size())
-        error_ = archivo_->errorString();
+        error_ = MotivoEscritura(*archivo_);
 }
 
 QString ArchivoSalida::Confirmar()
@@ -84,14 +95,14 @@ QString ArchivoSalida::Confirmar()
         return error_;
     if (auto* guardado = dynamic_cast<QSaveFile*>(archivo_.get())) {
         if (!guardado->commit())
-            return guardado->errorString();
+            return MotivoEscritura(*guardado);
         return {};
     }
     if (!archivo_->flush())
-        return archivo_->errorString();
+        return MotivoEscritura(*archivo_);
     archivo_->close();
     if (archivo_->error() != QFileDevice::NoError)
-        return archivo_->errorString();
+        return MotivoEscritura(*archivo_);
     return {};
 }
 

@@ -30,6 +30,11 @@ QByteArray MarcaPaginaHtml();
 // el temporal renombrado lo sustituiría por un archivo.
 bool EsDestinoEspecial(const QString& ruta);
 
+// Por qué ha fallado la última escritura en "archivo". Qt deja "Unknown error"
+// cuando el fallo llega al vaciar su búfer (el disco lleno, un archivo mayor
+// de lo permitido); entonces se dice el del sistema. Se llama justo después.
+QString MotivoEscritura(const QFileDevice& archivo);
+
 // Un archivo que se escribe de una vez, a trozos: con QSaveFile salvo sobre un
 // destino especial, donde se escribe en él mismo.
 class ArchivoSalida {

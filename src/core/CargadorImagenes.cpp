@@ -371,10 +371,10 @@ QString GuardarBmp24(const QString& ruta, const std::uint8_t* bgra, int ancho, i
     }
     if (bien)
         bien = archivo.flush();
-    QString error = bien ? QString() : archivo.errorString();
+    QString error = bien ? QString() : MotivoEscritura(archivo);
     archivo.close();
     if (bien && archivo.error() != QFileDevice::NoError)
-        error = archivo.errorString();
+        error = MotivoEscritura(archivo);
     if (directo)
         return error;
     if (error.isEmpty()) {
