@@ -8,7 +8,7 @@
 namespace zentipo {
 
 QString EscribirAnimArt(const QString& ruta, const QStringList& archivos, const OpcionesConversion& opciones,
-                        const TablaDensidades& tabla, const PaletaBloques& bloques,
+                        const TablaDensidades& tabla, const PaletaBloques& bloques, Imagen anterior,
                         const std::function<void(const FotogramaAnimArt&)>& porFotograma)
 {
     // La página se escribe en un temporario y solo al final toma su nombre.
@@ -18,11 +18,12 @@ QString EscribirAnimArt(const QString& ruta, const QStringList& archivos, const 
     auto escribir = [&](const std::string& win1252) { archivo.Escribir(TextoSistema(win1252)); };
     archivo.Escribir(MarcaPaginaHtml());
     escribir(CabeceraAnimArt(static_cast<int>(archivos.size())));
-    Imagen imagen;
+    Imagen imagen = anterior && !anterior->Vacia() ? std::move(anterior) : Imagen{};
     std::string arte;
     for (int j = 0; j < archivos.size(); ++j) {
-        if (auto leida = CargarImagen(archivos[j]))
-            imagen = std::move(leida).Valor();
+        Imagen leida;
+        if (auto r = CargarImagen(archivos[j]))
+            imagen = leida = std::move(r).Valor();
         // Sin imagen que convertir, el bloque repite el arte anterior.
         if (imagen) {
             if (auto texto = ConvertirAscii(*imagen, opciones, tabla, bloques))
@@ -30,7 +31,7 @@ QString EscribirAnimArt(const QString& ruta, const QStringList& archivos, const 
         }
         escribir(BloqueAnimArt(j + 1, arte));
         if (porFotograma)
-            porFotograma({j + 1, imagen, arte});
+            porFotograma({j + 1, leida, arte});
     }
     escribir(CierreAnimArt());
     return archivo.Confirmar();

@@ -17,17 +17,19 @@ namespace zentipo {
 
 struct FotogramaAnimArt {
     int Numero;            // desde 1
-    Imagen Foto;           // la que se ha convertido (la anterior si esta no se pudo leer)
+    Imagen Foto;           // la leída; nula si no se pudo leer (la de trabajo se queda)
     std::string Arte;      // ya escapado, como queda tras escribirlo
 };
 
 // Escribe la página en "ruta" con los archivos dados, en su orden, bloque a
-// bloque (en memoria solo está el fotograma en curso). Un archivo
-// que no se puede leer repite el arte del anterior. "porFotograma" se llama
-// tras cada uno (puede ser desde otro hilo). Devuelve vacío o el motivo por el
-// que no se pudo escribir la página.
+// bloque (en memoria solo está el fotograma en curso). Cada archivo pasa por
+// la imagen de trabajo: uno que no se puede leer la deja como estaba, y su
+// bloque es el arte de esa imagen; para el primero, "anterior" (la imagen que
+// había antes de empezar, o ninguna). "porFotograma" se llama tras cada uno
+// (puede ser desde otro hilo). Devuelve vacío o el motivo por el que no se
+// pudo escribir la página.
 QString EscribirAnimArt(const QString& ruta, const QStringList& archivos, const OpcionesConversion& opciones,
-                        const TablaDensidades& tabla, const PaletaBloques& bloques,
+                        const TablaDensidades& tabla, const PaletaBloques& bloques, Imagen anterior = {},
                         const std::function<void(const FotogramaAnimArt&)>& porFotograma = {});
 
 } // namespace zentipo

@@ -9,6 +9,7 @@
 #include "cli/OpcionesArte.hpp"
 #include "cli/OpcionesTabla.hpp"
 #include "cli/Ordenes.hpp"
+#include "core/CargadorImagenes.hpp"
 #include "core/FormatoImagen.hpp"
 #include "core/TextoQt.hpp"
 #include "core/Ubicaciones.hpp"
@@ -64,6 +65,9 @@ int EjecutarAnim(const QStringList& argumentos)
     const QString origen = llamada.Argumento();
     QTemporaryDir privada;
     QStringList archivos;
+    // En la ventana el GIF ya está en la imagen de trabajo cuando se corta: un
+    // primer fotograma que no se lee da el arte del GIF entero.
+    Imagen anterior;
     if (QFileInfo(origen).isDir()) {
         if (llamada.Tiene("fotogramas"))
             return ErrorLlamada(Orden, QStringLiteral("--fotogramas solo vale con un GIF"));
@@ -76,6 +80,8 @@ int EjecutarAnim(const QStringList& argumentos)
     } else {
         if (!EmpiezaComoGif(origen))
             return FalloTrabajo(Orden, QStringLiteral("«%1» no es un GIF ni una carpeta").arg(origen));
+        if (auto gif = CargarImagen(origen))
+            anterior = std::move(gif).Valor();
         // El GIF se corta en una carpeta propia, que se borra al acabar.
         const auto n = DividirGIF(origen, privada.path(), true);
         if (!n)
@@ -114,7 +120,7 @@ int EjecutarAnim(const QStringList& argumentos)
         return FalloTrabajo(Orden, QDesdeUtf8(tabla.Error()));
     opciones.AnchoCaracteres = ancho > 0 ? ancho : CalcularAnchoPantalla(ValorTamanoInicial, tabla.Valor().AnchoCelda);
     const QString salida = llamada.Valor("salida");
-    const QString error = EscribirAnimArt(salida, archivos, opciones, tabla.Valor(), bloques);
+    const QString error = EscribirAnimArt(salida, archivos, opciones, tabla.Valor(), bloques, anterior);
     if (!error.isEmpty())
         return FalloTrabajo(Orden, QStringLiteral("no se puede escribir «%1»: %2").arg(salida, error));
     return 0;

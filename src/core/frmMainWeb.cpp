@@ -177,14 +177,17 @@ void frmMain::GenerarAnimArt(const QString& carpeta, bool desdeGif)
     // Copias: el hilo no toca nada que la ventana pueda cambiar mientras tanto.
     const TablaDensidades tabla = app_.Tabla();
     const PaletaBloques bloques = app_.Bloques();
+    // Un primer fotograma que no se lee deja la imagen de trabajo como estaba,
+    // y su bloque es el arte de esa imagen.
+    const Imagen anterior = app_.Imagen().CopiaActual();
     const bool ajusteAntes = app_.Imagen().AjusteAutomatico();
     if (desdeGif)
         app_.Imagen().PonerAjusteAutomatico(false);
     auto error = std::make_shared<QString>();
     const int total = static_cast<int>(archivos.size());
     TrabajoLargo(
-        [this, ruta, archivos, opciones, tabla, bloques, error, total]() {
-            *error = EscribirAnimArt(ruta, archivos, opciones, tabla, bloques, [this, total](const FotogramaAnimArt& f) {
+        [this, ruta, archivos, opciones, tabla, bloques, anterior, error, total]() {
+            *error = EscribirAnimArt(ruta, archivos, opciones, tabla, bloques, anterior, [this, total](const FotogramaAnimArt& f) {
                 QMetaObject::invokeMethod(
                     this,
                     [this, f, total]() {
