@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace zentipo::cli {
 
 namespace {
@@ -99,6 +101,9 @@ int EjecutarAnim(const QStringList& argumentos)
                                                    .arg(n.Valor()));
                 elegidos.push_back(k);
             }
+            // La ventana elige un conjunto, que recorre de menor a mayor.
+            std::sort(elegidos.begin(), elegidos.end());
+            elegidos.erase(std::unique(elegidos.begin(), elegidos.end()), elegidos.end());
         } else {
             for (int k = 1; k <= n.Valor(); ++k)
                 elegidos.push_back(k);

@@ -47,6 +47,9 @@ grep -q '&lt;b&gt;&amp;' "$tmp/m.html" || falla "web: el texto del usuario sin e
 "$zentipo" anim "$datos/cinco_fotogramas.gif" -o "$tmp/a.html" --fotogramas 1,3 --ancho 8
 grep -q 'var max_pics=2;' "$tmp/a.html" || falla "anim: max_pics con dos fotogramas"
 grep -q 'div id="text2"' "$tmp/a.html" && ! grep -q 'div id="text3"' "$tmp/a.html" || falla "anim: los bloques"
+# Como en la ventana, un conjunto en orden: 3,1,3 es 1,3.
+"$zentipo" anim "$datos/cinco_fotogramas.gif" -o "$tmp/a2.html" --fotogramas 3,1,3 --ancho 8
+cmp -s "$tmp/a.html" "$tmp/a2.html" || falla "anim: --fotogramas 3,1,3 no da lo mismo que 1,3"
 "$zentipo" anim "$datos/carpeta_animart" -o "$tmp/c.html" --ancho 8
 grep -q 'var max_pics=2;' "$tmp/c.html" || falla "anim: la carpeta"
 # Las opciones de ascii valen para cada fotograma.
