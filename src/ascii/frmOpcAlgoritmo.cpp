@@ -197,11 +197,8 @@ void frmOpcAlgoritmo::CrearGrupoAscii()
         connect(cboPaletas_, &QComboBox::activated, this, &frmOpcAlgoritmo::CambioPaleta);
         connect(chkAsciiNegativo_, &QCheckBox::clicked, this, &frmOpcAlgoritmo::CambioNegativo);
         connect(sldLuminosidad_, &QSlider::valueChanged, this, &frmOpcAlgoritmo::CambioLuminosidad);
-        connect(cero, &EtiquetaPulsable::pulsada, this, [this]() {
-            desdeCodigo_ = true;
-            sldLuminosidad_->setValue(0);
-            desdeCodigo_ = false;
-        });
+        // Como el deslizador: el arte no puede quedar en desacuerdo con él.
+        connect(cero, &EtiquetaPulsable::pulsada, this, [this]() { sldLuminosidad_->setValue(0); });
     }
     // Bordes y anti-aliasing: la nota del blanco y negro y su botón.
     for (int i : {1, 2}) {
@@ -424,10 +421,12 @@ void frmOpcAlgoritmo::CambioTamano()
 
 void frmOpcAlgoritmo::PonerTamano(int valor)
 {
-    desdeCodigo_ = true;
-    sldTamano_->setValue(valor);
-    desdeCodigo_ = false;
-    principal_.CalcularAncho();
+    // Un valor nuevo convierte como moverlo a mano; el mismo valor (pulsar
+    // "Max" estando ya arriba) solo vuelve a calcular el ancho.
+    if (sldTamano_->value() != valor)
+        sldTamano_->setValue(valor);
+    else
+        principal_.CalcularAncho();
 }
 
 void frmOpcAlgoritmo::ElegirColorTexto()

@@ -1,5 +1,6 @@
 #include "core/FuenteAscii.hpp"
 
+#include <QFontInfo>
 #include <QWidget>
 
 namespace zentipo {
@@ -19,6 +20,15 @@ void AsignarFuente(QWidget* control, const QString& nombre, int puntos)
     f.setBold(control->font().bold());
     f.setItalic(control->font().italic());
     control->setFont(f);
+}
+
+QString TextoPanelFuente(const QString& nombre, const QFont& usada)
+{
+    const QString real = QFontInfo(usada).family();
+    QString texto = QStringLiteral("Fuente: ") + nombre;
+    if (!real.isEmpty() && real.compare(nombre, Qt::CaseInsensitive) != 0)
+        texto += QStringLiteral(" (") + real + QLatin1Char(')');
+    return texto;
 }
 
 } // namespace zentipo

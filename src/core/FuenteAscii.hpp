@@ -13,5 +13,9 @@ namespace zentipo {
 
 QFont FuenteAscii(const QString& nombre, int puntos);
 void AsignarFuente(QWidget* control, const QString& nombre, int puntos);
+// Lo que dice la barra de estado: el nombre pedido y, si el sistema no la
+// tiene y pinta con otra, la que se ve de verdad ("Lucida Console (DejaVu
+// Sans Mono)"). El encabezado del arte guardado sigue diciendo solo el pedido.
+QString TextoPanelFuente(const QString& nombre, const QFont& usada);
 
 } // namespace zentipo

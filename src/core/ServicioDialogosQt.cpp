@@ -6,6 +6,9 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTreeView>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -77,6 +80,25 @@ protected:
     }
 };
 
+// Con el tamaño que trae, el diálogo de Qt corta el tamaño y la fecha
+// ("321...tes"): la vista de detalle ajusta esas columnas a lo que muestran y
+// el nombre se lleva el resto.
+void AjustarColumnasDialogo(QFileDialog& d)
+{
+    d.setViewMode(QFileDialog::Detail);
+    QSize tamano(860, 500);
+    if (const QScreen* pantalla = d.screen())
+        tamano = tamano.boundedTo(pantalla->availableGeometry().size() * 0.9);
+    d.resize(tamano);
+    if (auto* vista = d.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* cabecera = vista->header();
+        cabecera->setStretchLastSection(false);
+        cabecera->setMinimumSectionSize(60);
+        cabecera->setSectionResizeMode(QHeaderView::ResizeToContents);
+        cabecera->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+}
+
 void PrepararDialogoArchivo(QFileDialog& d, const QString& filtro, const QString& carpeta)
 {
     // El diálogo propio de Qt: el de GTK no entiende los patrones sin mayúsculas.
@@ -85,6 +107,7 @@ void PrepararDialogoArchivo(QFileDialog& d, const QString& filtro, const QString
     d.setNameFilters(FiltrosQt(filtro));
     if (!carpeta.isEmpty())
         d.setDirectory(carpeta);
+    AjustarColumnasDialogo(d);
 }
 
 } // namespace
@@ -179,8 +202,14 @@ DescripcionFuente ServicioDialogosQt::PedirFuente(QWidget* dueno, const Descripc
 
 QString ServicioDialogosQt::ElegirCarpeta(QWidget* dueno, const QString& indicacion)
 {
-    const QString carpeta = QFileDialog::getExistingDirectory(dueno, indicacion);
-    return QDir::toNativeSeparators(carpeta);
+    QFileDialog d(dueno, indicacion);
+    d.setOption(QFileDialog::DontUseNativeDialog, true);
+    d.setFileMode(QFileDialog::Directory);
+    d.setOption(QFileDialog::ShowDirsOnly, true);
+    AjustarColumnasDialogo(d);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return {};
+    return QDir::toNativeSeparators(d.selectedFiles().first());
 }
 
 int ServicioDialogosQt::Mensaje(QWidget* dueno, const QString& texto, int estilo, const QString& titulo)

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -83,7 +84,15 @@ void frmMain::CrearControles()
     fondo_->installEventFilter(this);
     setCentralWidget(fondo_);
 
-    auto* columna = new QWidget(fondo_);
+    // En una pantalla baja (1280 × 720, o 1600 × 1000 a doble escala) la
+    // columna del visor y las opciones no cabe entera: se desplaza en vez de
+    // fijar un alto mínimo que deja fuera la barra de estado.
+    auto* desplazable = new QScrollArea(fondo_);
+    desplazable->setObjectName(QStringLiteral("desplazableColumna"));
+    desplazable->setFrameShape(QFrame::NoFrame);
+    desplazable->setWidgetResizable(true);
+    desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* columna = new QWidget;
     columna->setObjectName(QStringLiteral("columnaImagen"));
     columna->setMouseTracking(true);
     columna->installEventFilter(this);
@@ -150,6 +159,8 @@ void frmMain::CrearControles()
     rejilla->addWidget(chkAsciiPrev_, 3, 0);
     rejilla->setRowStretch(4, 1);
     columna->setFixedWidth(AnchoVisor + VScroll1_->sizeHint().width() + 2);
+    desplazable->setWidget(columna);
+    desplazable->setFixedWidth(columna->width() + desplazable->verticalScrollBar()->sizeHint().width());
 
     txtAscii_ = new QPlainTextEdit(fondo_);
     txtAscii_->setObjectName(QStringLiteral("txtAscii"));
@@ -164,7 +175,7 @@ void frmMain::CrearControles()
     auto* horizontal = new QHBoxLayout(fondo_);
     horizontal->setContentsMargins(8, 8, 8, 8);
     horizontal->setSpacing(8);
-    horizontal->addWidget(columna);
+    horizontal->addWidget(desplazable);
     horizontal->addWidget(txtAscii_, 1);
 
     // Superficies ocultas: la copia de deshacer, la imagen reducida de la
@@ -248,10 +259,17 @@ bool frmMain::InicializarAplicacion()
 
 void frmMain::IniciarBarraEstado()
 {
-    // Textos fijos, no sacados del estado: el de "Modo" no cambia nunca.
-    PanelEstado(QStringLiteral("Fuente"))->setText(QStringLiteral("Fuente: Lucida Console"));
+    // El de "Modo" no cambia nunca; el de la fuente dice también la que se
+    // pinta cuando "Lucida Console" no está instalada.
+    PonerPanelFuente(QStringLiteral("Lucida Console"));
     PanelEstado(QStringLiteral("Tamaño"))->setText(QStringLiteral("Tamaño: 6"));
     PanelEstado(QStringLiteral("Modo"))->setText(QStringLiteral("MODO ASCIIART"));
+}
+
+void frmMain::PonerPanelFuente(const QString& nombre)
+{
+    textoPanelFuente_ = QStringLiteral("Fuente: ") + nombre;
+    PanelEstado(QStringLiteral("Fuente"))->setText(TextoPanelFuente(nombre, txtAscii_->font()));
 }
 
 void frmMain::IncrustarOpciones()

@@ -140,6 +140,9 @@ private:
     void CrearBarras();
     void ConectarOrdenes();
     void IniciarBarraEstado();
+    // Pone el panel "Fuente" con el nombre pedido (y la letra que se ve); el
+    // encabezado del arte guardado usa solo "Fuente: " y el nombre pedido.
+    void PonerPanelFuente(const QString& nombre);
     void IncrustarOpciones();
     void MostrarPaneles();
     void MostrarBotonVista(bool si);
@@ -174,6 +177,7 @@ private:
     QStatusBar* SBMain_ = nullptr;
     std::map<QString, QLabel*> paneles_;
     QWidget* fondo_ = nullptr;
+    QString textoPanelFuente_;
     QPointer<frmPreview> preview_;
     QPointer<QWidget> fuentesFijas_;
     bool saliendo_ = false;

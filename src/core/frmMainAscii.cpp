@@ -86,7 +86,7 @@ void frmMain::GuardarAsciiArt()
     if (ruta.isEmpty())
         return;
     const std::string contenido =
-        ContenidoGuardadoAscii(Win1252DesdeQ(PanelEstado(QStringLiteral("Fuente"))->text()),
+        ContenidoGuardadoAscii(Win1252DesdeQ(textoPanelFuente_),
                                Win1252DesdeQ(PanelEstado(QStringLiteral("Tamaño"))->text()),
                                ArteDesdeQ(TextoArea(txtAscii_)));
     const QString error = EscribirArchivo(ruta, TextoSistema(contenido));
@@ -143,12 +143,12 @@ void frmMain::AplicarFuenteFija(const QString& familia)
     estado.NombreFuente = Utf8DesdeQ(familia);
     AsignarFuente(picCharScan_, familia, estado.TamanoFuente);
     AsignarFuente(txtAscii_, familia, estado.TamanoFuente);
-    PanelEstado(QStringLiteral("Fuente"))->setText(QStringLiteral("Fuente: ") + familia);
     for (QWidget* w : {picCharScan_, static_cast<QWidget*>(txtAscii_)}) {
         QFont f = w->font();
         f.setBold(false);
         w->setFont(f);
     }
+    PonerPanelFuente(familia);
     // El arte que se ve cambia de letra al momento; sus caracteres, en la
     // próxima conversión.
     EscanearFuente();

@@ -146,7 +146,6 @@ void frmMain::CambiarFuente()
         const QString nombre = QDesdeUtf8(estado.NombreFuente);
         AsignarFuente(picCharScan_, nombre, estado.TamanoFuente);
         AsignarFuente(txtAscii_, nombre, estado.TamanoFuente);
-        PanelEstado(QStringLiteral("Fuente"))->setText(QStringLiteral("Fuente: ") + nombre);
         PanelEstado(QStringLiteral("Tamaño"))->setText(QStringLiteral("Tamaño: ") +
                                                         QString::number(estado.TamanoFuente));
         for (QWidget* w : {picCharScan_, static_cast<QWidget*>(txtAscii_)}) {
@@ -154,6 +153,7 @@ void frmMain::CambiarFuente()
             f.setBold(false);
             w->setFont(f);
         }
+        PonerPanelFuente(nombre);
         EscanearFuente();
         CalcularAncho();
     }

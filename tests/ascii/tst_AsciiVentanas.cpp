@@ -176,6 +176,8 @@ private slots:
         Modo(e, zentipo::Modo::EscalaGrises);
         Pulsar(e, "Label1");
         QCOMPARE(Control<QSlider>(e, "sldLuminosidad")->value(), 0);
+        // El "^" convierte como el deslizador: el arte es el de luminosidad 0.
+        QCOMPARE(e.App->Estado().ArteAscii, Grises(e));
     }
 
     void tamanoYSusEtiquetas()
@@ -187,12 +189,18 @@ private slots:
         Pulsar(e, "lblTamañoAsciiMax");
         QCOMPARE(tamano->value(), 100);
         QCOMPARE(e.App->Estado().AnchoCaracteres, CalcularAnchoPantalla(100, celda));
-        QVERIFY(e.App->Estado().ArteAscii.empty()); // las etiquetas no convierten
+        // Las etiquetas convierten como el deslizador, con el ancho nuevo.
+        QCOMPARE(e.App->Estado().ArteAscii, Grises(e));
+        e.App->Estado().ArteAscii.clear();
+        Pulsar(e, "lblTamañoAsciiMax"); // ya arriba: solo el ancho
+        QVERIFY(e.App->Estado().ArteAscii.empty());
         Pulsar(e, "lblTamañoAsciiMin");
         QCOMPARE(tamano->value(), 1);
+        QCOMPARE(e.App->Estado().ArteAscii, Grises(e));
         Pulsar(e, "lbl100");
         QCOMPARE(tamano->value(), 51);
         QCOMPARE(e.App->Estado().AnchoCaracteres, CalcularAnchoPantalla(51, celda));
+        QCOMPARE(e.App->Estado().ArteAscii, Grises(e));
 
         // Mover el deslizador convierte en el modo actual.
         Modo(e, zentipo::Modo::Antialiasing);

@@ -14,11 +14,13 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
@@ -37,11 +39,17 @@ private slots:
         Entorno e;
         QCOMPARE(e.Ventana->windowTitle(), QStringLiteral("Zentipo"));
         QCOMPARE(Control<QLabel>(e, "lblModo")->text(), QStringLiteral("AsciiArt -> Escala de grises"));
-        QCOMPARE(e.Ventana->PanelEstado(QStringLiteral("Fuente"))->text(), QStringLiteral("Fuente: Lucida Console"));
+        auto* txt = Control<QPlainTextEdit>(e, "txtAscii");
+        // Sin "Lucida Console" instalada, la barra dice también con qué letra
+        // se pinta de verdad.
+        const QString real = QFontInfo(txt->font()).family();
+        QCOMPARE(e.Ventana->PanelEstado(QStringLiteral("Fuente"))->text(),
+                 real == QStringLiteral("Lucida Console") ? QStringLiteral("Fuente: Lucida Console")
+                                                          : QStringLiteral("Fuente: Lucida Console (") + real + ')');
+        QVERIFY(!real.isEmpty());
         QCOMPARE(e.Ventana->PanelEstado(QStringLiteral("Tamaño"))->text(), QStringLiteral("Tamaño: 6"));
         QCOMPARE(e.Ventana->PanelEstado(QStringLiteral("Modo"))->text(), QStringLiteral("MODO ASCIIART"));
         QVERIFY(e.Ventana->PanelEstado(QStringLiteral("Progeso")));
-        auto* txt = Control<QPlainTextEdit>(e, "txtAscii");
         QCOMPARE(txt->palette().color(QPalette::Base), QColor(Qt::white));
         QCOMPARE(txt->palette().color(QPalette::Text), QColor(Qt::black));
         QCOMPARE(txt->font().family(), QStringLiteral("Lucida Console"));
@@ -372,6 +380,48 @@ private slots:
         QVERIFY(!boton->isHidden());
         QApplication::sendEvent(Control(e, "fondo"), &sobre);
         QVERIFY(boton->isHidden());
+    }
+
+    // Una pantalla de 1280 × 720 y otra de 1600 × 1000 a doble escala (800 ×
+    // 500 lógicos), menos lo que se lleva el marco de la ventana: todo
+    // control con nombre se alcanza, sea a la vista o desplazando la columna.
+    void cabeEnPantallasPequenas_data()
+    {
+        QTest::addColumn<QSize>("tamano");
+        QTest::newRow("1280x720") << QSize(1280, 690);
+        QTest::newRow("1600x1000 a 2x") << QSize(800, 470);
+    }
+    void cabeEnPantallasPequenas()
+    {
+        QFETCH(QSize, tamano);
+        Entorno e;
+        e.Cargar(e.Escribir(ImagenDePrueba(50, 50), QStringLiteral("a.bmp")));
+        QVERIFY(e.Ventana->minimumSizeHint().height() <= tamano.height());
+        QVERIFY(e.Ventana->minimumSizeHint().width() <= tamano.width());
+        e.Ventana->resize(tamano);
+        e.Ventana->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.Ventana.get()));
+        QCOMPARE(e.Ventana->size(), tamano);
+        auto* desplazable = Control<QScrollArea>(e, "desplazableColumna");
+        const QRect ventana = e.Ventana->rect();
+        for (QWidget* w : e.Ventana->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")) || !w->isVisible() ||
+                w->window() != e.Ventana.get())
+                continue;
+            if (desplazable->widget()->isAncestorOf(w))
+                desplazable->ensureWidgetVisible(w, 0, 0);
+            const QRect donde(w->mapTo(e.Ventana.get(), QPoint(0, 0)), w->size());
+            const QRect visible = desplazable->widget()->isAncestorOf(w)
+                                      ? QRect(desplazable->viewport()->mapTo(e.Ventana.get(), QPoint(0, 0)),
+                                              desplazable->viewport()->size())
+                                      : ventana;
+            // Basta con que se vea un trozo que se pueda pulsar.
+            const QRect comun = donde.intersected(visible);
+            QVERIFY2(comun.width() >= qMin(donde.width(), 8) && comun.height() >= qMin(donde.height(), 8),
+                     qPrintable(w->objectName()));
+        }
+        QVERIFY(ventana.contains(QRect(Control(e, "SBMain")->mapTo(e.Ventana.get(), QPoint(0, 0)),
+                                       Control(e, "SBMain")->size())));
     }
 };
 
