@@ -3,6 +3,7 @@
 
 #include "cli/Arranque.hpp"
 #include "cli/Subcomandos.hpp"
+#include "core/AplicacionSegura.hpp"
 #include "core/LectorWmf.hpp"
 #include "core/EstadoSesion.hpp"
 #include "core/VentanaPrincipal.hpp"
@@ -43,7 +44,7 @@ int main(int argc, char** argv)
             return *editor.Salida;
         if (!cli::HayPantalla(argumentos))
             return SinPantalla();
-        QApplication qapp(argc, argv);
+        AplicacionSegura qapp(argc, argv);
         return EjecutarEditor(QString::fromStdString(EstadoSesion{}.NombreFuente), editor.Texto);
     }
 
@@ -53,7 +54,7 @@ int main(int argc, char** argv)
     if (!cli::HayPantalla(argumentos))
         return SinPantalla();
 
-    QApplication qapp(argc, argv);
+    AplicacionSegura qapp(argc, argv);
     OpcionesVentana opciones;
     opciones.Imagen = args.Imagen;
     return EjecutarVentanaPrincipal(qapp, opciones);

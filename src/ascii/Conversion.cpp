@@ -4,7 +4,9 @@
 #include "ascii/AsciiGrises.hpp"
 #include "core/Redondeo.hpp"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace zentipo {
@@ -61,10 +63,42 @@ int CalcularAncho(int valorTamano, int anchoPantallaPixeles, double puntosPorPul
     return static_cast<int>(RedondearPar(valorTamano * static_cast<double>(columnas) / 100.0));
 }
 
+std::string ComprobarTamanoConversion(int anchoImagen, int altoImagen, const OpcionesConversion& opciones,
+                                      const TablaDensidades& tabla)
+{
+    if (opciones.Modo < 0 || opciones.Modo > 2)
+        return {};
+    std::int64_t ancho = anchoImagen;
+    std::int64_t alto = altoImagen;
+    if (opciones.Escalar) {
+        ancho = AnchoReducido(opciones.Modo, opciones.AnchoCaracteres);
+        if (anchoImagen <= 0 || ancho <= 0 || tabla.AnchoCelda <= 0 || tabla.AltoCelda <= 0)
+            return {};
+        // La cuenta de AltoReducido, en coma flotante para que no se desborde.
+        const double h = altoImagen / (static_cast<double>(anchoImagen) / static_cast<double>(ancho)) /
+                         (static_cast<double>(tabla.AltoCelda) / tabla.AnchoCelda);
+        if (!(h < 4.0e18))
+            alto = std::numeric_limits<std::int64_t>::max();
+        else
+            alto = std::max<std::int64_t>(0, RedondearPar(h));
+    }
+    // Una fila de texto por fila reducida, como mucho, con su CR LF.
+    const std::int64_t columnas = opciones.Modo == 2 ? (ancho + 2) / 3 : ancho;
+    const bool pixelesDeMas = alto > 0 && ancho > LimitePixeles / alto;
+    const bool textoDeMas = alto > 0 && columnas + 2 > LimiteTextoArte / alto;
+    if (!pixelesDeMas && !textoDeMas)
+        return {};
+    return "la imagen (" + std::to_string(anchoImagen) + " × " + std::to_string(altoImagen) +
+           " píxeles) es demasiado alta para convertirla a " + std::to_string(columnas) +
+           " columnas: saldrían " + std::to_string(alto) + " filas";
+}
+
 std::optional<std::string> ConvertirAscii(const ImagenBGRA& imagen, const OpcionesConversion& opciones,
                                           const TablaDensidades& tabla, const PaletaBloques& bloques,
                                           ImagenBGRA* reducida)
 {
+    if (!ComprobarTamanoConversion(imagen.Ancho(), imagen.Alto(), opciones, tabla).empty())
+        return std::nullopt;
     ImagenBGRA pequena;
     if (opciones.Escalar) {
         const int w = AnchoReducido(opciones.Modo, opciones.AnchoCaracteres);

@@ -7,6 +7,7 @@
 #include "ascii/TablaDensidades.hpp"
 #include "core/ImagenBGRA.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -45,6 +46,16 @@ struct OpcionesConversion {
     bool Relleno = false;
     bool Escalar = true;       // false: la imagen ya está reducida
 };
+
+// Tope del texto de un arte, en bytes: una imagen muy estrecha y muy alta
+// (1 × 30 000 000 píxeles) estirada a 80 columnas pediría más de mil millones
+// de filas. El de la imagen reducida es el de toda imagen, LimitePixeles.
+inline constexpr std::int64_t LimiteTextoArte = std::int64_t{1} << 28;
+
+// Vacío si la imagen reducida y el texto que saldrían caben en los topes; si
+// no, el mensaje para el usuario. Se mira antes de reservar nada.
+std::string ComprobarTamanoConversion(int anchoImagen, int altoImagen, const OpcionesConversion& opciones,
+                                      const TablaDensidades& tabla);
 
 // Reduce la imagen y le aplica el algoritmo del modo. Un modo que no es de
 // imagen no da texto (nullopt): quien llama conserva el arte que tenía.

@@ -26,12 +26,22 @@ namespace zentipo {
 void frmMain::GenerarAsciiArt(int modo)
 {
     auto& estado = app_.Estado();
-    txtAscii_->clear();
     OpcionesConversion opciones;
     opciones.Modo = modo;
     opciones.AnchoCaracteres = estado.AnchoCaracteres;
     opciones.Luminosidad = opciones_->Luminosidad();
     opciones.Relleno = opciones_->Relleno();
+    // Una imagen que daría un arte fuera de los topes no se convierte: la
+    // ventana sigue como estaba y se dice por qué.
+    const std::string demasiado = ComprobarTamanoConversion(app_.Imagen().Actual().Ancho(),
+                                                            app_.Imagen().Actual().Alto(), opciones, app_.Tabla());
+    if (!demasiado.empty()) {
+        QString texto = QDesdeUtf8(demasiado);
+        texto[0] = texto[0].toUpper();
+        MostrarMensaje(app_.Dialogos(), this, texto + QLatin1Char('.'), Estilo::Exclamacion);
+        return;
+    }
+    txtAscii_->clear();
     ImagenBGRA reducida;
     auto texto = ConvertirAscii(app_.Imagen().Actual(), opciones, app_.Tabla(), app_.Bloques(), &reducida);
     app_.PonerReducida(std::move(reducida));

@@ -52,4 +52,39 @@ TEST(Conversion, EstirarAlVecinoMasCercano)
     EXPECT_TRUE(Estirar(img, 0, 5).Vacia());
 }
 
+TEST(Conversion, TopesAntesDeReservar)
+{
+    TablaDensidades tabla;
+    tabla.AnchoCelda = 5;
+    tabla.AltoCelda = 10;
+    struct Caso {
+        int ancho, alto, modo, columnas;
+        bool cabe;
+    };
+    const Caso casos[] = {
+        {1, 30'000'000, 0, 80, false},    // 80 × 1 200 000 000 píxeles reducidos
+        {1, 30'000'000, 2, 4000, false},  // desbordaría un entero de 32 bits
+        {500, 100'000, 0, 80, true},      // una tira de 50 Mpx: 8000 filas
+        {500, 100'000, 1, 4000, false}, // 4000 × 400 000 píxeles reducidos
+        {1, 3'000'000, 0, 4000, false},
+        {6000, 4000, 2, 4000, true},
+    };
+    for (const auto& c : casos) {
+        OpcionesConversion o;
+        o.Modo = c.modo;
+        o.AnchoCaracteres = c.columnas;
+        const std::string error = ComprobarTamanoConversion(c.ancho, c.alto, o, tabla);
+        EXPECT_EQ(error.empty(), c.cabe) << c.ancho << "x" << c.alto << " a " << c.columnas << ": " << error;
+        if (!c.cabe) {
+            EXPECT_NE(error.find("demasiado alta para convertirla a " + std::to_string(c.columnas) + " columnas"),
+                      std::string::npos);
+        }
+    }
+    // La conversión misma tampoco reserva ni lanza: no da texto.
+    OpcionesConversion o;
+    o.AnchoCaracteres = 4000;
+    const ImagenBGRA alta(1, 3'000'000, Blanco);
+    EXPECT_FALSE(ConvertirAscii(alta, o, tabla, PaletaBloques{}).has_value());
+}
+
 } // namespace zentipo
