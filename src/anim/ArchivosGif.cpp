@@ -21,6 +21,13 @@ Resultado<int> DividirGIF(const QString& ruta, const QString& carpeta, bool carp
     std::optional<Resultado<QByteArray>> leido;
     if (!carpetaPropia && !*(leido = LeerArchivo(ruta)))
         return R::Fallo(leido->Error());
+    // Un corte que llenaría el disco se rechaza antes de tocar la carpeta.
+    if (leido) {
+        const QByteArray& b = leido->Valor();
+        const std::span bytes(reinterpret_cast<const std::uint8_t*>(b.constData()), static_cast<std::size_t>(b.size()));
+        if (const std::string demasiado = ComprobarTamanoCorte(CortarGif(bytes), bytes.size()); !demasiado.empty())
+            return R::Fallo(demasiado);
+    }
     QDir dir(carpeta);
     if (!dir.exists() && !QDir().mkpath(carpeta))
         return R::Fallo("no se puede crear la carpeta " + Utf8DesdeQ(carpeta));
@@ -42,6 +49,8 @@ Resultado<int> DividirGIF(const QString& ruta, const QString& carpeta, bool carp
     const QByteArray& b = datos.Valor();
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(b.constData()), static_cast<std::size_t>(b.size()));
     const CorteGif corte = CortarGif(bytes);
+    if (const std::string demasiado = ComprobarTamanoCorte(corte, bytes.size()); !demasiado.empty())
+        return R::Fallo(demasiado);
     for (std::size_t i = 1; i <= corte.Fotogramas(); ++i) {
         const std::string fotograma = BytesFotograma(bytes, corte, i);
         // Los fotogramas se escriben sin más: son de paso y se vuelven a hacer

@@ -1,5 +1,7 @@
 #include "anim/CorteGif.hpp"
 
+#include <algorithm>
+
 namespace zentipo {
 
 CorteGif CortarGif(std::span<const std::uint8_t> b)
@@ -11,6 +13,34 @@ CorteGif CortarGif(std::span<const std::uint8_t> b)
     if (!c.Posiciones.empty())
         c.Posiciones.push_back(static_cast<std::int64_t>(b.size()));
     return c;
+}
+
+std::uint64_t BytesCorte(const CorteGif& corte)
+{
+    const auto& p = corte.Posiciones;
+    if (p.size() < 2)
+        return 0;
+    const auto prefijo = static_cast<std::uint64_t>(p.front() - 1);
+    // Los trozos cubren del primer corte al final, menos el último byte.
+    const auto trozos = static_cast<std::uint64_t>(p.back() - p.front());
+    return prefijo * corte.Fotogramas() + trozos;
+}
+
+std::uint64_t LimiteBytesCorte(std::uint64_t tamanoGif)
+{
+    constexpr std::uint64_t UnGiB = std::uint64_t{1} << 30;
+    return std::max(UnGiB, tamanoGif > UnGiB ? UnGiB * 100 : tamanoGif * 100);
+}
+
+std::string ComprobarTamanoCorte(const CorteGif& corte, std::uint64_t tamanoGif)
+{
+    const std::uint64_t total = BytesCorte(corte);
+    const std::uint64_t tope = LimiteBytesCorte(tamanoGif);
+    if (total <= tope)
+        return {};
+    constexpr std::uint64_t MiB = std::uint64_t{1} << 20;
+    return "el GIF pide escribir " + std::to_string((total + MiB - 1) / MiB) + " MB en " +
+           std::to_string(corte.Fotogramas()) + " fotogramas; el tope es " + std::to_string(tope / MiB) + " MB";
 }
 
 std::string BytesFotograma(std::span<const std::uint8_t> b, const CorteGif& corte, std::size_t i)

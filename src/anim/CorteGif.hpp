@@ -22,6 +22,15 @@ struct CorteGif {
 
 CorteGif CortarGif(std::span<const std::uint8_t> bytes);
 
+// Lo que escribirían todos los archivos del corte: cada uno repite el prefijo,
+// así que un GIF pequeño con un prefijo grande y miles de fotogramas diminutos
+// pediría gigas.
+std::uint64_t BytesCorte(const CorteGif& corte);
+// Tope de un corte: 1 GiB o cien veces el GIF, lo que sea mayor.
+std::uint64_t LimiteBytesCorte(std::uint64_t tamanoGif);
+// Vacío si el corte cabe en su tope; si no, el mensaje para el usuario.
+std::string ComprobarTamanoCorte(const CorteGif& corte, std::uint64_t tamanoGif);
+
 // El archivo del fotograma i (desde 1): el prefijo y su trozo. El último trozo
 // no lleva el byte final del archivo (normalmente el terminador 0x3B).
 std::string BytesFotograma(std::span<const std::uint8_t> bytes, const CorteGif& corte, std::size_t i);

@@ -58,6 +58,35 @@ TEST(CorteGif, CortesDeBytesYNombres)
     EXPECT_EQ(CargarNombresFotogramas(0), (std::vector<std::string>{""}));
 }
 
+TEST(CorteGif, TopeDeLoQueEscribe)
+{
+    // Un prefijo de 1000 bytes y 5 fotogramas de 3 bytes: cada archivo repite
+    // el prefijo.
+    std::vector<std::uint8_t> gif(1000, 0);
+    for (int i = 0; i < 5; ++i)
+        gif.insert(gif.end(), {0x21, 0xF9, 0x00});
+    gif.push_back(0x3B);
+    const CorteGif corte = CortarGif(gif);
+    ASSERT_EQ(corte.Fotogramas(), 5u);
+    std::uint64_t suma = 0;
+    for (std::size_t i = 1; i <= corte.Fotogramas(); ++i)
+        suma += BytesFotograma(gif, corte, i).size();
+    EXPECT_EQ(BytesCorte(corte), suma);
+    EXPECT_EQ(BytesCorte(CortarGif(std::vector<std::uint8_t>(10, 0))), 0u);
+
+    EXPECT_EQ(LimiteBytesCorte(1000), std::uint64_t{1} << 30);
+    EXPECT_EQ(LimiteBytesCorte(std::uint64_t{100} << 20), std::uint64_t{10000} << 20);
+    EXPECT_TRUE(ComprobarTamanoCorte(corte, gif.size()).empty());
+    // El mismo corte con un tope imaginario: 9.7 GB de un GIF de 972 KB.
+    CorteGif inflado;
+    inflado.Posiciones = {900'001, 972'000};
+    for (int i = 0; i < 10'000; ++i)
+        inflado.Posiciones.insert(inflado.Posiciones.end() - 1, 900'002 + i);
+    const std::string error = ComprobarTamanoCorte(inflado, 972'000);
+    EXPECT_NE(error.find("el GIF pide escribir"), std::string::npos) << error;
+    EXPECT_NE(error.find("el tope es 1024 MB"), std::string::npos) << error;
+}
+
 TEST(PaginaAnimArt, CabeceraBloquesYCierre)
 {
     const auto cabecera = CabeceraAnimArt(2);
