@@ -1,5 +1,7 @@
 #include "core/ArchivosTexto.hpp"
 
+#include <algorithm>
+
 #include "core/TextoQt.hpp"
 #include "core/Win1252.hpp"
 
@@ -125,9 +127,34 @@ Resultado<QByteArray> LeerArchivo(const QString& ruta, qint64 limite)
         return R::Fallo(Utf8DesdeQ(archivo.errorString()));
     if (archivo.size() > limite)
         return R::Fallo("el archivo es demasiado grande");
-    QByteArray datos = archivo.readAll();
-    if (archivo.error() != QFileDevice::NoError)
-        return R::Fallo(Utf8DesdeQ(archivo.errorString()));
+    return LeerTodoAcotado(archivo, limite);
+}
+
+Resultado<QByteArray> LeerTodoAcotado(QIODevice& entrada, qint64 limite)
+{
+    using R = Resultado<QByteArray>;
+    QByteArray datos;
+    constexpr qint64 Trozo = qint64{1} << 20;
+    // Un archivo normal dice su tamaño: se lee de una vez, sin copias.
+    if (!entrada.isSequential())
+        datos.reserve(std::min(limite, entrada.size() - entrada.pos()) + 1);
+    for (;;) {
+        const qint64 antes = datos.size();
+        const qint64 pedir = std::max<qint64>(1, std::min(std::max(Trozo, datos.capacity() - antes), limite + 1 - antes));
+        if (antes + pedir > datos.capacity())
+            datos.reserve(std::max(antes + pedir, 2 * datos.capacity()));
+        datos.resize(antes + pedir);
+        const qint64 n = entrada.read(datos.data() + antes, pedir);
+        if (n < 0) {
+            const QString motivo = entrada.errorString();
+            return R::Fallo(motivo.isEmpty() ? "no se puede leer" : Utf8DesdeQ(motivo));
+        }
+        datos.resize(antes + n);
+        if (datos.size() > limite)
+            return R::Fallo("el archivo es demasiado grande (más de " + std::to_string(limite >> 20) + " MB)");
+        if (n == 0 && (entrada.atEnd() || !entrada.waitForReadyRead(-1)))
+            break;
+    }
     return R::Ok(std::move(datos));
 }
 

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QFileDevice>
+#include <QIODevice>
 #include <QString>
 
 #include <memory>
@@ -60,5 +61,9 @@ private:
 // Devuelve vacío si todo fue bien, o el motivo del fallo.
 QString EscribirArchivo(const QString& ruta, const QByteArray& datos);
 Resultado<QByteArray> LeerArchivo(const QString& ruta, qint64 limite = qint64{1} << 30);
+// Lee lo que quede de un dispositivo abierto sin pasar de "limite" bytes,
+// contando lo que de verdad llega: /dev/zero, una tubería o un archivo que
+// crece dicen tamaño 0 y no acaban nunca.
+Resultado<QByteArray> LeerTodoAcotado(QIODevice& entrada, qint64 limite);
 
 } // namespace zentipo

@@ -231,9 +231,10 @@ ResultadoImagen CargarImagen(const QString& ruta)
     QFile archivo;
     if (const std::string error = AbrirParaLeer(ruta, archivo); !error.empty())
         return ResultadoImagen::Fallo(error);
-    const QByteArray datos = archivo.readAll();
-    if (archivo.error() != QFileDevice::NoError)
-        return ResultadoImagen::Fallo("no se puede leer: " + archivo.errorString().toStdString());
+    const auto leido = LeerTodoAcotado(archivo, LimiteBytesArchivo);
+    if (!leido)
+        return ResultadoImagen::Fallo("no se puede leer: " + leido.Error());
+    const QByteArray& datos = leido.Valor();
     return DecodificarImagen(std::span(reinterpret_cast<const std::uint8_t*>(datos.constData()),
                                        static_cast<std::size_t>(datos.size())));
 }
@@ -292,9 +293,10 @@ Resultado<MapaBGRA> CargarMapaBGRA(const QString& ruta)
         return R::Fallo(error);
     // Leído a un búfer y no proyectado en memoria: un archivo que otro
     // programa acorta mientras se lee mataría el proceso con SIGBUS.
-    const QByteArray leidos = archivo.readAll();
-    if (archivo.error() != QFileDevice::NoError)
-        return R::Fallo("no se puede leer: " + archivo.errorString().toStdString());
+    const auto leido = LeerTodoAcotado(archivo, LimiteBytesArchivo);
+    if (!leido)
+        return R::Fallo("no se puede leer: " + leido.Error());
+    const QByteArray& leidos = leido.Valor();
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(leidos.constData()),
                                               static_cast<std::size_t>(leidos.size()));
     if (DetectarFormato(bytes.first(std::min<std::size_t>(bytes.size(), 16))) == FormatoImagen::Bmp &&
