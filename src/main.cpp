@@ -11,6 +11,7 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -27,6 +28,12 @@ int SinPantalla()
 int main(int argc, char** argv)
 {
     using namespace zentipo;
+#ifdef SIGXFSZ
+    // Pasado el tope de "ulimit -f" la escritura falla con «File too large» y
+    // se dice como cualquier otro fallo, en vez de morir con la señal y dejar
+    // el archivo a medias.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // El proceso de ayuda que dibuja un metarchivo: sin Qt, sin pantalla.
     if (argc == 2 && std::strcmp(argv[1], OrdenProcesoWmf) == 0)
         return ServirProcesoWmf();
