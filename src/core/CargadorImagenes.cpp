@@ -315,8 +315,13 @@ Resultado<MapaBGRA> CargarMapaBGRA(const QString& ruta)
     return R::Ok(std::move(m));
 }
 
-QString GuardarBmp24(const QString& ruta, const std::uint8_t* bgra, int ancho, int alto)
+QString GuardarBmp24(const QString& rutaPedida, const std::uint8_t* bgra, int ancho, int alto)
 {
+    // Como QSaveFile en el camino del PNG: un enlace simbólico se sigue y se
+    // sustituye el archivo al que apunta, que conserva sus permisos.
+    QString ruta = rutaPedida;
+    for (int salto = 0; salto < 32 && QFileInfo(ruta).isSymLink(); ++salto)
+        ruta = QFileInfo(ruta).symLinkTarget();
     if (ancho <= 0 || alto <= 0 || std::int64_t{ancho} * alto > LimitePixeles)
         return QStringLiteral("una imagen vacía o demasiado grande no se escribe");
     if (QFileInfo(ruta).isDir())
@@ -379,6 +384,8 @@ QString GuardarBmp24(const QString& ruta, const std::uint8_t* bgra, int ancho, i
         error = MotivoEscritura(archivo);
     if (directo)
         return error;
+    if (error.isEmpty() && QFileInfo::exists(ruta))
+        archivo.setPermissions(QFileInfo(ruta).permissions());
     if (error.isEmpty()) {
         std::error_code e;
         std::filesystem::rename(std::filesystem::path(archivo.fileName().toStdU16String()),

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -358,6 +359,33 @@ TEST(CargadorImagenes, ElBmpDe24BitsSaleComoLoEscribeQt)
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files).size(), static_cast<qsizetype>(std::size(tamanos)));
     EXPECT_FALSE(GuardarBmp24(tmp.path(), nullptr, 1, 1).isEmpty());
     EXPECT_FALSE(GuardarBmp24(tmp.filePath(QStringLiteral("no/hay/carpeta.bmp")), nullptr, 1, 1).isEmpty());
+}
+
+} // namespace zentipo
+
+namespace zentipo {
+
+// Escribir un BMP sobre un enlace simbólico sustituye el archivo al que
+// apunta, con sus permisos, como hace QSaveFile en el camino del PNG.
+TEST(CargadorImagenes, ElBmpSigueElEnlaceYConservaLosPermisos)
+{
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("real.bmp"));
+    const QString enlace = dir.filePath(QStringLiteral("enlace.bmp"));
+    {
+        QFile f(real);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("viejo");
+    }
+    const auto modo = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(real, modo));
+    ASSERT_TRUE(QFile::link(real, enlace));
+    const std::vector<std::uint8_t> pixeles(3 * 2 * 4, 0x80);
+    ASSERT_TRUE(GuardarBmp24(enlace, pixeles.data(), 3, 2).isEmpty());
+    EXPECT_TRUE(QFileInfo(enlace).isSymLink());
+    EXPECT_EQ(QFileInfo(real).size(), 54 + 2 * 12);
+    EXPECT_EQ(QFileInfo(real).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), modo);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System).size(), 2);
 }
 
 } // namespace zentipo
