@@ -19,7 +19,7 @@ fi
 
 raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ZENTIPO_BUILD_FUZZ:-$raiz/build-fuzz}
-objetivos=(fuzz_imagen fuzz_wmf fuzz_figlet fuzz_textos fuzz_gif fuzz_bmp fuzz_ini fuzz_registro)
+objetivos=(fuzz_imagen fuzz_conversion fuzz_wmf fuzz_figlet fuzz_textos fuzz_gif fuzz_bmp fuzz_ini fuzz_registro)
 
 if [[ ! -f $build/CMakeCache.txt ]]; then
     CC=clang CXX=clang++ cmake -S "$raiz" -B "$build" -G Ninja \
@@ -48,6 +48,9 @@ semillas_de() {
     local datos=$raiz/tests/datos
     case $1 in
     fuzz_imagen) find "$datos" "$raiz/fuzz/semillas" -maxdepth 2 -type f ;;
+    # Los tres primeros bytes eligen modo, ancho y luminosidad; la semilla es
+    # la imagen con tres bytes delante.
+    fuzz_conversion) find "$datos" -maxdepth 1 -type f \( -name '*.bmp' -o -name '*.gif' -o -name '*.jpg' -o -name '*.png' \) ;;
     fuzz_wmf) find "$datos" "$raiz/fuzz/semillas" -maxdepth 2 -type f -name '*.wmf' ;;
     fuzz_figlet) find "$datos/figlet" -type f -name '*.flf' ;;
     fuzz_textos) find "$datos/figlet" "$raiz/data" -type f -name '*.txt' ;;
@@ -65,7 +68,11 @@ for objetivo in "${objetivos[@]}"; do
     rm -rf "$semillas"
     mkdir -p "$semillas" "$corpus" "$artefactos"
     while IFS= read -r f; do
-        cp "$f" "$semillas/"
+        if [[ $objetivo == fuzz_conversion ]]; then
+            { printf '\x00\x28\x64'; cat "$f"; } >"$semillas/$(basename "$f")"
+        else
+            cp "$f" "$semillas/"
+        fi
     done < <(semillas_de "$objetivo")
 
     echo "== $objetivo: $segundos s"
