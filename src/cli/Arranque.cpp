@@ -6,7 +6,31 @@
 #include "core/TextoQt.hpp"
 #include "editor/Rejilla.hpp"
 
+#include <QFileInfo>
+
 namespace zentipo::cli {
+
+namespace {
+
+// Un nombre sin carpeta ni extensión que no es ningún archivo: quien lo
+// escribe quiere una orden, no abrir una imagen que no existe.
+bool PareceUnaOrden(const QString& argumento)
+{
+    if (argumento == QStringLiteral("-") || QFileInfo::exists(argumento))
+        return false;
+    return !argumento.contains(QLatin1Char('/')) && !argumento.contains(QLatin1Char('\\')) &&
+           !argumento.contains(QLatin1Char('.'));
+}
+
+QString ListaOrdenes()
+{
+    QStringList nombres;
+    for (const auto& s : Subcomandos())
+        nombres << QString::fromUtf8(s.nombre);
+    return nombres.join(QStringLiteral(", "));
+}
+
+} // namespace
 
 QString TextoVersion()
 {
@@ -67,6 +91,12 @@ ArgumentosVentana LeerArgumentosVentana(const QStringList& argumentos)
     if (posicionales.size() > 1) {
         fprintf(stderr, "zentipo: sobra el argumento «%s»: solo se abre una imagen.\nPruebe «zentipo --help».\n",
                 qPrintable(posicionales[1]));
+        r.Salida = 2;
+        return r;
+    }
+    if (!posicionales.isEmpty() && PareceUnaOrden(posicionales.first())) {
+        fprintf(stderr, "zentipo: «%s» no es ninguna orden ni un archivo\nÓrdenes: %s\nPruebe «zentipo --help».\n",
+                qPrintable(posicionales.first()), qPrintable(ListaOrdenes()));
         r.Salida = 2;
         return r;
     }

@@ -7,6 +7,8 @@ namespace zentipo::cli {
 namespace {
 
 constexpr qsizetype ColumnaAyuda = 30;
+// El ancho de un terminal corriente.
+constexpr qsizetype AnchoAyuda = 80;
 
 QString Nombre(const DefinicionOrden& orden)
 {
@@ -37,10 +39,30 @@ QString TextoAyudaOrden(const DefinicionOrden& orden)
 {
     QString t = QStringLiteral("Uso: zentipo %1 %2\n\n%3\n\nOpciones:\n")
                     .arg(Nombre(orden), QString::fromUtf8(orden.uso), QString::fromUtf8(orden.descripcion));
+    // La ayuda de cada opción, partida entre palabras para que ninguna línea
+    // pase de AnchoAyuda; las que siguen empiezan en su columna. Una palabra
+    // más larga que el hueco se queda entera.
     auto linea = [&t](const QString& izquierda, const char* ayuda) {
         QString l = QStringLiteral("  ") + izquierda;
-        l += l.size() < ColumnaAyuda ? QString(ColumnaAyuda - l.size(), QLatin1Char(' ')) : QStringLiteral(" ");
-        t += l + QString::fromUtf8(ayuda) + QLatin1Char('\n');
+        // Una opción que llega a la columna deja su ayuda para la línea siguiente.
+        if (l.size() >= ColumnaAyuda - 1) {
+            t += l + QLatin1Char('\n');
+            l.clear();
+        }
+        l += QString(ColumnaAyuda - l.size(), QLatin1Char(' '));
+        bool vacia = true;
+        for (const QString& palabra : QString::fromUtf8(ayuda).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!vacia && l.size() + 1 + palabra.size() > AnchoAyuda) {
+                t += l + QLatin1Char('\n');
+                l = QString(ColumnaAyuda, QLatin1Char(' '));
+                vacia = true;
+            }
+            if (!vacia)
+                l += QLatin1Char(' ');
+            l += palabra;
+            vacia = false;
+        }
+        t += l + QLatin1Char('\n');
     };
     for (const auto& o : orden.opciones) {
         QString izquierda = o.corto ? QStringLiteral("-%1, ").arg(QLatin1Char(o.corto)) : QStringLiteral("    ");

@@ -6,6 +6,7 @@
 #include "anim/EscritorAnimArt.hpp"
 #include "ascii/Conversion.hpp"
 #include "ascii/RecursosAscii.hpp"
+#include "cli/EntradaSalida.hpp"
 #include "cli/OpcionesArte.hpp"
 #include "cli/OpcionesTabla.hpp"
 #include "cli/Ordenes.hpp"
@@ -14,7 +15,6 @@
 #include "core/TextoQt.hpp"
 #include "core/Ubicaciones.hpp"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -25,7 +25,7 @@ namespace zentipo::cli {
 namespace {
 
 constexpr Opcion OpcionesAnim[] = {
-    {"salida", 'o', "PAGINA", "la página que se escribe (hace falta)"},
+    {"salida", 'o', "PAGINA", "la página que se escribe (hace falta; «-», la salida estándar)"},
     {"fotogramas", 0, "LISTA", "con un GIF, los fotogramas que entran: 1,3,5 (todos si no se dice)"},
 };
 
@@ -36,18 +36,6 @@ const DefinicionOrden Orden{
     "alfabético), con las opciones de ascii (en escala de grises si no se dice,\n"
     "como en la ventana).",
     Unir({OpcionesAnim, OpcionesArte, OpcionesTabla}), "ORIGEN"};
-
-// Si el archivo empieza como un GIF: cualquier otro también tiene bytes
-// 0x21 0xF9 por azar, y el corte daría fotogramas que no son imágenes.
-bool EmpiezaComoGif(const QString& ruta)
-{
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly))
-        return true; // el corte dirá por qué no se lee
-    const QByteArray cabecera = archivo.read(16);
-    return DetectarFormato(std::span(reinterpret_cast<const std::uint8_t*>(cabecera.constData()),
-                                     static_cast<std::size_t>(cabecera.size()))) == FormatoImagen::Gif;
-}
 
 } // namespace
 
@@ -125,9 +113,11 @@ int EjecutarAnim(const QStringList& argumentos)
         return FalloTrabajo(Orden, QDesdeUtf8(tabla.Error()));
     opciones.AnchoCaracteres = ancho > 0 ? ancho : CalcularAnchoPantalla(ValorTamanoInicial, tabla.Valor().AnchoCelda);
     const QString salida = llamada.Valor("salida");
-    const QString error = EscribirAnimArt(salida, archivos, opciones, tabla.Valor(), bloques, anterior);
+    const QString error = EscribirArchivoOEstandar(salida, [&](const QString& destino) {
+        return EscribirAnimArt(destino, archivos, opciones, tabla.Valor(), bloques, std::move(anterior));
+    });
     if (!error.isEmpty())
-        return FalloTrabajo(Orden, QStringLiteral("no se puede escribir «%1»: %2").arg(salida, error));
+        return FalloTrabajo(Orden, QStringLiteral("no se puede escribir %1: %2").arg(NombreSalida(salida), error));
     return 0;
 }
 

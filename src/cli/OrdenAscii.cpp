@@ -3,6 +3,7 @@
 
 #include "ascii/Conversion.hpp"
 #include "ascii/RecursosAscii.hpp"
+#include "cli/EntradaSalida.hpp"
 #include "cli/OpcionesArte.hpp"
 #include "cli/OpcionesTabla.hpp"
 #include "cli/Ordenes.hpp"
@@ -19,13 +20,15 @@ namespace zentipo::cli {
 namespace {
 
 constexpr Opcion OpcionesAscii[] = {
-    {"salida", 'o', "ARCHIVO", "escribe el arte como lo guarda la ventana"},
+    {"salida", 'o', "ARCHIVO",
+     "escribe el arte como lo guarda la ventana (con «-», ese archivo por la salida estándar)"},
 };
 
 const DefinicionOrden Orden{
     "ascii", "IMAGEN [opciones] [-o ARCHIVO]",
     "Convierte IMAGEN (BMP, GIF, JPEG, PNG, ICO o WMF) en AsciiArt. Sin -o el\n"
-    "arte sale por la salida estándar en UTF-8.",
+    "arte sale por la salida estándar en UTF-8. Con IMAGEN «-», la imagen llega\n"
+    "por la entrada estándar.",
     Unir({OpcionesArte, OpcionesAscii, OpcionesTabla}), "IMAGEN"};
 
 } // namespace
@@ -47,7 +50,7 @@ int EjecutarAscii(const QStringList& argumentos)
     // carga en otro hilo mientras este hace la tabla. Los fallos se dicen
     // después en el orden de siempre: imagen, paleta y fuente. Si no se puede
     // abrir un hilo, libstdc++ deja la carga para el get().
-    auto carga = std::async(std::launch::async | std::launch::deferred, [ruta] { return CargarImagen(ruta); });
+    auto carga = std::async(std::launch::async | std::launch::deferred, [ruta] { return CargarImagenOEstandar(ruta); });
     const QString datos = CarpetaDatosPredeterminada();
     std::optional<Resultado<PaletaBloques>> paleta;
     if (opciones.Modo == static_cast<int>(ModoConversion::Antialias))
@@ -56,8 +59,8 @@ int EjecutarAscii(const QStringList& argumentos)
 
     const auto imagen = carga.get();
     if (!imagen)
-        return FalloTrabajo(Orden, QStringLiteral("no se puede cargar la imagen «%1»: %2")
-                                       .arg(ruta, QDesdeUtf8(imagen.Error())));
+        return FalloTrabajo(Orden, QStringLiteral("no se puede cargar %1: %2")
+                                       .arg(NombreImagen(ruta), QDesdeUtf8(imagen.Error())));
     PaletaBloques bloques;
     if (paleta) {
         if (!*paleta)
@@ -77,9 +80,10 @@ int EjecutarAscii(const QStringList& argumentos)
         ContenidoGuardadoAscii(Win1252DesdeQ(QStringLiteral("Fuente: ") + ajustes.Fuente),
                                Win1252DesdeQ(QStringLiteral("Tamaño: ") + QString::number(ajustes.Puntos)), arte);
     const QString salida = llamada.Valor("salida");
-    const QString error = EscribirArchivo(salida, TextoSistema(contenido));
+    const QByteArray archivo = TextoSistema(contenido);
+    const QString error = EsEstandar(salida) ? EscribirBytesEstandar(archivo) : EscribirArchivo(salida, archivo);
     if (!error.isEmpty())
-        return FalloTrabajo(Orden, QStringLiteral("no se puede escribir «%1»: %2").arg(salida, error));
+        return FalloTrabajo(Orden, QStringLiteral("no se puede escribir %1: %2").arg(NombreSalida(salida), error));
     return 0;
 }
 

@@ -11,9 +11,9 @@ namespace {
 
 const DefinicionOrden Orden{
     "densidades", "[opciones]",
-    "Escribe la tabla de densidades de la fuente ASCII con la paleta elegida: la línea\n"
-    "«celda ANCHOxALTO», las 256 líneas «código<TAB>densidad» y las 256 líneas\n"
-    "«nivel<TAB>código» del carácter que toca a cada nivel de gris.",
+    "Escribe la tabla de densidades de la fuente ASCII con la paleta elegida: la\n"
+    "línea «celda ANCHOxALTO», las 256 líneas «código<TAB>densidad» y las 256\n"
+    "líneas «nivel<TAB>código» del carácter que toca a cada nivel de gris.",
     Unir({OpcionesTabla}), nullptr};
 
 } // namespace

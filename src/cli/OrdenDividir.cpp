@@ -2,6 +2,7 @@
 // cargarlo en la ventana, pero en una carpeta del usuario.
 
 #include "anim/ArchivosGif.hpp"
+#include "cli/EntradaSalida.hpp"
 #include "cli/Opciones.hpp"
 #include "cli/Ordenes.hpp"
 #include "core/TextoQt.hpp"
@@ -14,7 +15,8 @@ const DefinicionOrden Orden{
     "dividir", "GIF CARPETA",
     "Corta GIF en archivos «Fotograma NN.bmp» (datos GIF) dentro de CARPETA, que\n"
     "se crea si falta, y escribe cuántos fotogramas hay. De CARPETA solo se borran\n"
-    "antes los fotogramas de un corte anterior.",
+    "antes los fotogramas de un corte anterior. Un archivo que no es un GIF es un\n"
+    "fallo y no toca CARPETA.",
     {}, "GIF", false, "CARPETA"};
 
 } // namespace
@@ -24,6 +26,9 @@ int EjecutarDividir(const QStringList& argumentos)
     Llamada llamada(Orden, argumentos);
     if (llamada.Salida())
         return *llamada.Salida();
+    // Antes de tocar CARPETA: otro archivo no se corta en nada.
+    if (!EmpiezaComoGif(llamada.Argumento()))
+        return FalloTrabajo(Orden, QStringLiteral("«%1» no es un GIF").arg(llamada.Argumento()));
     const auto n = DividirGIF(llamada.Argumento(), llamada.SegundoArgumento(), false);
     if (!n)
         return FalloTrabajo(Orden, QStringLiteral("no se puede cortar «%1»: %2")

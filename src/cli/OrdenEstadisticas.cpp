@@ -2,6 +2,7 @@
 // de un archivo, una por línea.
 
 #include "ascii/Estadisticas.hpp"
+#include "cli/EntradaSalida.hpp"
 #include "cli/Opciones.hpp"
 #include "cli/Ordenes.hpp"
 #include "core/ArchivosTexto.hpp"
@@ -15,7 +16,8 @@ const DefinicionOrden Orden{
     "estadisticas", "ARCHIVO",
     "Escribe las estadísticas del texto de ARCHIVO como las lista la ventana de\n"
     "estadísticas: una fila por línea, «elemento<TAB>número». Los caracteres de\n"
-    "control se escriben como en la ventana, para que cada fila quede en su línea.",
+    "control se escriben como en la ventana, para que cada fila quede en su línea.\n"
+    "Con ARCHIVO «-», el texto llega por la entrada estándar.",
     {}, "ARCHIVO"};
 
 } // namespace
@@ -26,10 +28,10 @@ int EjecutarEstadisticas(const QStringList& argumentos)
     if (llamada.Salida())
         return *llamada.Salida();
     const QString ruta = llamada.Argumento();
-    const auto datos = LeerArchivo(ruta);
+    const auto datos = LeerArchivoOEstandar(ruta);
     if (!datos)
-        return FalloTrabajo(Orden,
-                            QStringLiteral("no se puede leer «%1»: %2").arg(ruta, QDesdeUtf8(datos.Error())));
+        return FalloTrabajo(Orden, QStringLiteral("no se puede leer %1: %2")
+                                       .arg(NombreEntrada(ruta), QDesdeUtf8(datos.Error())));
 
     std::string s;
     for (const auto& fila : CalcularEstadisticas(TextoDesdeSistema(datos.Valor()))) {

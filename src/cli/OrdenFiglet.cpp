@@ -2,6 +2,7 @@
 // dibuja el modo texto de la ventana; también la lista de fuentes, el árbol
 // de categorías y el comentario de una fuente.
 
+#include "cli/EntradaSalida.hpp"
 #include "cli/Opciones.hpp"
 #include "cli/Ordenes.hpp"
 #include "core/ArchivosTexto.hpp"
@@ -10,7 +11,6 @@
 #include "core/Win1252.hpp"
 #include "figlet/ArchivosFiglet.hpp"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -22,8 +22,8 @@ namespace {
 
 const DefinicionOrden Orden{
     "figlet", "[TEXTO] [opciones]",
-    "Escribe TEXTO (o, sin él, lo que llegue por la entrada estándar) en letras\n"
-    "grandes con una fuente FIGlet, como el modo «AsciiArt -> Texto».",
+    "Escribe TEXTO (o, sin él o con «-», lo que llegue por la entrada estándar)\n"
+    "en letras grandes con una fuente FIGlet, como el modo «AsciiArt -> Texto».",
     {
         {"fuente", 0, "NOMBRE|RUTA",
          "un archivo de la carpeta de fuentes, con o sin «.flf», o la ruta de una fuente; por omisión, la primera de "
@@ -163,13 +163,14 @@ int EjecutarFiglet(const QStringList& argumentos)
     }
 
     QString texto;
-    if (llamada.TieneArgumento()) {
+    if (llamada.TieneArgumento() && !EsEstandar(llamada.Argumento())) {
         texto = llamada.Argumento();
     } else {
-        QFile entrada;
-        if (!entrada.open(stdin, QIODevice::ReadOnly))
-            return FalloTrabajo(Orden, QStringLiteral("no se puede leer la entrada estándar"));
-        const QByteArray leido = entrada.readAll();
+        const auto entrada = LeerEntradaEstandar();
+        if (!entrada)
+            return FalloTrabajo(Orden, QStringLiteral("no se puede leer la entrada estándar: %1")
+                                           .arg(QDesdeUtf8(entrada.Error())));
+        const QByteArray& leido = entrada.Valor();
         const std::string_view vista(leido.constData(), static_cast<std::size_t>(leido.size()));
         texto = EsUtf8(vista) ? QString::fromUtf8(leido) : QDesdeWin1252(vista);
     }

@@ -2,6 +2,7 @@
 // archivo de imagen, con el mismo despachador que usa el menú; y la lista de
 // todos ellos.
 
+#include "cli/EntradaSalida.hpp"
 #include "cli/Opciones.hpp"
 #include "cli/Ordenes.hpp"
 #include "core/ArchivosTexto.hpp"
@@ -25,18 +26,26 @@ namespace {
 
 const DefinicionOrden Orden{
     "filtro", "FILTRO ENTRADA SALIDA [opciones] | --listar",
-    "Aplica a la imagen ENTRADA un filtro, volteo o espejo y escribe el resultado en\n"
-    "SALIDA, un .png o un .bmp según su final, en RGB de 24 bits. FILTRO es un número\n"
-    "del 1 al 32 (el 28 no es ninguno), el nombre de su procedimiento con o sin\n"
-    "«Filtro» y sin mirar mayúsculas (2, negativo, FiltroNegativo), o uno de\n"
-    "VoltearHorizontal, VoltearVertical, EspejoDenI, EspejoIenD, EspejoBenA y\n"
-    "EspejoAenB. --listar los escribe todos.",
+    "Aplica a la imagen ENTRADA un filtro, volteo o espejo y escribe el resultado\n"
+    "en SALIDA, un .png o un .bmp según su final, en RGB de 24 bits. Con «-»,\n"
+    "ENTRADA es la entrada estándar y SALIDA la salida estándar (en BMP, si\n"
+    "--formato no dice otra cosa). FILTRO es un número del 1 al 32 (el 28 no es\n"
+    "ninguno), el nombre de su procedimiento con o sin «Filtro» y sin mirar\n"
+    "mayúsculas (2, negativo, FiltroNegativo), o uno de VoltearHorizontal,\n"
+    "VoltearVertical, EspejoDenI, EspejoIenD, EspejoBenA y EspejoAenB.\n"
+    "\n"
+    "--listar los escribe todos, uno por línea, con los campos separados por\n"
+    "tabuladores: número, nombre, título, rango del diálogo y valor del menú. Si\n"
+    "ese valor se sale del rango, un sexto campo dice el que se usa sin\n"
+    "--parametro (el inicial del deslizador); sin sexto campo, es el del menú.",
     {
-        {"listar", 0, nullptr, "escribe una línea por filtro: número, nombre, título, rango y valor del menú"},
+        {"listar", 0, nullptr, "escribe la lista de filtros, volteos y espejos"},
         {"parametro", 0, "P",
-         "el valor que recibe el filtro, cualquier entero; por omisión el del menú. El 16 lo necesita (1 a 5); "
-         "los volteos y espejos no lo admiten"},
+         "el valor que recibe el filtro, cualquier entero; por omisión el del menú, o el inicial del deslizador "
+         "si aquel se sale del rango (véase --listar). El 16 lo necesita (1 a 5); los volteos y espejos no lo "
+         "admiten"},
         {"semilla", 0, "S", "siembra el azar de «Difuminar» y «Añadir ruido» (0 a 4294967295) para repetirlos"},
+        {"formato", 0, "png|bmp", "el formato de SALIDA, diga lo que diga su final"},
     },
     "FILTRO", true, "ENTRADA", "SALIDA"};
 
@@ -59,8 +68,12 @@ QByteArray Listado()
             continue;
         const QString rango = f.TieneParametro ? QStringLiteral("%1..%2").arg(f.Minimo).arg(f.Maximo) : QString();
         const QString menu = f.ValorMenu ? QString::number(*f.ValorMenu) : QString();
-        lineas << QStringList{QString::number(f.Numero), Q(f.Procedimiento), Q(f.Titulo), rango, menu}.join(
-            QLatin1Char('\t'));
+        QStringList campos{QString::number(f.Numero), Q(f.Procedimiento), Q(f.Titulo), rango, menu};
+        // Solo donde el valor que se usa no es el del menú: las demás líneas
+        // siguen con sus cinco campos.
+        if (const auto usado = ValorMenuEfectivo(f); usado != f.ValorMenu)
+            campos << QString::number(*usado);
+        lineas << campos.join(QLatin1Char('\t'));
     }
     // Sin número, rango ni valor: no pasan por el despachador.
     for (const auto& e : CatalogoEspejos)
@@ -159,8 +172,8 @@ int EjecutarFiltro(const QStringList& argumentos)
             return ErrorLlamada(Orden, QStringLiteral("con --parametro %1, «%2» %3")
                                            .arg(parametro)
                                            .arg(Q(elegido.filtro->Titulo), Q(motivo)));
-    } else if (elegido.filtro->ValorMenu) {
-        parametro = *elegido.filtro->ValorMenu;
+    } else if (const auto menu = ValorMenuEfectivo(*elegido.filtro)) {
+        parametro = *menu;
     } else if (elegido.filtro->Numero == NumeroIntercambioRGB) {
         // Su menú pasa el número de la entrada elegida: no hay un valor que tomar.
         return ErrorLlamada(Orden, QStringLiteral("el filtro %1 (%2) necesita --parametro, de 1 a 5")
@@ -174,17 +187,27 @@ int EjecutarFiltro(const QStringList& argumentos)
 
     const QString salida = llamada.TercerArgumento();
     const Formato* formato = nullptr;
-    for (const auto& f : Formatos)
-        if (salida.endsWith(QLatin1String(f.final), Qt::CaseInsensitive))
-            formato = &f;
+    if (llamada.Tiene("formato")) {
+        int elegida = 0;
+        constexpr const char* Nombres[] = {Formatos[0].nombre, Formatos[1].nombre};
+        if (!llamada.Eleccion("formato", Nombres, elegida))
+            return *llamada.Salida();
+        formato = &Formatos[elegida];
+    } else if (EsEstandar(salida)) {
+        formato = &Formatos[1]; // el BMP, que no necesita codificarse
+    } else {
+        for (const auto& f : Formatos)
+            if (salida.endsWith(QLatin1String(f.final), Qt::CaseInsensitive))
+                formato = &f;
+    }
     if (!formato)
-        return ErrorLlamada(Orden, QStringLiteral("«%1» no acaba en .png ni en .bmp").arg(salida));
+        return ErrorLlamada(Orden, QStringLiteral("«%1» no acaba en .png ni en .bmp (o use --formato)").arg(salida));
 
     const QString entrada = llamada.SegundoArgumento();
-    auto cargada = CargarMapaBGRA(entrada);
+    auto cargada = CargarMapaOEstandar(entrada);
     if (!cargada)
-        return FalloTrabajo(Orden, QStringLiteral("no se puede cargar la imagen «%1»: %2")
-                                       .arg(entrada, QDesdeUtf8(cargada.Error())));
+        return FalloTrabajo(Orden, QStringLiteral("no se puede cargar %1: %2")
+                                       .arg(NombreImagen(entrada), QDesdeUtf8(cargada.Error())));
     // Los píxeles son de esta orden: el despachador los toma y los devuelve
     // sin copiarlos, y la imagen que se escribe los mira donde estén.
     auto mapa = std::make_shared<MapaBGRA>(std::move(cargada).Valor());
@@ -198,9 +221,10 @@ int EjecutarFiltro(const QStringList& argumentos)
     if (elegido.espejo)
         elegido.espejo->Ejecutar(imagen, {});
 
-    const QString error = EscribirImagen(salida, imagen, formato->nombre);
+    const QString error = EscribirArchivoOEstandar(
+        salida, [&](const QString& ruta) { return EscribirImagen(ruta, imagen, formato->nombre); });
     if (!error.isEmpty())
-        return FalloTrabajo(Orden, QStringLiteral("no se puede escribir «%1»: %2").arg(salida, error));
+        return FalloTrabajo(Orden, QStringLiteral("no se puede escribir %1: %2").arg(NombreSalida(salida), error));
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // zentipo web: la página WebArt de una imagen, sin diálogos.
 
+#include "cli/EntradaSalida.hpp"
 #include "cli/Opciones.hpp"
 #include "cli/Ordenes.hpp"
 #include "core/CargadorImagenes.hpp"
@@ -16,7 +17,7 @@ namespace zentipo::cli {
 namespace {
 
 constexpr Opcion OpcionesWeb[] = {
-    {"salida", 'o', "PAGINA", "la página que se escribe (hace falta)"},
+    {"salida", 'o', "PAGINA", "la página que se escribe (hace falta; «-», la salida estándar)"},
     {"exacta", 0, nullptr, "copia exacta en vez de mosaico"},
     {"tamano", 0, "T", "de 1 a 5 (5 si no se dice): el paso es 6 - T píxeles"},
     {"texto", 0, "TEXTO", "el texto del mosaico (si no, ceros y unos al azar)"},
@@ -25,7 +26,8 @@ constexpr Opcion OpcionesWeb[] = {
 };
 
 const DefinicionOrden Orden{"web", "IMAGEN -o PAGINA [opciones]",
-                            "Escribe la página WebArt de IMAGEN: caracteres con el color de sus píxeles.",
+                            "Escribe la página WebArt de IMAGEN: caracteres con el color de sus píxeles.\n"
+                            "Con IMAGEN «-», la imagen llega por la entrada estándar.",
                             {std::begin(OpcionesWeb), std::end(OpcionesWeb)}, "IMAGEN"};
 
 } // namespace
@@ -58,17 +60,19 @@ int EjecutarWeb(const QStringList& argumentos)
         }
     }
     const QString ruta = llamada.Argumento();
-    const auto imagen = CargarImagen(ruta);
+    const auto imagen = CargarImagenOEstandar(ruta);
     if (!imagen)
-        return FalloTrabajo(Orden, QStringLiteral("no se puede cargar la imagen «%1»: %2")
-                                       .arg(ruta, QDesdeUtf8(imagen.Error())));
+        return FalloTrabajo(Orden, QStringLiteral("no se puede cargar %1: %2")
+                                       .arg(NombreImagen(ruta), QDesdeUtf8(imagen.Error())));
     EstadoWebArt estado;
     std::mt19937 azar(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
     PrepararPaletaWeb(estado, llamada.Tiene("texto") ? 1 : 0, Win1252DesdeQ(llamada.Valor("texto")), azar);
     const QString salida = llamada.Valor("salida");
-    const QString error = EscribirPaginaWebArt(salida, *imagen.Valor(), opciones, estado);
+    const QString error = EscribirArchivoOEstandar(salida, [&](const QString& destino) {
+        return EscribirPaginaWebArt(destino, *imagen.Valor(), opciones, estado);
+    });
     if (!error.isEmpty())
-        return FalloTrabajo(Orden, QStringLiteral("no se puede escribir «%1»: %2").arg(salida, error));
+        return FalloTrabajo(Orden, QStringLiteral("no se puede escribir %1: %2").arg(NombreSalida(salida), error));
     return 0;
 }
 

@@ -28,7 +28,7 @@ void frmMain::ConectarFiltros()
                         [this, numero, i]() { AplicarFiltro(numero, SuperficieFiltro::picMain, i, prgBar1_, true); });
             continue;
         }
-        const std::int32_t valor = f.ValorMenu.value_or(0);
+        const std::int32_t valor = ValorMenuEfectivo(f).value_or(0);
         connect(Accion(QDesdeUtf8(f.Menu)), &QAction::triggered, this,
                 [this, numero, valor]() { AplicarFiltro(numero, SuperficieFiltro::picMain, valor, prgBar1_, true); });
     }

@@ -5,6 +5,8 @@
 #include "filters/FiltrosEfectos.hpp"
 #include "filters/FiltrosVecindad.hpp"
 
+#include <algorithm>
+
 namespace zentipo {
 
 namespace {
@@ -53,6 +55,22 @@ const FiltroCatalogo* BuscarFiltro(int numero)
     if (numero < 1 || numero > 32 || CatalogoFiltros[static_cast<std::size_t>(numero - 1)].Procedimiento.empty())
         return nullptr;
     return &CatalogoFiltros[static_cast<std::size_t>(numero - 1)];
+}
+
+std::int32_t ParametroDeslizador(int numero, int valor)
+{
+    return numero == NumeroMetodo1 ? RGB(valor, valor, valor) : valor;
+}
+
+std::optional<std::int32_t> ValorMenuEfectivo(const FiltroCatalogo& filtro)
+{
+    if (!filtro.ValorMenu || !filtro.TieneParametro)
+        return filtro.ValorMenu;
+    // Dentro del rango es lo que daría el deslizador en alguna posición.
+    for (std::int32_t v = filtro.Minimo; v <= filtro.Maximo; ++v)
+        if (ParametroDeslizador(filtro.Numero, v) == *filtro.ValorMenu)
+            return filtro.ValorMenu;
+    return ParametroDeslizador(filtro.Numero, std::clamp(ValorInicialDeslizador, filtro.Minimo, filtro.Maximo));
 }
 
 std::string_view ParametroSinResultado(int numero, std::int32_t parametro)

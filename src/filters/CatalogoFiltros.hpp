@@ -34,6 +34,20 @@ extern const std::array<FiltroCatalogo, 32> CatalogoFiltros;
 
 const FiltroCatalogo* BuscarFiltro(int numero);
 
+// El valor con que el deslizador del diálogo de parámetros empieza: llevado
+// al rango del filtro, es su mínimo en los rangos que no tocan el 0.
+constexpr int ValorInicialDeslizador = 0;
+// Lo que el filtro recibe con el deslizador en "valor": el método 1 toma un
+// color de tres umbrales, el mismo para los tres canales.
+std::int32_t ParametroDeslizador(int numero, int valor);
+
+// El valor que pasa el menú cuando el diálogo ya tiene el filtro, y el que
+// toma la línea de órdenes sin --parametro: el del catálogo, salvo si queda
+// fuera del rango de su propio diálogo (la corrección gamma con 0 deja la
+// imagen casi negra mientras el diálogo muestra 1); entonces, el de un
+// diálogo recién cargado. Sin valor en los que el menú no pasa ninguno.
+std::optional<std::int32_t> ValorMenuEfectivo(const FiltroCatalogo& filtro);
+
 // Por qué el filtro no tiene resultado con ese parámetro (y entonces no toca
 // la imagen), o vacío si lo tiene. Solo fuera de los rangos del diálogo y de
 // los valores del menú: dividir entre cero, o una cuenta que no cabe en 32 bits.

@@ -2,7 +2,6 @@
 
 #include "core/Aplicacion.hpp"
 #include "core/CargadorImagenes.hpp"
-#include "core/Color.hpp"
 #include "core/frmMain.hpp"
 #include "filters/CatalogoFiltros.hpp"
 
@@ -45,6 +44,8 @@ frmEfectConfig::frmEfectConfig(frmMain& principal) : QDialog(&principal), princi
     sldEfecto_->setTracking(false);
     sldEfecto_->setTickPosition(QSlider::TicksBelow);
     sldEfecto_->setMinimumWidth(220);
+    // El menú cuenta con este valor cuando el suyo se sale del rango.
+    sldEfecto_->setValue(ValorInicialDeslizador);
     lblRango_ = new QLabel(this);
     lblRango_->setObjectName(QStringLiteral("lblRango"));
     prgBar1_ = new QProgressBar(this);
@@ -166,8 +167,7 @@ void frmEfectConfig::PonerVista(Imagen imagen)
 
 std::int32_t frmEfectConfig::Parametro(int valor) const
 {
-    // El método 1 toma un color de tres umbrales: el mismo para los tres canales.
-    return efectoActual_ == NumeroMetodo1 ? RGB(valor, valor, valor) : valor;
+    return ParametroDeslizador(efectoActual_, valor);
 }
 
 void frmEfectConfig::CambioDeslizador()

@@ -68,6 +68,37 @@ for linea in '1\tFiltroNitidez\tNitidez\t0..100\t2' '16\tFiltroIntercambioRGB\tI
 done
 grep -q '^28' "$tmp/lista" && falla "--listar: lista el 28"
 
+# Un valor del menú fuera del rango de su diálogo (el 0 de la corrección
+# gamma, que deja la imagen casi negra) se cambia por el inicial del
+# deslizador, que la lista dice en un sexto campo; las demás líneas siguen con
+# cinco. En cada fila con rango, el valor que se usa cae dentro (en el método
+# 1, el color RGB(v, v, v) de un umbral v).
+grep -qxF "$(printf '31\tFiltroGamma\tCorrección gamma\t1..100\t0\t1')" "$tmp/lista" ||
+    falla "--listar: la corrección gamma no dice que usa el 1"
+fuera=$(awk -F'\t' '$4 != "" {
+        split($4, r, /\.\./); v = NF >= 6 ? $6 : $5
+        if ($1 == 18) { u = v % 256; if (v != u * 65793) u = -1 } else u = v
+        if (u < r[1] || u > r[2] || NF > 6) print $1 }' "$tmp/lista")
+[ -z "$fuera" ] || falla "--listar: filas con el valor fuera de su rango: $fuera"
+[ "$(awk -F'\t' 'NF != 5' "$tmp/lista" | cut -f1)" = 31 ] || falla "--listar: otras filas sin cinco campos"
+filtro gamma "$mosaico" "$tmp/gamma.bmp"
+filtro gamma "$mosaico" "$tmp/gamma1.bmp" --parametro 1
+filtro gamma "$mosaico" "$tmp/gamma0.bmp" --parametro 0
+cmp -s "$tmp/gamma.bmp" "$tmp/gamma1.bmp" || falla "gamma sin --parametro no usa el 1"
+[ "$(filas "$tmp/gamma.bmp")" = "$(filas "$mosaico")" ] || falla "gamma 1 cambia la imagen"
+# Con un 0 explícito, la cuenta: lo que no es 255 pasa a 0.
+! filas "$tmp/gamma0.bmp" | tr ' ' '\n' | fold -w2 | grep -qvx -e 00 -e ff || falla "gamma 0 no da la cuenta"
+[ "$(filas "$tmp/gamma0.bmp")" != "$(filas "$mosaico")" ] || falla "gamma 0 no cambia nada"
+
+# --formato manda sobre el final de SALIDA.
+for f in png bmp; do
+    filtro 2 "$mosaico" "$tmp/por_final.$f"
+    filtro 2 "$mosaico" "$tmp/por_formato" --formato $f
+    cmp -s "$tmp/por_final.$f" "$tmp/por_formato" || falla "--formato $f no escribe un .$f"
+done
+"$zentipo" filtro 2 "$mosaico" "$tmp/x.png" --formato jpg 2>/dev/null
+[ $? = 2 ] || falla "--formato jpg no es un error de la llamada"
+
 # Las tres formas de nombrar un filtro, y sin mirar mayúsculas.
 for nombre in 2 negativo FiltroNegativo fIlTrOnEgAtIvO; do filtro "$nombre" "$mosaico" "$tmp/$nombre.bmp"; done
 for nombre in negativo FiltroNegativo fIlTrOnEgAtIvO; do

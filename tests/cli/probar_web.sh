@@ -28,6 +28,21 @@ touch "$tmp/ajenos/FOTOGRAMA 01.BMP" "$tmp/ajenos/fotograma 05.bmp"
     falla "dividir: borra archivos que solo se parecen a los fotogramas"
 "$zentipo" dividir "$tmp/no.gif" "$tmp/sin_crear" 2>/dev/null
 [ -e "$tmp/sin_crear" ] && falla "dividir: crea la carpeta para un GIF que no se lee"
+# Lo que no es un GIF no da cero fotogramas: es un fallo que nombra el archivo
+# y no crea la carpeta ni toca la que hay.
+printf 'root:x:0:0\n' >"$tmp/passwd"
+: >"$tmp/vacio.gif"
+for otro in "$tmp/passwd" "$tmp/vacio.gif" "$datos/muestra.png"; do
+    "$zentipo" dividir "$otro" "$tmp/no_gif" >"$tmp/salida" 2>"$tmp/errores"
+    [ $? = 1 ] || falla "dividir $otro: no es un fallo"
+    [ -s "$tmp/salida" ] && falla "dividir $otro: escribe «$(cat "$tmp/salida")»"
+    [ "$(wc -l <"$tmp/errores")" = 1 ] && grep -qF "«$otro»" "$tmp/errores" ||
+        falla "dividir $otro: el mensaje no es una línea que lo nombre: $(cat "$tmp/errores")"
+    [ -e "$tmp/no_gif" ] && falla "dividir $otro: crea la carpeta"
+    rm -rf "$tmp/no_gif"
+done
+"$zentipo" dividir "$tmp/passwd" "$tmp/cortes" >/dev/null 2>&1
+[ -e "$tmp/cortes/Fotograma 01.bmp" ] || falla "dividir de algo que no es un GIF borra los fotogramas de antes"
 # Un fotograma que no cabe (aquí, por el límite de tamaño de archivo) es un
 # fallo. Lo que sigue al GIF va a parar al último fotograma: 4 KB.
 { cat "$datos/cinco_fotogramas.gif"; head -c 4000 /dev/zero; } >"$tmp/largo.gif"

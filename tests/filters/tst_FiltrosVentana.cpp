@@ -153,6 +153,18 @@ private slots:
         QCOMPARE(v.Actual(), v.original);
     }
 
+    void unValorDelMenuFueraDelRangoDaElDelDeslizadorRecienCargado()
+    {
+        // La corrección gamma pasa 0 desde el menú, fuera de su rango 1..100.
+        Ventana v;
+        v.Menu(QStringLiteral("mnuGamma"));
+        QCOMPARE(v.DelDialogo<QSlider>("sldEfecto")->value(), 1);
+        v.Menu(QStringLiteral("mnuGamma"));
+        QVERIFY(!(Esperada(v.original, 31, 0) == v.original));
+        QCOMPARE(v.Actual(), v.original); // con 1 no cambia nada
+        QVERIFY(v.Dialogo()->isVisible());
+    }
+
     void elMetodoUnoDelDialogoUsaElMismoUmbralEnLosTresCanales()
     {
         Ventana v;

@@ -1,0 +1,191 @@
+#include "cli/EntradaSalida.hpp"
+
+#include "core/ArchivosTexto.hpp"
+#include "core/FormatoImagen.hpp"
+#include "core/ReservaGrande.hpp"
+#include "core/TextoQt.hpp"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <span>
+#include <string>
+
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+namespace zentipo::cli {
+
+namespace {
+
+void ModoBinario(std::FILE* f)
+{
+#ifdef Q_OS_WIN
+    _setmode(_fileno(f), _O_BINARY);
+#else
+    (void)f;
+#endif
+}
+
+std::string TextoLimite(qint64 limite)
+{
+    constexpr qint64 GiB = qint64{1} << 30;
+    if (limite % GiB == 0)
+        return std::to_string(limite / GiB) + " GiB";
+    return std::to_string(limite) + " bytes";
+}
+
+std::span<const std::uint8_t> Bytes(const QByteArray& datos)
+{
+    return {reinterpret_cast<const std::uint8_t*>(datos.constData()), static_cast<std::size_t>(datos.size())};
+}
+
+} // namespace
+
+bool EsEstandar(const QString& ruta)
+{
+    return ruta == QStringLiteral("-");
+}
+
+QString NombreEntrada(const QString& ruta)
+{
+    return EsEstandar(ruta) ? QStringLiteral("la entrada estándar") : QStringLiteral("«%1»").arg(ruta);
+}
+
+QString NombreSalida(const QString& ruta)
+{
+    return EsEstandar(ruta) ? QStringLiteral("en la salida estándar") : QStringLiteral("«%1»").arg(ruta);
+}
+
+QString NombreImagen(const QString& ruta)
+{
+    return EsEstandar(ruta) ? QStringLiteral("la imagen de la entrada estándar")
+                            : QStringLiteral("la imagen «%1»").arg(ruta);
+}
+
+Resultado<QByteArray> LeerEntradaEstandar(qint64 limite)
+{
+    using R = Resultado<QByteArray>;
+    ModoBinario(stdin);
+    QByteArray datos;
+    qint64 leidos = 0;
+    // El búfer crece al doble, sin pasar nunca del límite más un byte: ese
+    // byte de más es el que dice que la entrada no cabe.
+    qint64 capacidad = 64 * 1024;
+    while (true) {
+        capacidad = std::min(capacidad, limite + 1);
+        try {
+            if (datos.size() < capacidad)
+                datos.resize(static_cast<qsizetype>(capacidad));
+        } catch (const std::bad_alloc&) {
+            return R::Fallo("no hay memoria para " + std::to_string(capacidad) + " bytes");
+        }
+        const std::size_t pedidos = static_cast<std::size_t>(capacidad - leidos);
+        const std::size_t n = std::fread(datos.data() + leidos, 1, pedidos, stdin);
+        leidos += static_cast<qint64>(n);
+        if (leidos > limite)
+            return R::Fallo("pasa del límite de " + TextoLimite(limite));
+        if (n < pedidos) {
+            if (std::ferror(stdin))
+                return R::Fallo(std::strerror(errno));
+            break;
+        }
+        capacidad *= 2;
+    }
+    datos.resize(static_cast<qsizetype>(leidos));
+    return R::Ok(std::move(datos));
+}
+
+Resultado<QByteArray> LeerArchivoOEstandar(const QString& ruta)
+{
+    return EsEstandar(ruta) ? LeerEntradaEstandar() : LeerArchivo(ruta);
+}
+
+Resultado<Imagen> CargarImagenOEstandar(const QString& ruta)
+{
+    if (!EsEstandar(ruta))
+        return CargarImagen(ruta);
+    auto datos = LeerEntradaEstandar();
+    if (!datos)
+        return Resultado<Imagen>::Fallo(datos.Error());
+    return DecodificarImagen(Bytes(datos.Valor()));
+}
+
+Resultado<MapaBGRA> CargarMapaOEstandar(const QString& ruta)
+{
+    using R = Resultado<MapaBGRA>;
+    if (!EsEstandar(ruta))
+        return CargarMapaBGRA(ruta);
+    auto datos = LeerEntradaEstandar();
+    if (!datos)
+        return R::Fallo(datos.Error());
+    // Los mismos pasos que con un archivo: el BMP corriente sin pasar por Qt.
+    const auto bytes = Bytes(datos.Valor());
+    if (DetectarFormato(bytes.first(std::min<std::size_t>(bytes.size(), 16))) == FormatoImagen::Bmp &&
+        BmpCompleto(bytes))
+        if (auto m = DecodificarBmpSencillo(bytes))
+            return R::Ok(std::move(*m));
+    const auto imagen = DecodificarImagen(bytes);
+    if (!imagen)
+        return R::Fallo(imagen.Error());
+    const ImagenBGRA& img = *imagen.Valor();
+    MapaBGRA m;
+    m.Ancho = img.Ancho();
+    m.Alto = img.Alto();
+    ReservarGrande(m.Pixeles, img.Bytes());
+    m.Pixeles.assign(img.Datos(), img.Datos() + img.Bytes());
+    return R::Ok(std::move(m));
+}
+
+QString EscribirBytesEstandar(const QByteArray& datos)
+{
+    ModoBinario(stdout);
+    const auto n = static_cast<std::size_t>(datos.size());
+    const bool escrito = std::fwrite(datos.constData(), 1, n, stdout) == n;
+    if (std::fflush(stdout) != 0 || !escrito || std::ferror(stdout))
+        return qt_error_string(errno);
+    return {};
+}
+
+QString EscribirArchivoOEstandar(const QString& ruta, const std::function<QString(const QString&)>& escribir)
+{
+    if (!EsEstandar(ruta))
+        return escribir(ruta);
+    // Los escritores de páginas e imágenes van a una ruta, a trozos: se les da
+    // una temporal y se copia entera, sin tenerla toda en memoria.
+    QTemporaryDir carpeta;
+    if (!carpeta.isValid())
+        return QStringLiteral("no se puede crear un archivo temporal: %1").arg(carpeta.errorString());
+    const QString temporal = carpeta.filePath(QStringLiteral("salida"));
+    if (QString error = escribir(temporal); !error.isEmpty())
+        return error;
+    QFile archivo(temporal);
+    if (!archivo.open(QIODevice::ReadOnly))
+        return archivo.errorString();
+    while (!archivo.atEnd()) {
+        const QByteArray trozo = archivo.read(1 << 20);
+        if (archivo.error() != QFileDevice::NoError)
+            return archivo.errorString();
+        if (QString error = EscribirBytesEstandar(trozo); !error.isEmpty())
+            return error;
+    }
+    return {};
+}
+
+bool EmpiezaComoGif(const QString& ruta)
+{
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray cabecera = archivo.read(16);
+    return DetectarFormato(Bytes(cabecera)) == FormatoImagen::Gif;
+}
+
+} // namespace zentipo::cli
