@@ -88,9 +88,9 @@ std::string ComprobarTamanoConversion(int anchoImagen, int altoImagen, const Opc
     const bool textoDeMas = alto > 0 && columnas + 2 > LimiteTextoArte / alto;
     if (!pixelesDeMas && !textoDeMas)
         return {};
-    return "la imagen (" + std::to_string(anchoImagen) + " × " + std::to_string(altoImagen) +
-           " píxeles) es demasiado alta para convertirla a " + std::to_string(columnas) +
-           " columnas: saldrían " + std::to_string(alto) + " filas";
+    return "es demasiado alta (" + std::to_string(anchoImagen) + " × " + std::to_string(altoImagen) +
+           " píxeles) para convertirla a " + std::to_string(columnas) + " columnas: saldrían " +
+           std::to_string(alto) + " filas";
 }
 
 std::optional<std::string> ConvertirAscii(const ImagenBGRA& imagen, const OpcionesConversion& opciones,

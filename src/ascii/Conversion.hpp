@@ -53,7 +53,8 @@ struct OpcionesConversion {
 inline constexpr std::int64_t LimiteTextoArte = std::int64_t{1} << 28;
 
 // Vacío si la imagen reducida y el texto que saldrían caben en los topes; si
-// no, el mensaje para el usuario. Se mira antes de reservar nada.
+// no, el motivo, para poner tras «la imagen»: "es demasiado alta (1 × 30000000
+// píxeles) para convertirla a 80 columnas…". Se mira antes de reservar nada.
 std::string ComprobarTamanoConversion(int anchoImagen, int altoImagen, const OpcionesConversion& opciones,
                                       const TablaDensidades& tabla);
 

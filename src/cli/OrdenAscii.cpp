@@ -71,7 +71,11 @@ int EjecutarAscii(const QStringList& argumentos)
         return FalloTrabajo(Orden, QDesdeUtf8(tabla.Error()));
     opciones.AnchoCaracteres = ancho > 0 ? ancho : CalcularAnchoPantalla(ValorTamanoInicial, tabla.Valor().AnchoCelda);
 
-    // Los tres modos siempre dan texto.
+    if (const std::string demasiado =
+            ComprobarTamanoConversion(imagen.Valor()->Ancho(), imagen.Valor()->Alto(), opciones, tabla.Valor());
+        !demasiado.empty())
+        return FalloTrabajo(Orden, NombreImagen(ruta) + QLatin1Char(' ') + QDesdeUtf8(demasiado));
+    // Dentro de los topes, los tres modos siempre dan texto.
     const std::string arte = ConvertirAscii(*imagen.Valor(), opciones, tabla.Valor(), bloques).value_or("");
     if (!llamada.Tiene("salida"))
         return EscribirSalida(Orden, QDesdeArte(arte).toUtf8() + '\n');

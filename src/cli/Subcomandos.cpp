@@ -8,6 +8,8 @@
 #include <array>
 #include <csignal>
 #include <cstdio>
+#include <exception>
+#include <new>
 
 namespace zentipo::cli {
 
@@ -69,7 +71,21 @@ std::optional<int> EjecutarSubcomando(int argc, char** argv)
     QGuiApplication app(argc, argv);
     UsarProcesoWmf(QCoreApplication::applicationFilePath());
     QStringList argumentos = QCoreApplication::arguments().mid(2);
-    return orden->ejecutar(argumentos);
+    // Último recurso: una excepción que nadie esperaba es un fallo del
+    // trabajo, dicho en una línea, y no un aborto con volcado.
+    const auto fallo = [&](const char* motivo) {
+        fprintf(stderr, "zentipo %s: no se ha podido terminar: %s\n", argv[1], motivo);
+        return 1;
+    };
+    try {
+        return orden->ejecutar(argumentos);
+    } catch (const std::bad_alloc&) {
+        return fallo("no hay memoria suficiente");
+    } catch (const std::exception& e) {
+        return fallo(e.what());
+    } catch (...) {
+        return fallo("error interno");
+    }
 }
 
 } // namespace zentipo::cli

@@ -36,9 +36,8 @@ void frmMain::GenerarAsciiArt(int modo)
     const std::string demasiado = ComprobarTamanoConversion(app_.Imagen().Actual().Ancho(),
                                                             app_.Imagen().Actual().Alto(), opciones, app_.Tabla());
     if (!demasiado.empty()) {
-        QString texto = QDesdeUtf8(demasiado);
-        texto[0] = texto[0].toUpper();
-        MostrarMensaje(app_.Dialogos(), this, texto + QLatin1Char('.'), Estilo::Exclamacion);
+        MostrarMensaje(app_.Dialogos(), this, QStringLiteral("La imagen ") + QDesdeUtf8(demasiado) + QLatin1Char('.'),
+                       Estilo::Exclamacion);
         return;
     }
     txtAscii_->clear();

@@ -76,7 +76,7 @@ TEST(Conversion, TopesAntesDeReservar)
         const std::string error = ComprobarTamanoConversion(c.ancho, c.alto, o, tabla);
         EXPECT_EQ(error.empty(), c.cabe) << c.ancho << "x" << c.alto << " a " << c.columnas << ": " << error;
         if (!c.cabe) {
-            EXPECT_NE(error.find("demasiado alta para convertirla a " + std::to_string(c.columnas) + " columnas"),
+            EXPECT_NE(error.find("para convertirla a " + std::to_string(c.columnas) + " columnas"),
                       std::string::npos);
         }
     }

@@ -382,6 +382,27 @@ private slots:
         QVERIFY(boton->isHidden());
     }
 
+    // Un BMP RLE8 de 1 KB y 1 × 30 000 000 píxeles: estirarlo a las columnas
+    // de la ventana pediría más de mil millones de filas. Se dice y la
+    // ventana sigue con el arte que tenía.
+    void imagenDemasiadoAltaParaConvertir()
+    {
+        Entorno e;
+        auto* txt = Control<QPlainTextEdit>(e, "txtAscii");
+        e.Cargar(e.Escribir(ImagenDePrueba(40, 30), QStringLiteral("a.bmp")));
+        e.Ventana->Generar();
+        const QString antes = txt->toPlainText();
+        QVERIFY(!antes.isEmpty());
+        e.Cargar(QStringLiteral(ZENTIPO_DATOS_PRUEBA "/topes/tall_1x30000000_rle8.bmp"));
+        QCOMPARE(e.App->Imagen().Actual().Alto(), 30000000);
+        e.Dialogos.Mensajes.clear();
+        e.Ventana->Generar();
+        QCOMPARE(e.Dialogos.Mensajes.size(), std::size_t{1});
+        QVERIFY2(e.Dialogos.Mensajes[0].Texto.startsWith(QStringLiteral("La imagen es demasiado alta")),
+                 qPrintable(e.Dialogos.Mensajes[0].Texto));
+        QCOMPARE(txt->toPlainText(), antes);
+    }
+
     // Una pantalla de 1280 × 720 y otra de 1600 × 1000 a doble escala (800 ×
     // 500 lógicos), menos lo que se lleva el marco de la ventana: todo
     // control con nombre se alcanza, sea a la vista o desplazando la columna.

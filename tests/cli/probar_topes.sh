@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Archivos pequeños que piden un trabajo enorme: cada uno se rechaza pronto,
+# con su mensaje, código 1 y nada escrito. «timeout» solo guarda de un
+# cuelgue; no mide la velocidad.
+. "$(dirname "$0")/comun.sh"
+topes=$datos/topes
+
+# La orden acaba con el código esperado y su mensaje contiene el texto.
+espera() {
+    local codigo=$1 texto=$2
+    shift 2
+    local salida r=0
+    salida=$(timeout 60 "$zentipo" "$@" 2>&1 >/dev/null) || r=$?
+    [ "$r" = "$codigo" ] || falla "$*: código $r en vez de $codigo ($salida)"
+    [[ $salida == *"$texto"* ]] || falla "$*: el mensaje «$salida» no dice «$texto»"
+    [ "$(printf '%s' "$salida" | wc -l)" -le 1 ] || falla "$*: más de una línea: $salida"
+}
+
+espera 1 "es demasiado alta (1 × 30000000 píxeles) para convertirla a 80 columnas" \
+    ascii "$topes/tall_1x30000000_rle8.bmp" --ancho 80
+espera 1 "demasiado alta" ascii "$topes/tall_1x30000000_rle8.bmp" --ancho 4000 --modo antialias -o "$tmp/a.txt"
+[ -e "$tmp/a.txt" ] && falla "ascii dejó a.txt"
+
+espera 1 "el GIF pide escribir" dividir "$topes/dividir_amplification.gif" "$tmp/cortes"
+[ -e "$tmp/cortes" ] && falla "dividir creó la carpeta de un corte rechazado"
+
+# /dev/zero dice medir 0 bytes y no acaba nunca.
+(
+    ulimit -v 4000000
+    espera 1 "demasiado grande" ascii /dev/zero
+    espera 1 "demasiado grande" filtro negativo /dev/zero "$tmp/z.bmp"
+    espera 1 "/dev/zero" figlet hola --fuente /dev/zero
+)
+
+# Pasado «ulimit -f» la escritura falla con su motivo y no queda nada a medias.
+convert -size 300x300 xc: +noise Random "BMP3:$tmp/rojo.bmp" || falla "convert"
+(
+    ulimit -f 64
+    espera 1 "File too large" web "$tmp/rojo.bmp" -o "$tmp/limitada.html" --exacta --tamano 5
+    espera 1 "File too large" filtro negativo "$tmp/rojo.bmp" "$tmp/limitado.bmp"
+    espera 1 "File too large" ascii "$tmp/rojo.bmp" --ancho 4000 -o "$tmp/limitado.txt"
+)
+for f in limitada.html limitado.bmp limitado.txt; do
+    [ -e "$tmp/$f" ] && falla "quedó $f a medias"
+done
+ls "$tmp" | grep -q '\.tmp$' && falla "quedó un temporal: $(ls "$tmp")"
+
+# Sobre un enlace simbólico, los dos caminos escriben en su destino y le
+# dejan sus permisos.
+for ext in bmp png; do
+    cp "$datos/rectangulo_5x4.bmp" "$tmp/real.$ext"
+    chmod 640 "$tmp/real.$ext"
+    ln -sf "real.$ext" "$tmp/enlace.$ext"
+    "$zentipo" filtro negativo "$datos/rectangulo_5x4.bmp" "$tmp/enlace.$ext" || falla "filtro sobre el enlace .$ext"
+    [ -L "$tmp/enlace.$ext" ] || falla "el enlace .$ext se ha sustituido por un archivo"
+    [ "$(stat -c %a "$tmp/real.$ext")" = 640 ] || falla "el destino .$ext perdió sus permisos"
+done
+
+terminar "topes"
