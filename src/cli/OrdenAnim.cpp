@@ -89,6 +89,8 @@ int EjecutarAnim(const QStringList& argumentos)
                                                    .arg(n.Valor()));
                 elegidos.push_back(k);
             }
+            if (elegidos.empty())
+                return ErrorLlamada(Orden, QStringLiteral("--fotogramas no nombra ningún fotograma"));
             // La ventana elige un conjunto, que recorre de menor a mayor.
             std::sort(elegidos.begin(), elegidos.end());
             elegidos.erase(std::unique(elegidos.begin(), elegidos.end()), elegidos.end());

@@ -115,6 +115,14 @@ QString EscribirImagen(const QString& ruta, const ImagenBGRA& imagen, const char
 {
     if (std::string_view(formato) == "bmp")
         return GuardarBmp24(ruta, imagen.Datos(), imagen.Ancho(), imagen.Alto());
+    // libpng no escribe (ni lee) más de un millón de filas o columnas: se dice
+    // antes, en vez de su propio aviso y un «Unknown error» de Qt.
+    constexpr int LadoMaximoPng = 1'000'000;
+    if (imagen.Ancho() > LadoMaximoPng || imagen.Alto() > LadoMaximoPng)
+        return QStringLiteral("una imagen de %1 × %2 píxeles no cabe en un PNG (%3 como mucho de lado); use .bmp")
+            .arg(imagen.Ancho())
+            .arg(imagen.Alto())
+            .arg(LadoMaximoPng);
     QByteArray bytes;
     // Lo que ocupa el BMP: el búfer no se dobla (ni se copia) mientras crece.
     bytes.reserve(qsizetype{imagen.Ancho()} * imagen.Alto() * 3 + 4 * qsizetype{imagen.Alto()} + 1024);
@@ -125,7 +133,8 @@ QString EscribirImagen(const QString& ruta, const ImagenBGRA& imagen, const char
     // de 24 bits por píxel, PNG de color tipo 2), con los mismos bytes que tras
     // pasarla a Format_RGB888 y sin esa copia entera; las pruebas miran las cabeceras.
     if (!escritor.write(VistaQImage(imagen)))
-        return escritor.errorString();
+        return escritor.error() == QImageWriter::UnknownError ? QStringLiteral("el codificador PNG la rechaza")
+                                                               : escritor.errorString();
     return EscribirArchivo(ruta, bytes);
 }
 

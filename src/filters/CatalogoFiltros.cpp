@@ -86,6 +86,7 @@ std::string_view ParametroSinResultado(int numero, std::int32_t parametro)
     switch (numero) {
     case 1: return motivo(CuentaNitidez(parametro));
     case 6: return motivo(CuentaRealceBorde(parametro));
+    case 16: return parametro >= 1 && parametro <= 5 ? std::string_view{} : "no es un intercambio de 1 a 5";
     case 17: return ContrasteConResultado(parametro) ? std::string_view{} : "su cuenta no cabe en 32 bits";
     default: return {};
     }

@@ -56,4 +56,13 @@ for ext in bmp png; do
     [ "$(stat -c %a "$tmp/real.$ext")" = 640 ] || falla "el destino .$ext perdió sus permisos"
 done
 
+# Huecos pequeños: una lista de fotogramas vacía, un intercambio que no
+# existe, un PNG que libpng no escribe.
+espera 2 "no nombra ningún fotograma" anim "$datos/cinco_fotogramas.gif" -o "$tmp/p.html" --fotogramas ,,,
+espera 2 "no es un intercambio de 1 a 5" filtro 16 "$datos/rectangulo_5x4.bmp" "$tmp/i.bmp" --parametro 6
+espera 1 "no cabe en un PNG" filtro 2 "$topes/tall_1x30000000_rle8.bmp" "$tmp/alto.png"
+for f in p.html i.bmp alto.png; do
+    [ -e "$tmp/$f" ] && falla "quedó $f"
+done
+
 terminar "topes"
