@@ -7,50 +7,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
-#include <optional>
+#include <filesystem>
+
 
 
 namespace zentipo {
 
-Resultado<int> DividirGIF(const QString& ruta, const QString& carpeta, bool carpetaPropia)
+namespace {
+
+// Escribe los archivos del corte en la carpeta; el primer fallo lo dice.
+std::string EscribirFotogramas(std::span<const std::uint8_t> bytes, const CorteGif& corte, const QString& carpeta)
 {
-    using R = Resultado<int>;
-    // La carpeta del usuario no se crea ni se toca por un GIF que no se lee;
-    // en la propia, como siempre, se borra antes de leer.
-    std::optional<Resultado<QByteArray>> leido;
-    if (!carpetaPropia && !*(leido = LeerArchivo(ruta)))
-        return R::Fallo(leido->Error());
-    // Un corte que llenaría el disco se rechaza antes de tocar la carpeta.
-    if (leido) {
-        const QByteArray& b = leido->Valor();
-        const std::span bytes(reinterpret_cast<const std::uint8_t*>(b.constData()), static_cast<std::size_t>(b.size()));
-        if (const std::string demasiado = ComprobarTamanoCorte(CortarGif(bytes), bytes.size()); !demasiado.empty())
-            return R::Fallo(demasiado);
-    }
-    QDir dir(carpeta);
-    if (!dir.exists() && !QDir().mkpath(carpeta))
-        return R::Fallo("no se puede crear la carpeta " + Utf8DesdeQ(carpeta));
-    // Los errores al borrar no cuentan: un archivo en uso se queda. En la
-    // carpeta del usuario solo los nombres que el corte escribe, con sus
-    // mayúsculas: en Linux «FOTOGRAMA 01.BMP» es otro archivo.
-    if (carpetaPropia) {
-        for (const QString& viejo : dir.entryList({QStringLiteral("*.bmp")}, QDir::Files))
-            dir.remove(viejo);
-    } else {
-        for (const QString& viejo : dir.entryList({QStringLiteral("Fotograma *.bmp")}, QDir::Files | QDir::CaseSensitive))
-            dir.remove(viejo);
-    }
-    if (!leido)
-        leido = LeerArchivo(ruta);
-    const auto& datos = *leido;
-    if (!datos)
-        return R::Fallo(datos.Error());
-    const QByteArray& b = datos.Valor();
-    const std::span bytes(reinterpret_cast<const std::uint8_t*>(b.constData()), static_cast<std::size_t>(b.size()));
-    const CorteGif corte = CortarGif(bytes);
-    if (const std::string demasiado = ComprobarTamanoCorte(corte, bytes.size()); !demasiado.empty())
-        return R::Fallo(demasiado);
     for (std::size_t i = 1; i <= corte.Fotogramas(); ++i) {
         const std::string fotograma = BytesFotograma(bytes, corte, i);
         // Los fotogramas se escriben sin más: son de paso y se vuelven a hacer
@@ -65,9 +35,94 @@ Resultado<int> DividirGIF(const QString& ruta, const QString& carpeta, bool carp
         if (escrito)
             archivo.close();
         if (!escrito || archivo.error() != QFileDevice::NoError)
-            return R::Fallo("no se puede escribir " + Utf8DesdeQ(destino) + ": " + Utf8DesdeQ(MotivoEscritura(archivo)));
+            return "no se puede escribir " + Utf8DesdeQ(destino) + ": " + Utf8DesdeQ(MotivoEscritura(archivo));
     }
+    return {};
+}
+
+std::span<const std::uint8_t> Bytes(const QByteArray& b)
+{
+    return {reinterpret_cast<const std::uint8_t*>(b.constData()), static_cast<std::size_t>(b.size())};
+}
+
+// La carpeta privada del programa: se vacía de mapas de bits, como siempre,
+// antes de leer, y se escribe en ella directamente.
+Resultado<int> DividirEnCarpetaPropia(const QString& ruta, const QString& carpeta)
+{
+    using R = Resultado<int>;
+    QDir dir(carpeta);
+    if (!dir.exists() && !QDir().mkpath(carpeta))
+        return R::Fallo("no se puede crear la carpeta " + Utf8DesdeQ(carpeta));
+    // Los errores al borrar no cuentan: un archivo en uso se queda.
+    for (const QString& viejo : dir.entryList({QStringLiteral("*.bmp")}, QDir::Files))
+        dir.remove(viejo);
+    const auto leido = LeerArchivo(ruta);
+    if (!leido)
+        return R::Fallo(leido.Error());
+    const auto bytes = Bytes(leido.Valor());
+    const CorteGif corte = CortarGif(bytes);
+    if (const std::string demasiado = ComprobarTamanoCorte(corte, bytes.size()); !demasiado.empty())
+        return R::Fallo(demasiado);
+    if (const std::string error = EscribirFotogramas(bytes, corte, carpeta); !error.empty())
+        return R::Fallo(error);
     return R::Ok(static_cast<int>(corte.Fotogramas()));
+}
+
+// La carpeta del usuario cambia de una vez o no cambia: los fotogramas se
+// escriben en una carpeta de paso a su lado (en el mismo disco) y solo con
+// todos escritos pasan a la suya; los del corte anterior que sobran se
+// borran al final. Un disco lleno a medias deja la carpeta como estaba.
+Resultado<int> DividirEnCarpetaUsuario(const QString& ruta, const QString& carpeta)
+{
+    using R = Resultado<int>;
+    const auto leido = LeerArchivo(ruta);
+    if (!leido)
+        return R::Fallo(leido.Error());
+    const auto bytes = Bytes(leido.Valor());
+    const CorteGif corte = CortarGif(bytes);
+    if (const std::string demasiado = ComprobarTamanoCorte(corte, bytes.size()); !demasiado.empty())
+        return R::Fallo(demasiado);
+
+    const QFileInfo info(carpeta);
+    const QString padre = info.absolutePath();
+    if (!QFileInfo(padre).isDir() && !QDir().mkpath(padre))
+        return R::Fallo("no se puede crear la carpeta " + Utf8DesdeQ(padre));
+    QTemporaryDir paso(UnirRuta(padre, QStringLiteral(".") + info.fileName() + QStringLiteral(".corte-XXXXXX")));
+    if (!paso.isValid())
+        return R::Fallo("no se puede crear una carpeta de paso junto a " + Utf8DesdeQ(carpeta) + ": " +
+                        Utf8DesdeQ(paso.errorString()));
+    if (const std::string error = EscribirFotogramas(bytes, corte, paso.path()); !error.empty())
+        return R::Fallo(error);
+
+    if (!info.exists() && !QDir().mkpath(carpeta))
+        return R::Fallo("no se puede crear la carpeta " + Utf8DesdeQ(carpeta));
+    QDir dir(carpeta);
+    // Solo los nombres que el corte escribe, con sus mayúsculas: en Linux
+    // «FOTOGRAMA 01.BMP» es otro archivo.
+    const QStringList viejos = dir.entryList({QStringLiteral("Fotograma *.bmp")}, QDir::Files | QDir::CaseSensitive);
+    QStringList nuevos;
+    for (std::size_t i = 1; i <= corte.Fotogramas(); ++i) {
+        const QString nombre = QDesdeUtf8(NombreFotograma(i));
+        nuevos << nombre;
+        // rename() sustituye el de destino de una vez.
+        std::error_code e;
+        std::filesystem::rename(std::filesystem::path(UnirRuta(paso.path(), nombre).toStdU16String()),
+                                std::filesystem::path(dir.filePath(nombre).toStdU16String()), e);
+        if (e)
+            return R::Fallo("no se puede mover " + Utf8DesdeQ(nombre) + " a " + Utf8DesdeQ(carpeta) + ": " +
+                            e.message());
+    }
+    for (const QString& viejo : viejos)
+        if (!nuevos.contains(viejo))
+            dir.remove(viejo);
+    return R::Ok(static_cast<int>(corte.Fotogramas()));
+}
+
+} // namespace
+
+Resultado<int> DividirGIF(const QString& ruta, const QString& carpeta, bool carpetaPropia)
+{
+    return carpetaPropia ? DividirEnCarpetaPropia(ruta, carpeta) : DividirEnCarpetaUsuario(ruta, carpeta);
 }
 
 QStringList ImagenesDeCarpeta(const QString& carpeta)

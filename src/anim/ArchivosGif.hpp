@@ -10,10 +10,11 @@
 namespace zentipo {
 
 // Corta el GIF en archivos "Fotograma NN.bmp" dentro de la carpeta (que se
-// crea si falta). Antes borra los fotogramas que hubiera: en la carpeta
-// temporal del programa, todo "*.bmp"; en una carpeta del usuario, solo
-// "Fotograma *.bmp". Devuelve el número de fotogramas o el error; los
-// archivos escritos antes de un error se quedan.
+// crea si falta). En la carpeta temporal del programa, antes borra todo
+// "*.bmp" y escribe en ella. En una carpeta del usuario, el cambio es de una
+// vez: los fotogramas nuevos se escriben aparte y entran solo si todos se han
+// podido escribir; los "Fotograma *.bmp" de antes que sobran se borran al
+// final. Devuelve el número de fotogramas o el error.
 Resultado<int> DividirGIF(const QString& ruta, const QString& carpeta, bool carpetaPropia);
 
 // Las imágenes de una carpeta para el AnimArt: *.bmp, *.gif, *.jpg y *.jpeg

@@ -45,6 +45,21 @@ for f in limitada.html limitado.bmp limitado.txt; do
 done
 ls "$tmp" | grep -q '\.tmp$' && falla "quedó un temporal: $(ls "$tmp")"
 
+# dividir cambia la carpeta de una vez: si un fotograma no cabe, los del
+# corte anterior siguen ahí, intactos, y no queda ninguna carpeta de paso.
+mkdir -p "$tmp/corte"
+"$zentipo" dividir "$datos/cinco_fotogramas.gif" "$tmp/corte" >/dev/null || falla "dividir de referencia"
+antes=$(cd "$tmp/corte" && md5sum ./*)
+convert -size 200x200 xc: +noise Random xc: +noise Random "$tmp/ruido.gif" || falla "convert del GIF"
+(
+    ulimit -f 20
+    espera 1 "File too large" dividir "$tmp/ruido.gif" "$tmp/corte"
+)
+[ "$(cd "$tmp/corte" && md5sum ./*)" = "$antes" ] || falla "dividir a medias cambió la carpeta"
+ls -a "$tmp" | grep -q 'corte-' && falla "quedó la carpeta de paso: $(ls -a "$tmp")"
+"$zentipo" dividir "$tmp/ruido.gif" "$tmp/corte" >/dev/null || falla "dividir sin tope"
+[ "$(ls "$tmp/corte" | wc -l)" = 2 ] || falla "sobran fotogramas del corte anterior: $(ls "$tmp/corte")"
+
 # Sobre un enlace simbólico, los dos caminos escriben en su destino y le
 # dejan sus permisos.
 for ext in bmp png; do
