@@ -2,6 +2,7 @@
 
 #include "anim/CorteGif.hpp"
 #include "core/ArchivosTexto.hpp"
+#include "core/Interrupcion.hpp"
 #include "core/TextoQt.hpp"
 #include "core/Ubicaciones.hpp"
 
@@ -21,7 +22,10 @@ namespace {
 // Escribe los archivos del corte en la carpeta; el primer fallo lo dice.
 std::string EscribirFotogramas(std::span<const std::uint8_t> bytes, const CorteGif& corte, const QString& carpeta)
 {
+    const ZonaInterrumpible zona;
     for (std::size_t i = 1; i <= corte.Fotogramas(); ++i) {
+        if (Interrumpido())
+            return "interrumpido";
         const std::string fotograma = BytesFotograma(bytes, corte, i);
         // Los fotogramas se escriben sin más: son de paso y se vuelven a hacer
         // en cada corte, no merecen la escritura segura (y lenta) de un documento.

@@ -1,6 +1,7 @@
 #include "cli/Subcomandos.hpp"
 
 #include "cli/Ordenes.hpp"
+#include "core/Interrupcion.hpp"
 #include "core/LectorWmf.hpp"
 
 #include <QGuiApplication>
@@ -77,8 +78,16 @@ std::optional<int> EjecutarSubcomando(int argc, char** argv)
         fprintf(stderr, "zentipo %s: no se ha podido terminar: %s\n", argv[1], motivo);
         return 1;
     };
+    InstalarManejadoresInterrupcion();
     try {
-        return orden->ejecutar(argumentos);
+        const int codigo = orden->ejecutar(argumentos);
+        if (const int s = SenalRecibida()) {
+            // Lo de paso ya está borrado y la orden ha dicho su fallo; el que
+            // llamó ve la señal, como si no hubiera manejador.
+            std::signal(s, SIG_DFL);
+            std::raise(s);
+        }
+        return codigo;
     } catch (const std::bad_alloc&) {
         return fallo("no hay memoria suficiente");
     } catch (const std::exception& e) {

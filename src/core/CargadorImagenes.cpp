@@ -2,6 +2,7 @@
 
 #include "core/ArchivosTexto.hpp"
 #include "core/FormatoImagen.hpp"
+#include "core/Interrupcion.hpp"
 #include "core/LectorWmf.hpp"
 #include "core/ReservaGrande.hpp"
 
@@ -365,8 +366,13 @@ QString GuardarBmp24(const QString& rutaPedida, const std::uint8_t* bgra, int an
     // que no hay memoria nueva que estrenar página a página.
     const int filasBloque = static_cast<int>(std::max<std::size_t>(1, (std::size_t{256} << 10) / fila));
     std::vector<std::uint8_t> bloque(fila * static_cast<std::size_t>(std::min(filasBloque, alto)), 0);
+    const ZonaInterrumpible zona;
     bool bien = archivo.write(reinterpret_cast<const char*>(cabecera), sizeof cabecera) == sizeof cabecera;
     for (int y = alto - 1; bien && y >= 0;) {
+        if (Interrumpido()) {
+            archivo.remove();
+            return QStringLiteral("interrumpido");
+        }
         std::uint8_t* d = bloque.data();
         int n = 0;
         for (; n < filasBloque && y >= 0; ++n, --y, d += fila) {

@@ -60,6 +60,38 @@ ls -a "$tmp" | grep -q 'corte-' && falla "quedó la carpeta de paso: $(ls -a "$t
 "$zentipo" dividir "$tmp/ruido.gif" "$tmp/corte" >/dev/null || falla "dividir sin tope"
 [ "$(ls "$tmp/corte" | wc -l)" = 2 ] || falla "sobran fotogramas del corte anterior: $(ls "$tmp/corte")"
 
+# Una señal a media escritura: el trabajo sale por su camino, borra su .tmp
+# y el proceso acaba por la señal. 9000 × 8000 píxeles tardan en escribirse
+# lo bastante para llegar a verlo.
+python3 - "$tmp/enorme.bmp" <<'PY'
+import struct, sys
+w, h = 9000, 8000
+fila = (w * 3 + 3) & ~3
+with open(sys.argv[1], "wb") as f:
+    f.write(b"BM" + struct.pack("<IHHI", 54 + fila * h, 0, 0, 54))
+    f.write(struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, fila * h, 2835, 2835, 0, 0))
+    f.write(bytes(fila * h))
+PY
+for senal in INT TERM HUP; do
+    "$zentipo" filtro negativo "$tmp/enorme.bmp" "$tmp/senal.bmp" 2>"$tmp/senal.err" &
+    pid=$!
+    for _ in $(seq 1 2000); do
+        compgen -G "$tmp/senal.bmp.*.tmp" >/dev/null && break
+        sleep 0.005
+    done
+    # Si ya había acabado no hay nada que mirar (y nada a medias).
+    if ! kill -"$senal" "$pid" 2>/dev/null; then
+        wait "$pid" || falla "filtro sin señal"
+        rm -f "$tmp/senal.bmp"
+        continue
+    fi
+    r=0
+    wait "$pid" || r=$?
+    [ "$r" -gt 128 ] || falla "filtro tras SIG$senal: código $r"
+    compgen -G "$tmp/senal.bmp*" >/dev/null && falla "SIG$senal dejó $(ls "$tmp" | grep senal.bmp)"
+done
+rm -f "$tmp/enorme.bmp"
+
 # Sobre un enlace simbólico, los dos caminos escriben en su destino y le
 # dejan sus permisos.
 for ext in bmp png; do
