@@ -25,7 +25,6 @@ frmPreview::frmPreview(const QPlainTextEdit* origen) : QWidget(nullptr), origen_
     txtAscii_->setReadOnly(true);
     // Un clic cierra la vista: ni selección con el ratón ni menú contextual.
     txtAscii_->setContextMenuPolicy(Qt::NoContextMenu);
-    txtAscii_->installEventFilter(this);
     txtAscii_->viewport()->installEventFilter(this);
     txtAscii_->viewport()->setCursor(Qt::PointingHandCursor);
 
@@ -65,8 +64,8 @@ void frmPreview::Mostrar()
     txtAscii_->setFocus();
 }
 
-// Escape llega al área, que tiene el foco, o a la ventana si no lo tiene
-// nadie; un atajo de ventana no serviría sin gestor de ventanas que la active.
+// El área de solo lectura deja pasar Escape hasta aquí. No es un atajo de
+// ventana: sin gestor de ventanas, la vista puede no ser la ventana activa.
 void frmPreview::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier)
@@ -77,13 +76,6 @@ void frmPreview::keyPressEvent(QKeyEvent* e)
 
 bool frmPreview::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == txtAscii_ && evento->type() == QEvent::KeyPress) {
-        auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (tecla->key() == Qt::Key_Escape && tecla->modifiers() == Qt::NoModifier) {
-            close();
-            return true;
-        }
-    }
     if (objeto == txtAscii_->viewport()) {
         // Un clic entero (pulsar y soltar aquí): soltar sin haber pulsado
         // sería el final de un clic que abrió la vista desde otra ventana.
