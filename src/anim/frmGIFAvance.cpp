@@ -2,6 +2,7 @@
 
 #include "anim/CorteGif.hpp"
 #include "core/CargadorImagenes.hpp"
+#include "core/CentrarVentana.hpp"
 #include "core/Iconos.hpp"
 #include "core/TextoQt.hpp"
 #include "core/Ubicaciones.hpp"
@@ -43,13 +44,22 @@ frmGIFAvance::frmGIFAvance(int fotogramas, std::vector<std::string>& nombres, co
     imgGIFPreview_->setMinimumSize(240, 200);
     imgGIFPreview_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     Previsualizar(QStringLiteral("Fotograma 01"));
-    connect(lstwGIF_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) {
-                // Un clic en la casilla no mueve la selección: se mueve aquí,
-                // para que la fila resaltada sea siempre la que se ve.
-                lstwGIF_->setCurrentItem(item);
-                Previsualizar(item->text());
-            });
+    // El primer fotograma, el que se ve, es también la fila resaltada.
+    if (lstwGIF_->count() > 0)
+        lstwGIF_->setCurrentRow(0);
+    // Se ve la fila actual, se llegue a ella con el ratón, con el teclado o
+    // desde el programa.
+    connect(lstwGIF_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* actual) {
+        if (actual)
+            Previsualizar(actual->text());
+    });
+    connect(lstwGIF_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        // Un clic en la casilla no mueve la fila actual: se mueve aquí.
+        if (item != lstwGIF_->currentItem())
+            lstwGIF_->setCurrentItem(item);
+        else
+            Previsualizar(item->text());
+    });
 
     auto* cmdAll = new QPushButton(QStringLiteral("&Todos"), this);
     cmdAll->setObjectName(QStringLiteral("cmdAll"));
@@ -79,6 +89,7 @@ frmGIFAvance::frmGIFAvance(int fotogramas, std::vector<std::string>& nombres, co
     capa->setColumnStretch(1, 1);
     capa->setRowStretch(1, 1);
     resize(560, 360);
+    CentrarAlAbrir(*this);
 }
 
 void frmGIFAvance::Previsualizar(const QString& archivo)

@@ -1,6 +1,8 @@
 #include "ascii/frmFonts.hpp"
 
+#include "core/CentrarVentana.hpp"
 #include "core/Iconos.hpp"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -38,7 +40,9 @@ QStringList ListarFuentesFijas()
     return fijas;
 }
 
-frmFonts::frmFonts(QWidget* padre) : QWidget(padre, Qt::Window)
+// Un diálogo no modal: se abre centrado sobre la ventana principal y Escape
+// lo cierra.
+frmFonts::frmFonts(QWidget* padre) : QDialog(padre)
 {
     setObjectName(QStringLiteral("frmFonts"));
     setWindowTitle(QStringLiteral("Fuentes de tamaño fijo"));
@@ -84,6 +88,7 @@ frmFonts::frmFonts(QWidget* padre) : QWidget(padre, Qt::Window)
     capa->setColumnStretch(1, 1);
     capa->setRowStretch(2, 1);
     resize(560, 380);
+    CentrarAlAbrir(*this);
 
     connect(lvwFuentes, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { emit FamiliaElegida(item->text(0)); });

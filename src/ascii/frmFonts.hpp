@@ -2,8 +2,8 @@
 // "Fuentes de tamaño fijo": las familias instaladas cuyos caracteres miden
 // todos lo mismo. Un doble clic hace de una de ellas la fuente ASCII.
 
+#include <QDialog>
 #include <QStringList>
-#include <QWidget>
 
 namespace zentipo {
 
@@ -12,7 +12,7 @@ namespace zentipo {
 // avance a todos los caracteres de una muestra.
 QStringList ListarFuentesFijas();
 
-class frmFonts : public QWidget {
+class frmFonts : public QDialog {
     Q_OBJECT
 public:
     explicit frmFonts(QWidget* padre = nullptr);

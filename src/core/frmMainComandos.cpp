@@ -119,11 +119,13 @@ void frmMain::CopiarAlPortapapeles()
 
 void frmMain::MostrarPrevisualizacion()
 {
-    if (app_.Estado().ArteAscii.empty())
+    // La vista enseña el área, no ArteAscii: tras un texto FIGlet, ArteAscii
+    // aún guarda la última conversión (quizá un fotograma de un AnimArt).
+    if (txtAscii_->document()->isEmpty())
         return;
     if (!preview_)
         preview_ = new frmPreview(txtAscii_);
-    preview_->Mostrar(QDesdeArte(app_.Estado().ArteAscii));
+    preview_->Mostrar();
 }
 
 void frmMain::AbrirMapaCaracteres()

@@ -1,5 +1,6 @@
 #include "editor/frmEditor.hpp"
 
+#include "core/CentrarVentana.hpp"
 #include "core/Desplazamiento.hpp"
 #include "core/FuenteAscii.hpp"
 #include "core/TextoQt.hpp"
@@ -245,6 +246,7 @@ frmEditor::frmEditor(const QString& nombreFuente, QWidget* padre) : QMainWindow(
     herramientas_.PonerObservadorBanda(picDraw_);
     rejilla_.BorrarPantalla();
     resize(860, 640);
+    CentrarAlAbrir(*this);
 }
 
 void frmEditor::CrearHerramientas()
@@ -268,9 +270,13 @@ void frmEditor::CrearHerramientas()
         a->setObjectName(k);
         a->setCheckable(true);
         grupo->addAction(a);
-        connect(a, &QAction::triggered, this, [this, k]() { herramientas_.Herramienta = k.toStdString(); });
+        // La herramienta sigue al botón pulsado, lo pulse el ratón o el programa.
+        connect(a, &QAction::toggled, this, [this, k](bool pulsado) {
+            if (pulsado)
+                herramientas_.Herramienta = k.toStdString();
+        });
     }
-    // Se ve pulsado "Libre" aunque ninguna herramienta actúe hasta elegir una.
+    // Se empieza con "Libre": el primer trazo ya dibuja.
     grupo->actions().first()->setChecked(true);
     addToolBar(Qt::TopToolBarArea, TbTool);
 }

@@ -1,5 +1,6 @@
 #include "figlet/frmFigAbout.hpp"
 
+#include "core/CentrarVentana.hpp"
 #include "core/FuenteAscii.hpp"
 #include "core/TextoQt.hpp"
 
@@ -21,6 +22,7 @@ frmFigAbout::frmFigAbout(const std::string& comentario, QWidget* padre) : QDialo
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(txtAbout);
     resize(560, 360);
+    CentrarAlAbrir(*this);
 }
 
 } // namespace zentipo

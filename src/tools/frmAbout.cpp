@@ -1,5 +1,6 @@
 #include "tools/frmAbout.hpp"
 
+#include "core/CentrarVentana.hpp"
 #include "core/Enlaces.hpp"
 #include "core/ServicioEscritorio.hpp"
 
@@ -62,6 +63,7 @@ frmAbout::frmAbout(ServicioEscritorio& escritorio, QWidget* padre) : QDialog(pad
     connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
     capa->addWidget(botones);
     setMinimumWidth(380);
+    CentrarAlAbrir(*this);
 }
 
 } // namespace zentipo

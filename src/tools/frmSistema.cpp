@@ -1,5 +1,6 @@
 #include "tools/frmSistema.hpp"
 
+#include "core/CentrarVentana.hpp"
 #include "tools/AlmacenRegistro.hpp"
 
 #include <QCheckBox>
@@ -95,6 +96,7 @@ frmSistema::frmSistema(AlmacenRegistro& registro, QWidget* padre) : QDialog(padr
     ancho += capa->contentsMargins().left() + capa->contentsMargins().right();
     lblExplicacion_->setWordWrap(ancho > AnchoMaximo);
     setMinimumWidth(std::min(ancho, AnchoMaximo));
+    CentrarAlAbrir(*this);
 
     // Después de leer: marcar la casilla al abrir no es un cambio del
     // usuario. La lista, en cambio, guarda también la entrada que elige la

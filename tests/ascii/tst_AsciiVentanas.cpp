@@ -8,6 +8,7 @@
 #include "ascii/RecursosAscii.hpp"
 #include "ascii/frmFonts.hpp"
 #include "ascii/frmOpcAlgoritmo.hpp"
+#include "ascii/frmPreview.hpp"
 #include "core/ArchivosTexto.hpp"
 #include "core/Modos.hpp"
 #include "core/TextoQt.hpp"
@@ -23,11 +24,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <functional>
 
 using namespace zentipo;
 using namespace zentipo::pruebas;
@@ -50,6 +55,14 @@ class PruebaAsciiVentanas : public QObject {
     }
 
     static void Modo(Entorno& e, zentipo::Modo m) { e.Ventana->SeleccionarModo(QDesdeUtf8(NombreModo(m))); }
+
+    static QWidget* Abierta(const char* nombre)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(nombre) && w->isVisible())
+                return w;
+        return nullptr;
+    }
 
 private slots:
     void valoresDeArranque()
@@ -360,6 +373,78 @@ private slots:
         QVERIFY(e.Dialogos.Mensajes.empty());
         QVERIFY(ventana->isVisible()); // la ventana sigue abierta
         ventana->close();
+    }
+
+    // La vista previa enseña el arte que tiene el área aunque ArteAscii guarde
+    // otro (el texto FIGlet tras una conversión o un AnimArt), no deja
+    // escribir y se cierra sin gestor de ventanas: con Escape, con un clic
+    // sobre el arte o con su botón.
+    void vistaPreviaDelAreaYComoSeCierra()
+    {
+        Entorno e;
+        e.Cargar(e.Escribir(ImagenDePrueba(120, 80), QStringLiteral("a.png")));
+        e.Ventana->Accion(QStringLiteral("Play"))->trigger();
+        auto* area = Control<QPlainTextEdit>(e, "txtAscii");
+        Modo(e, zentipo::Modo::Texto);
+        area->setPlainText(QStringLiteral(" _\n|_|")); // lo que escribe el panel FIGlet
+        QVERIFY(QDesdeArte(e.App->Estado().ArteAscii) != area->toPlainText());
+
+        struct Caso {
+            const char* como;
+            std::function<void(QWidget* vista, QPlainTextEdit* arte)> cerrar;
+        };
+        const Caso casos[] = {
+            {"Escape", [](QWidget*, QPlainTextEdit* arte) { QTest::keyClick(arte, Qt::Key_Escape); }},
+            {"clic en el arte",
+             [](QWidget*, QPlainTextEdit* arte) { QTest::mouseClick(arte->viewport(), Qt::LeftButton, {}, QPoint(30, 30)); }},
+            {"botón",
+             [](QWidget* vista, QPlainTextEdit*) {
+                 QTest::mouseClick(vista->findChild<QPushButton*>(QStringLiteral("cmdCerrar")), Qt::LeftButton);
+             }},
+        };
+        for (const auto& c : casos) {
+            e.Ventana->Accion(QStringLiteral("VistaPrevia"))->trigger();
+            QPointer<QWidget> vista = Abierta("frmPreview");
+            QVERIFY2(vista, c.como);
+            auto* arte = vista->findChild<QPlainTextEdit*>(QStringLiteral("txtAscii"));
+            QCOMPARE(arte->toPlainText(), area->toPlainText());
+            QVERIFY(arte->isReadOnly());
+            QTest::keyClicks(arte, QStringLiteral("xy"));
+            QTest::keyClick(arte, Qt::Key_Backspace);
+            QCOMPARE(arte->toPlainText(), area->toPlainText());
+            auto* boton = vista->findChild<QPushButton*>(QStringLiteral("cmdCerrar"));
+            QVERIFY(boton && boton->isVisible());
+            QCOMPARE(boton->text(), QStringLiteral("Cerrar (Esc)"));
+            c.cerrar(vista, arte);
+            QVERIFY2(!vista || !vista->isVisible(), c.como);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        // Soltar el botón sin haberlo pulsado sobre el arte no cierra: es el
+        // final del clic que la abrió desde otra ventana.
+        e.Ventana->Accion(QStringLiteral("VistaPrevia"))->trigger();
+        QWidget* vista = Abierta("frmPreview");
+        QTest::mouseRelease(vista->findChild<QPlainTextEdit*>(QStringLiteral("txtAscii"))->viewport(), Qt::LeftButton);
+        QVERIFY(vista->isVisible());
+        vista->close();
+    }
+
+    void fuentesFijasSobreSuVentanaYConEscape()
+    {
+        const QRect zona = QGuiApplication::primaryScreen()->availableGeometry();
+        // En medio de la pantalla y saliéndose por la esquina de abajo a la izquierda.
+        for (const QRect& r : {QRect(zona.center() - QPoint(300, 250), QSize(600, 500)),
+                               QRect(zona.left() - 300, zona.bottom() - 150, 600, 500)}) {
+            QWidget padre;
+            padre.setGeometry(r);
+            padre.show();
+            QPointer<frmFonts> v = new frmFonts(&padre);
+            v->show();
+            QVERIFY(zona.contains(v->frameGeometry()));
+            if (zona.contains(r))
+                QVERIFY((v->frameGeometry().center() - r.center()).manhattanLength() <= 2);
+            QTest::keyClick(v->findChild<QTreeWidget*>(QStringLiteral("lvwFuentes")), Qt::Key_Escape);
+            QVERIFY(!v || !v->isVisible());
+        }
     }
 };
 

@@ -355,7 +355,7 @@ private slots:
         // Sin arte no se abre la vista previa; con arte, sí, con su texto.
         e.Ventana->Accion(QStringLiteral("VistaPrevia"))->trigger();
         QVERIFY(!qApp->findChild<QWidget*>(QStringLiteral("frmPreview")));
-        e.App->Estado().ArteAscii = "xy\r\nzw";
+        Control<QPlainTextEdit>(e, "txtAscii")->setPlainText(QStringLiteral("xy\nzw"));
         e.Ventana->MostrarPrevisualizacion();
         QWidget* vista = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())

@@ -5,12 +5,16 @@
 #include "editor/frmEditor.hpp"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+
+#include <optional>
 
 using namespace zentipo;
 
@@ -70,8 +74,9 @@ private slots:
         v.show();
         QCOMPARE(v.windowTitle(), QStringLiteral("Editor Ascii"));
         QCOMPARE(v.Lienzo()->size(), QSize(800, 900));
+        // El botón que se ve pulsado es la herramienta que actúa.
         QVERIFY(Hijo<QAction>(v, "Libre")->isChecked());
-        QVERIFY(v.Herramientas().Herramienta.empty());
+        QCOMPARE(v.Herramientas().Herramienta, std::string(HerramientaLibre));
         auto* lista = Hijo<QListWidget>(v, "lstCaracteres");
         QCOMPARE(lista->count(), 96);
         QCOMPARE(lista->item(33)->text(), QStringLiteral("A"));
@@ -83,9 +88,63 @@ private slots:
         for (const char* nombre : {"mnuCLS", "mnuMayMin", "mnuMinMay", "mnuFlipVertical", "mnuFlipHorizontal",
                                    "mnuFlipCaracterH", "mnuFlipCaracterV", "mnureemplazar", "mnuInvertir"})
             QVERIFY2(v.findChild<QAction*>(QString::fromUtf8(nombre)), nombre);
-        // Antes de elegir una herramienta, el ratón no pinta aunque se vea "Libre".
-        QTest::mouseClick(v.Lienzo(), Qt::LeftButton, {}, QPoint(20, 30));
-        QCOMPARE(v.Rejilla().Contenido(3, 3), std::string(" "));
+    }
+
+    // Sin tocar la barra de herramientas, el primer trazo ya dibuja.
+    void elPrimerTrazoDibuja()
+    {
+        frmEditor v(Fuente);
+        v.show();
+        ElegirCaracter(v, '*');
+        QTest::mousePress(v.Lienzo(), Qt::LeftButton, {}, QPoint(20, 30));
+        Mover(v.Lienzo(), QPointF(28, 30), Qt::LeftButton);
+        Mover(v.Lienzo(), QPointF(36, 42), Qt::LeftButton);
+        QTest::mouseRelease(v.Lienzo(), Qt::LeftButton, {}, QPoint(36, 42));
+        for (const Celda c : {Celda{3, 3}, Celda{4, 3}, Celda{5, 4}})
+            QCOMPARE(v.Rejilla().Contenido(c.c, c.r), std::string("*"));
+        QVERIFY(HayTinta(v.Lienzo()->Imagen(), QRect(16, 24, 8, 12)));
+        // Otro botón y vuelta a "Libre": la herramienta sigue al botón.
+        Elegir(v, "Borrar");
+        QCOMPARE(v.Herramientas().Herramienta, std::string(HerramientaBorrar));
+        QVERIFY(!Hijo<QAction>(v, "Libre")->isChecked());
+        Elegir(v, "Libre");
+        QCOMPARE(v.Herramientas().Herramienta, std::string(HerramientaLibre));
+    }
+
+    // Centrado sobre la ventana que lo abre o, solo, sobre la pantalla, y
+    // entero en ella aunque esa ventana salga por una esquina o el editor
+    // sea más grande que la pantalla.
+    void seAbreCentradoYEntero()
+    {
+        const QRect zona = QGuiApplication::primaryScreen()->availableGeometry();
+        struct Caso {
+            const char* como;
+            std::optional<QRect> padre;
+            QSize tamano;
+        };
+        const Caso casos[] = {
+            {"solo", std::nullopt, QSize(500, 450)},
+            {"sobre su ventana", QRect(zona.center() - QPoint(320, 260), QSize(600, 500)), QSize(500, 450)},
+            {"ventana en la esquina", QRect(zona.left() - 300, zona.bottom() - 150, 600, 500), QSize(500, 450)},
+            {"más grande que la pantalla", std::nullopt, zona.size() + QSize(200, 200)},
+        };
+        for (const auto& c : casos) {
+            QWidget padre;
+            if (c.padre) {
+                padre.setGeometry(*c.padre);
+                padre.show();
+            }
+            auto* v = new frmEditor(Fuente, c.padre ? &padre : nullptr);
+            if (c.padre)
+                v->setWindowFlag(Qt::Window); // como lo abre la ventana principal
+            v->resize(c.tamano.expandedTo(v->minimumSizeHint()));
+            v->show();
+            QVERIFY2(zona.contains(v->frameGeometry()), c.como);
+            const QPoint centro = c.padre ? c.padre->center() : zona.center();
+            if (!c.padre || zona.contains(*c.padre))
+                QVERIFY2((v->frameGeometry().center() - centro).manhattanLength() <= 2, c.como);
+            delete v;
+        }
     }
 
     void libreConElCaracterDeLaLista()

@@ -1,14 +1,25 @@
-// La caja "Acerca de..." y la vista de la imagen a pantalla completa.
+// La caja "Acerca de...", la vista de la imagen a pantalla completa y dónde
+// se abren los diálogos y cómo se cierran.
 
 #include "ServiciosGuion.hpp"
 
 #include "core/ImagenTrabajo.hpp"
+#include "figlet/frmFigAbout.hpp"
+#include "tools/AlmacenRegistroArchivo.hpp"
 #include "tools/frmAbout.hpp"
 #include "tools/frmImagePreview.hpp"
+#include "tools/frmSistema.hpp"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 using namespace zentipo;
 using namespace zentipo::pruebas;
@@ -81,6 +92,50 @@ private slots:
         QVERIFY(!h->isHidden());
         h->setValue(h->maximum());
         QCOMPARE(v.findChild<QWidget*>(QStringLiteral("picFull"))->x(), -1680);
+    }
+
+    // Cada diálogo se abre centrado sobre la ventana que lo abre y entero en
+    // la pantalla, aunque esa ventana salga por la esquina de abajo a la
+    // izquierda; Escape lo cierra, tenga el foco donde lo tenga.
+    void dialogosCentradosYEscape()
+    {
+        ServicioEscritorioGuion escritorio;
+        QTemporaryDir carpeta;
+        AlmacenRegistroArchivo registro(carpeta.filePath(QStringLiteral("registro.ini")));
+        const auto trabajo = Trabajo(40, 30);
+        struct Caso {
+            const char* nombre;
+            std::function<QDialog*(QWidget*)> crear;
+            bool aPantallaCompleta;
+        };
+        const Caso casos[] = {
+            {"frmAbout", [&](QWidget* p) { return new frmAbout(escritorio, p); }, false},
+            {"frmSistema", [&](QWidget* p) { return new frmSistema(registro, p); }, false},
+            {"frmFigAbout", [](QWidget* p) { return new frmFigAbout("\r\nflf2a de prueba", p); }, false},
+            {"frmImagePreview", [&](QWidget* p) { return new frmImagePreview(trabajo, p); }, true},
+        };
+        const QRect zona = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect sitios[] = {QRect(zona.center() - QPoint(300, 250), QSize(600, 500)),
+                                QRect(zona.left() - 300, zona.bottom() - 150, 600, 500)};
+        for (const auto& c : casos) {
+            for (const QRect& r : sitios) {
+                QWidget padre;
+                padre.setGeometry(r);
+                padre.show();
+                QPointer<QDialog> v = c.crear(&padre);
+                v->show();
+                QVERIFY(QTest::qWaitForWindowExposed(v));
+                // La vista de la imagen ocupa la pantalla: no se centra.
+                if (!c.aPantallaCompleta) {
+                    QVERIFY2(zona.contains(v->frameGeometry()), c.nombre);
+                    if (zona.contains(r))
+                        QVERIFY2((v->frameGeometry().center() - r.center()).manhattanLength() <= 2, c.nombre);
+                }
+                QTest::keyClick(v->focusWidget() ? v->focusWidget() : v.data(), Qt::Key_Escape);
+                QVERIFY2(!v->isVisible(), c.nombre);
+                delete v;
+            }
+        }
     }
 };
 
