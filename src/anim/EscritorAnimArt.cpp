@@ -9,8 +9,10 @@ namespace zentipo {
 
 QString EscribirAnimArt(const QString& ruta, const QStringList& archivos, const OpcionesConversion& opciones,
                         const TablaDensidades& tabla, const PaletaBloques& bloques, Imagen anterior,
-                        const std::function<void(const FotogramaAnimArt&)>& porFotograma)
+                        const std::function<void(const FotogramaAnimArt&)>& porFotograma,
+                        const std::atomic<bool>* cancelar)
 {
+    const auto cancelado = [cancelar]() { return cancelar && cancelar->load(std::memory_order_relaxed); };
     // La página se escribe en un temporario y solo al final toma su nombre.
     ArchivoSalida archivo(ruta);
     if (QString error = archivo.Abrir(); !error.isEmpty())
@@ -21,6 +23,9 @@ QString EscribirAnimArt(const QString& ruta, const QStringList& archivos, const 
     Imagen imagen = anterior && !anterior->Vacia() ? std::move(anterior) : Imagen{};
     std::string arte;
     for (int j = 0; j < archivos.size(); ++j) {
+        // Sin confirmar, el temporal se borra al cerrar el archivo.
+        if (cancelado())
+            return {};
         Imagen leida;
         if (auto r = CargarImagen(archivos[j]))
             imagen = leida = std::move(r).Valor();
@@ -33,6 +38,8 @@ QString EscribirAnimArt(const QString& ruta, const QStringList& archivos, const 
         if (porFotograma)
             porFotograma({j + 1, leida, arte});
     }
+    if (cancelado())
+        return {};
     escribir(CierreAnimArt());
     return archivo.Confirmar();
 }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 
 namespace zentipo {
@@ -18,7 +19,7 @@ namespace zentipo {
 struct FotogramaAnimArt {
     int Numero;            // desde 1
     Imagen Foto;           // la leída; nula si no se pudo leer (la de trabajo se queda)
-    std::string Arte;      // ya escapado, como queda tras escribirlo
+    std::string Arte;      // tal cual, sin el escape de la página
 };
 
 // Escribe la página en "ruta" con los archivos dados, en su orden, bloque a
@@ -27,9 +28,12 @@ struct FotogramaAnimArt {
 // bloque es el arte de esa imagen; para el primero, "anterior" (la imagen que
 // había antes de empezar, o ninguna). "porFotograma" se llama tras cada uno
 // (puede ser desde otro hilo). Devuelve vacío o el motivo por el que no se
-// pudo escribir la página.
+// pudo escribir la página. Si "cancelar" se pone a true mientras tanto, para
+// tras el fotograma en curso sin dejar archivo (ni el temporal) y devuelve
+// vacío: quien lo pidió ya lo sabe.
 QString EscribirAnimArt(const QString& ruta, const QStringList& archivos, const OpcionesConversion& opciones,
                         const TablaDensidades& tabla, const PaletaBloques& bloques, Imagen anterior = {},
-                        const std::function<void(const FotogramaAnimArt&)>& porFotograma = {});
+                        const std::function<void(const FotogramaAnimArt&)>& porFotograma = {},
+                        const std::atomic<bool>* cancelar = nullptr);
 
 } // namespace zentipo

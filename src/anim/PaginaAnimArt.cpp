@@ -30,16 +30,17 @@ std::string CabeceraAnimArt(int fotogramas)
     return s;
 }
 
-std::string BloqueAnimArt(int numero, std::string& arte)
+std::string BloqueAnimArt(int numero, const std::string& arte)
 {
     std::string s;
     Linea(s, " <div id=\"text" + std::to_string(numero) + "\">");
     Linea(s, std::string("  <pre><font face=") + FuenteBloqueAnimArt + "; Size = 1 > ");
     // El "&" primero, para no volver a escapar el de las otras dos entidades.
-    Reemplazar(arte, "&", "&amp;");
-    Reemplazar(arte, "<", "&lt;");
-    Reemplazar(arte, ">", "&gt;");
-    Linea(s, arte);
+    std::string escapado = arte;
+    Reemplazar(escapado, "&", "&amp;");
+    Reemplazar(escapado, "<", "&lt;");
+    Reemplazar(escapado, ">", "&gt;");
+    Linea(s, escapado);
     Linea(s, "  </font></pre>");
     Linea(s, " </div>");
     return s;

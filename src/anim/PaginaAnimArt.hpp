@@ -11,10 +11,11 @@ namespace zentipo {
 // Las cinco líneas de arriba, "max_pics" y el guion.
 std::string CabeceraAnimArt(int fotogramas);
 
-// El bloque "text<numero>" (desde 1). El arte se escapa ahí mismo ("&", "<" y
-// ">" como entidades, para que el navegador enseñe los caracteres tal cual), y
-// así queda después.
-std::string BloqueAnimArt(int numero, std::string& arte);
+// El bloque "text<numero>" (desde 1) con el arte escapado ("&", "<" y ">"
+// como entidades, para que el navegador enseñe los caracteres tal cual). El
+// escape es cosa de la página: el arte de quien llama no cambia, porque es el
+// que ven el área de texto, el portapapeles y "Guardar".
+std::string BloqueAnimArt(int numero, const std::string& arte);
 
 std::string CierreAnimArt();
 

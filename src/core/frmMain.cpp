@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -71,9 +72,12 @@ frmMain::frmMain(Aplicacion& app, QWidget* padre) : QMainWindow(padre), app_(app
 
 frmMain::~frmMain()
 {
-    // El hilo de un trabajo a medias usa la aplicación y esta ventana.
-    if (trabajo_)
+    // El hilo de un trabajo a medias usa la aplicación y esta ventana: se le
+    // pide que pare y se espera lo poco que tarda en verlo.
+    if (trabajo_) {
+        cancelar_ = true;
         trabajo_->waitForFinished();
+    }
 }
 
 void frmMain::CrearControles()
@@ -206,6 +210,15 @@ void frmMain::CrearControles()
     prgBar1_->setTextVisible(false);
     prgBar1_->hide();
     capaProgreso->addWidget(prgBar1_);
+    // Solo se ve mientras corre un trabajo largo.
+    cmdCancelar_ = new QPushButton(QStringLiteral("Cancelar"), progreso);
+    cmdCancelar_->setObjectName(QStringLiteral("cmdCancelar"));
+    cmdCancelar_->setToolTip(QStringLiteral("Parar el trabajo en curso y dejarlo todo como estaba"));
+    cmdCancelar_->setFocusPolicy(Qt::NoFocus);
+    cmdCancelar_->setMaximumHeight(prgBar1_->sizeHint().height() + 6);
+    cmdCancelar_->hide();
+    capaProgreso->addWidget(cmdCancelar_);
+    connect(cmdCancelar_, &QPushButton::clicked, this, &frmMain::CancelarTrabajo);
     paneles_[QStringLiteral("Modo")] = NuevoPanel(SBMain_, QStringLiteral("Modo"), 0);
 }
 
@@ -305,10 +318,12 @@ void frmMain::MostrarPaneles()
 
 void frmMain::closeEvent(QCloseEvent* e)
 {
-    // Un AnimArt a medias lee sus fotogramas de la carpeta temporal: se deja
-    // acabar antes de borrarla.
-    if (trabajo_)
+    // Un trabajo a medias se cancela en vez de esperarlo; un AnimArt lee sus
+    // fotogramas de la carpeta temporal, que se borra cuando ya ha parado.
+    if (trabajo_) {
+        cancelar_ = true;
         trabajo_->waitForFinished();
+    }
     // Cerrar la ventana principal acaba el programa y se lleva las demás.
     app_.BorrarCarpetaTemporal();
     e->accept();

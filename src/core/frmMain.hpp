@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <atomic>
 #include <cstdint>
 
 #include <functional>
@@ -25,6 +26,7 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
+class QPushButton;
 class QScrollBar;
 class QStatusBar;
 class QToolBar;
@@ -106,6 +108,10 @@ public:
     // órdenes que lo estorbarían están apagadas.
     bool Ocupado() const { return ocupado_; }
     void EsperarTrabajo();
+    // Lo que hace el botón "Cancelar" junto a la barra de progreso: el
+    // trabajo para en su siguiente fila o fotograma y se deshace (el filtro
+    // no toca la imagen ni la copia de deshacer; la página no deja archivo).
+    void CancelarTrabajo();
     frmOpcAlgoritmo& Opciones() { return *opciones_; }
     frmFiglet& PanelFiglet() { return *frmFiglet_; }
 
@@ -174,6 +180,7 @@ private:
     frmFiglet* frmFiglet_ = nullptr;
     QCheckBox* chkAsciiPrev_ = nullptr;
     QProgressBar* prgBar1_ = nullptr;
+    QPushButton* cmdCancelar_ = nullptr;
     QStatusBar* SBMain_ = nullptr;
     std::map<QString, QLabel*> paneles_;
     QWidget* fondo_ = nullptr;
@@ -186,6 +193,9 @@ private:
     QPointer<frmEfectConfig> efectos_;
     QPointer<frmEditor> editor_;
     QFutureWatcher<void>* trabajo_ = nullptr;
+    // La pide el botón "Cancelar" (o cerrar la ventana) y la miran los hilos
+    // de trabajo; vuelve a false al empezar cada trabajo.
+    std::atomic<bool> cancelar_{false};
 };
 
 } // namespace zentipo

@@ -64,11 +64,6 @@ bool frmMain::AplicarFiltro(int numero, SuperficieFiltro destino, std::int32_t p
         return false;
 
     filtroEnCurso_ = true;
-    // La copia de deshacer se toma de picMain en cada pasada, también en las
-    // vistas del diálogo: así "Deshacer" tras "Aplicar" vuelve a lo de antes.
-    app_.Imagen().GuardarDeshacer();
-    picUndo_->Refrescar();
-
     auto resultado = std::make_shared<ImagenBGRA>();
     DespachadorFiltros* despachador = &app_.Filtros();
     QPointer<QProgressBar> b = barra;
@@ -76,7 +71,7 @@ bool frmMain::AplicarFiltro(int numero, SuperficieFiltro destino, std::int32_t p
         [this, despachador, origen, resultado, numero, parametro, b]() {
             ImagenBGRA copia(*origen);
             int ultimo = -1;
-            despachador->Aplicar(numero, copia, parametro, [this, &ultimo, b](int p) {
+            const auto avisar = [this, &ultimo, b](int p) {
                 // Un aviso por tanto por ciento, no uno por fila.
                 if (p == ultimo)
                     return;
@@ -88,15 +83,28 @@ bool frmMain::AplicarFiltro(int numero, SuperficieFiltro destino, std::int32_t p
                             b->setValue(p);
                     },
                     Qt::QueuedConnection);
-            });
+            };
+            // Cancelado, la copia vuelve sin tocar.
+            despachador->Aplicar(numero, copia, parametro, avisar, &cancelar_);
             *resultado = std::move(copia);
         },
         [this, destino, resultado, alAcabar]() {
             filtroEnCurso_ = false;
-            if (destino == SuperficieFiltro::picMain)
-                app_.Imagen().SustituirActual(std::move(*resultado));
-            else if (efectos_)
-                efectos_->PonerVista(std::make_shared<const ImagenBGRA>(std::move(*resultado)));
+            // Cancelado (aunque el filtro llegara a acabar), nada cambia: ni la
+            // imagen, ni la vista del diálogo, ni la copia de deshacer.
+            if (!cancelar_) {
+                // La copia de deshacer se toma de picMain en cada pasada, también
+                // en las vistas del diálogo: así "Deshacer" tras "Aplicar" vuelve a
+                // lo de antes. Se toma al acabar, cuando ya no puede cancelarse;
+                // picMain no ha cambiado mientras tanto (sus órdenes estaban
+                // apagadas), así que es la misma que al empezar.
+                app_.Imagen().GuardarDeshacer();
+                picUndo_->Refrescar();
+                if (destino == SuperficieFiltro::picMain)
+                    app_.Imagen().SustituirActual(std::move(*resultado));
+                else if (efectos_)
+                    efectos_->PonerVista(std::make_shared<const ImagenBGRA>(std::move(*resultado)));
+            }
             RefrescarImagen();
             if (alAcabar)
                 alAcabar();

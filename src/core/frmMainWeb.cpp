@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QToolBar>
 #include <QtConcurrent>
 
@@ -30,7 +31,10 @@ namespace zentipo {
 
 namespace {
 const QString FiltroHtml = QStringLiteral("Archivo HTML|*.html");
-}
+// Por encima de esto, la página se escribe solo si el usuario lo confirma.
+constexpr std::uint64_t MegaByte = 1024 * 1024;
+constexpr std::uint64_t AvisoTamanoPagina = 50 * MegaByte;
+} // namespace
 
 void frmMain::CortarGifCargado(const QString& ruta)
 {
@@ -72,16 +76,20 @@ void frmMain::TrabajoLargo(std::function<void()> trabajo, std::function<void()> 
             w->setEnabled(si);
     };
     ocupado_ = true;
+    cancelar_ = false;
     encender(false);
     QPointer<QProgressBar> b = barra ? barra : prgBar1_;
     b->setValue(b->minimum());
     b->show();
+    cmdCancelar_->setEnabled(true);
+    cmdCancelar_->show();
     trabajo_ = new QFutureWatcher<void>(this);
     connect(trabajo_, &QFutureWatcher<void>::finished, this, [this, alAcabar, encender, b]() {
         if (b) {
             b->setValue(100);
             b->hide();
         }
+        cmdCancelar_->hide();
         encender(true);
         trabajo_->deleteLater();
         trabajo_ = nullptr;
@@ -89,6 +97,15 @@ void frmMain::TrabajoLargo(std::function<void()> trabajo, std::function<void()> 
         alAcabar();
     });
     trabajo_->setFuture(QtConcurrent::run(std::move(trabajo)));
+}
+
+void frmMain::CancelarTrabajo()
+{
+    if (!ocupado_)
+        return;
+    cancelar_ = true;
+    // Pulsado una vez basta: el trabajo para en cuanto lo ve.
+    cmdCancelar_->setEnabled(false);
 }
 
 void frmMain::EsperarTrabajo()
@@ -117,15 +134,30 @@ void frmMain::GenerarWebArt(bool exacta)
     opciones.ColorFondo = estado.ColorFondoWeb;
     // La imagen se comparte: si alguien la cambiara, tendría su propia copia.
     const Imagen imagen = app_.Imagen().CopiaActual();
+    // Una foto grande a tamaño 5 da cientos de megas: antes de escribirlos, se pregunta.
+    const std::uint64_t estimado = EstimarTamanoWebArt(*imagen, opciones, app_.Web());
+    if (estimado > AvisoTamanoPagina) {
+        const auto megas = (estimado + MegaByte / 2) / MegaByte;
+        const int r = MostrarMensaje(app_.Dialogos(), this,
+                                     QStringLiteral("La página WebArt ocupará unos %1 MB.\r\n¿Desea generarla?")
+                                         .arg(megas),
+                                     Estilo::PreguntaSiNo);
+        if (r != RespuestaSi)
+            return;
+    }
     auto error = std::make_shared<QString>();
     auto* web = &app_.Web();
     TrabajoLargo(
         [this, imagen, opciones, web, ruta, error]() {
-            *error = EscribirPaginaWebArt(ruta, *imagen, opciones, *web, [this](int p) {
-                QMetaObject::invokeMethod(this, [this, p]() { Progreso(p); }, Qt::QueuedConnection);
-            });
+            *error = EscribirPaginaWebArt(
+                ruta, *imagen, opciones, *web,
+                [this](int p) { QMetaObject::invokeMethod(this, [this, p]() { Progreso(p); }, Qt::QueuedConnection); },
+                &cancelar_);
         },
         [this, ruta, error]() {
+            // Cancelada, no queda archivo que enseñar.
+            if (cancelar_)
+                return;
             if (!error->isEmpty())
                 MostrarMensaje(app_.Dialogos(), this,
                                QStringLiteral("No se ha podido guardar el WebArt en %1:\r\n%2").arg(ruta, *error),
@@ -187,11 +219,12 @@ void frmMain::GenerarAnimArt(const QString& carpeta, bool desdeGif)
     const int total = static_cast<int>(archivos.size());
     TrabajoLargo(
         [this, ruta, archivos, opciones, tabla, bloques, anterior, error, total]() {
-            *error = EscribirAnimArt(ruta, archivos, opciones, tabla, bloques, anterior, [this, total](const FotogramaAnimArt& f) {
+            auto porFotograma = [this, total](const FotogramaAnimArt& f) {
                 QMetaObject::invokeMethod(
                     this,
                     [this, f, total]() {
-                        // Cada fotograma pasa por la imagen de trabajo y el área de texto.
+                        // Cada fotograma pasa por la imagen de trabajo y el área de
+                        // texto, con su arte tal cual: el escape es solo de la página.
                         if (f.Foto)
                             app_.Imagen().PonerImagenBase(f.Foto);
                         RefrescarImagen();
@@ -202,10 +235,13 @@ void frmMain::GenerarAnimArt(const QString& carpeta, bool desdeGif)
                         Progreso(100 * f.Numero / total);
                     },
                     Qt::QueuedConnection);
-            });
+            };
+            *error = EscribirAnimArt(ruta, archivos, opciones, tabla, bloques, anterior, porFotograma, &cancelar_);
         },
         [this, ruta, error, ajusteAntes]() {
             app_.Imagen().PonerAjusteAutomatico(ajusteAntes);
+            if (cancelar_)
+                return;
             if (!error->isEmpty())
                 MostrarMensaje(app_.Dialogos(), this,
                                QStringLiteral("No se ha podido guardar el AnimArt en %1:\r\n%2").arg(ruta, *error),

@@ -11,14 +11,19 @@ QString EscribirPagina(const QString& ruta, const std::string& paginaWin1252)
 }
 
 QString EscribirPaginaWebArt(const QString& ruta, const ImagenBGRA& imagen, const OpcionesWebArt& opciones,
-                             EstadoWebArt& estado, const std::function<void(int)>& progreso)
+                             EstadoWebArt& estado, const std::function<void(int)>& progreso,
+                             const std::atomic<bool>* cancelar)
 {
     ArchivoSalida archivo(ruta);
     if (QString error = archivo.Abrir(); !error.isEmpty())
         return error;
     archivo.Escribir(MarcaPaginaHtml());
-    GenerarPaginaWebArt(
-        imagen, opciones, estado, [&](std::string_view trozo) { archivo.Escribir(TextoSistema(trozo)); }, progreso);
+    const bool entera = GenerarPaginaWebArt(
+        imagen, opciones, estado, [&](std::string_view trozo) { archivo.Escribir(TextoSistema(trozo)); }, progreso,
+        cancelar);
+    // Sin confirmar, el temporal se borra al cerrar el archivo.
+    if (!entera)
+        return {};
     return archivo.Confirmar();
 }
 

@@ -1,5 +1,6 @@
 #include "web/PaginaWebArt.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -34,8 +35,11 @@ void PrepararPaletaWeb(EstadoWebArt& estado, int indice, const std::string& text
         estado.TextoWeb.clear();
         for (int i = 0; i < 200; ++i)
             estado.TextoWeb += static_cast<char>('0' + static_cast<int>(2 * r(azar)));
+        estado.Binaria = true;
+        estado.Semilla = static_cast<std::uint32_t>(azar());
     } else if (indice == 1) {
         estado.TextoWeb = textoUsuario;
+        estado.Binaria = false;
     }
 }
 
@@ -74,16 +78,23 @@ struct Cifras {
     }
 };
 
-} // namespace
-
-void GenerarPaginaWebArt(const ImagenBGRA& imagen, const OpcionesWebArt& opciones, EstadoWebArt& estado,
-                         const std::function<void(std::string_view)>& escribir,
-                         const std::function<void(int)>& progreso)
+const Cifras& CifrasCanal()
 {
     static const Cifras cifras;
-    const int paso = 6 - opciones.Tamano;
-    const int pasoX = paso;
-    const int pasoY = opciones.Exacta ? paso : 2 * paso;
+    return cifras;
+}
+
+// El color va como estilo: el atributo color="rgb(…)" solo lo entendían los
+// navegadores antiguos; los de ahora lo leen como cifras hexadecimales
+// sueltas y pintan otro color.
+constexpr std::string_view Primera = "<font style=\"color:rgb(";
+constexpr std::string_view Otra = "</font><font style=\"color:rgb(";
+constexpr std::string_view CierreEtiqueta = ")\">";
+constexpr std::string_view FinFila = "<br>\r\n";
+constexpr std::string_view Cierre = "</div>\r\n</body>\r\n\r\n</html>\r\n";
+
+std::string Cabecera(const OpcionesWebArt& opciones)
+{
     std::string s;
     Linea(s, "<html>");
     Linea(s, "");
@@ -98,78 +109,223 @@ void GenerarPaginaWebArt(const ImagenBGRA& imagen, const OpcionesWebArt& opcione
         Linea(s, "<br>");
         Linea(s, "<div align=\"center\"><font face=\"Courier New \" size=\"1\">");
     }
-    escribir(s);
-    // Cada borde pulsado ensancha lo muestreado una fila o columna por su lado.
-    const bool* b = opciones.Bordes;
-    const bool exacta = opciones.Exacta;
-    const int arriba = exacta && b[0] ? -1 : 0;
-    const int abajo = exacta && b[1] ? 0 : -1;
-    const int derecha = exacta && b[2] ? 0 : -1;
-    const int izquierda = exacta && b[3] ? -1 : 0;
-    const int w = imagen.Ancho();
-    const int h = imagen.Alto();
+    return s;
+}
 
-    // El color va como estilo: el atributo color="rgb(…)" solo lo entendían los
-    // navegadores antiguos; los de ahora lo leen como cifras hexadecimales
-    // sueltas y pintan otro color.
-    constexpr std::string_view Primera = "<font style=\"color:rgb(";
-    constexpr std::string_view Otra = "</font><font style=\"color:rgb(";
-    constexpr std::string_view FinFila = "<br>\r\n";
+// Lo que se muestrea: filas de "arriba" a "ultimaFila" cada pasoY, y en cada
+// una columnas de "izquierda" a "ultimaColumna" cada pasoX. Cada borde pulsado
+// de la copia exacta ensancha lo muestreado una fila o columna por su lado.
+struct Muestreo {
+    int pasoX, pasoY;
+    int arriba, ultimaFila;
+    int izquierda, ultimaColumna;
+
+    explicit Muestreo(const ImagenBGRA& imagen, const OpcionesWebArt& o)
+    {
+        const int paso = 6 - o.Tamano;
+        pasoX = paso;
+        pasoY = o.Exacta ? paso : 2 * paso;
+        const bool* b = o.Bordes;
+        arriba = o.Exacta && b[0] ? -1 : 0;
+        ultimaFila = imagen.Alto() + (o.Exacta && b[1] ? 0 : -1);
+        ultimaColumna = imagen.Ancho() + (o.Exacta && b[2] ? 0 : -1);
+        izquierda = o.Exacta && b[3] ? -1 : 0;
+    }
+    std::int64_t Filas() const { return ultimaFila >= arriba ? (ultimaFila - arriba) / pasoY + 1 : 0; }
+    std::int64_t Columnas() const
+    {
+        return ultimaColumna >= izquierda ? (ultimaColumna - izquierda) / pasoX + 1 : 0;
+    }
+};
+
+// Los tres canales de un punto muestreado; fuera de la imagen, el -1 partido
+// en canales.
+struct Rgb {
+    int r = -1, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+Rgb Leer(const std::uint8_t* fila, int x, int ancho)
+{
+    if (!fila || x < 0 || x >= ancho)
+        return {};
+    const std::uint8_t* px = fila + 4 * static_cast<std::size_t>(x);
+    return {px[2], px[1], px[0]};
+}
+
+const std::uint8_t* FilaImagen(const ImagenBGRA& imagen, int y)
+{
+    return y >= 0 && y < imagen.Alto() ? imagen.Fila(y) : nullptr;
+}
+
+// Los bytes de un carácter del texto tal como se escribe (escapado).
+std::size_t LargoEscrito(char c)
+{
+    return c == '<' || c == '>' ? 4 : c == '&' ? 5 : 1;
+}
+
+} // namespace
+
+bool GenerarPaginaWebArt(const ImagenBGRA& imagen, const OpcionesWebArt& opciones, EstadoWebArt& estado,
+                         const std::function<void(std::string_view)>& escribir,
+                         const std::function<void(int)>& progreso, const std::atomic<bool>* cancelar)
+{
+    const Cifras& cifras = CifrasCanal();
+    const Muestreo m(imagen, opciones);
+    escribir(Cabecera(opciones));
+    const bool exacta = opciones.Exacta;
+    const int w = imagen.Ancho();
+
     // Lo más que ocupa una celda: la etiqueta, sus cifras, el cierre y el
     // carácter escapado.
     constexpr std::size_t MaximoCelda = Otra.size() + 3 * 4 + 3 + 6;
-    const std::size_t celdasFila = w + derecha - izquierda >= 0
-                                       ? static_cast<std::size_t>((w + derecha - izquierda) / pasoX + 1)
-                                       : 0;
+    const auto celdasFila = static_cast<std::size_t>(m.Columnas());
     // Una fila se escribe en un búfer que se reutiliza, sin iniciarlo.
     std::unique_ptr<char[]> bufer(new char[celdasFila * MaximoCelda + FinFila.size()]);
     char* p = bufer.get();
+    // Los dígitos de la paleta binaria, de 32 en 32 por cada número del generador.
+    std::mt19937 azar(estado.Semilla);
+    std::uint32_t bits = 0;
+    int quedan = 0;
+    const bool binaria = !exacta && estado.Binaria;
     bool primera = true;
-    int anteriorR = 0, anteriorG = 0, anteriorB = 0;
-    const int ultimaFila = h + abajo;
-    for (int y = arriba; y <= ultimaFila; y += pasoY) {
+    Rgb anterior;
+    for (int y = m.arriba; y <= m.ultimaFila; y += m.pasoY) {
+        if (cancelar && cancelar->load(std::memory_order_relaxed))
+            return false;
         std::size_t pos = 0;
-        const std::uint8_t* fila = y >= 0 && y < h ? imagen.Fila(y) : nullptr;
-        for (int x = izquierda; x <= w + derecha; x += pasoX) {
-            int r = -1, g = 0, bl = 0; // fuera de la imagen: el -1 partido en canales
-            if (fila && x >= 0 && x < w) {
-                const std::uint8_t* px = fila + 4 * static_cast<std::size_t>(x);
-                r = px[2];
-                g = px[1];
-                bl = px[0];
-            }
-            if (primera || r != anteriorR || g != anteriorG || bl != anteriorB) {
+        const std::uint8_t* fila = FilaImagen(imagen, y);
+        for (int x = m.izquierda; x <= m.ultimaColumna; x += m.pasoX) {
+            const Rgb c = Leer(fila, x, w);
+            if (primera || !(c == anterior)) {
                 const std::string_view abre = primera ? Primera : Otra;
                 std::memcpy(p + pos, abre.data(), abre.size());
                 pos += abre.size();
-                for (int c : {r, g, bl}) {
-                    const auto i = static_cast<std::size_t>(c + 1);
+                for (int v : {c.r, c.g, c.b}) {
+                    const auto i = static_cast<std::size_t>(v + 1);
                     std::memcpy(p + pos, cifras.Texto[i], 4);
                     pos += cifras.Largo[i];
                     p[pos++] = ',';
                 }
-                std::memcpy(p + pos - 1, ")\">", 3);
-                pos += 2;
+                std::memcpy(p + pos - 1, CierreEtiqueta.data(), CierreEtiqueta.size());
+                pos += CierreEtiqueta.size() - 1;
                 primera = false;
-                anteriorR = r;
-                anteriorG = g;
-                anteriorB = bl;
+                anterior = c;
             }
             if (exacta) {
                 p[pos++] = '0';
+            } else if (binaria) {
+                // La posición sigue avanzando como en SiguienteCaracterWeb,
+                // para que un texto del usuario después continúe donde lo haría.
+                if (++estado.PosicionWeb > static_cast<int>(estado.TextoWeb.size()))
+                    estado.PosicionWeb = 1;
+                if (quedan == 0) {
+                    bits = static_cast<std::uint32_t>(azar());
+                    quedan = 32;
+                }
+                p[pos++] = static_cast<char>('0' + (bits & 1U));
+                bits >>= 1;
+                --quedan;
             } else {
-                const std::string c = Escapar(SiguienteCaracterWeb(estado));
-                std::memcpy(p + pos, c.data(), c.size());
-                pos += c.size();
+                const std::string ch = Escapar(SiguienteCaracterWeb(estado));
+                std::memcpy(p + pos, ch.data(), ch.size());
+                pos += ch.size();
             }
         }
         std::memcpy(p + pos, FinFila.data(), FinFila.size());
         pos += FinFila.size();
         escribir(std::string_view(p, pos));
-        if (progreso && ultimaFila > arriba)
-            progreso(static_cast<int>(100LL * (y - arriba) / (ultimaFila - arriba + 1)));
+        if (progreso && m.ultimaFila > m.arriba)
+            progreso(static_cast<int>(100LL * (y - m.arriba) / (m.ultimaFila - m.arriba + 1)));
     }
-    escribir("</div>\r\n</body>\r\n\r\n</html>\r\n");
+    if (cancelar && cancelar->load(std::memory_order_relaxed))
+        return false;
+    escribir(Cierre);
+    return true;
+}
+
+std::uint64_t EstimarTamanoWebArt(const ImagenBGRA& imagen, const OpcionesWebArt& opciones,
+                                  const EstadoWebArt& estado)
+{
+    const Muestreo m(imagen, opciones);
+    const std::int64_t filas = m.Filas();
+    const std::int64_t columnas = m.Columnas();
+    const auto celdas = static_cast<std::uint64_t>(filas) * static_cast<std::uint64_t>(columnas);
+    std::uint64_t bytes = Cabecera(opciones).size() + Cierre.size() + static_cast<std::uint64_t>(filas) * FinFila.size();
+
+    // Los caracteres: uno por celda, salvo el texto del usuario, cuyo ciclo
+    // se sigue desde donde va (vueltas enteras más el trozo que sobra).
+    const std::string& texto = estado.TextoWeb;
+    if (opciones.Exacta || estado.Binaria) {
+        bytes += celdas;
+    } else if (!texto.empty()) {
+        const auto largo = static_cast<std::uint64_t>(texto.size());
+        std::uint64_t vuelta = 0;
+        for (char c : texto)
+            vuelta += LargoEscrito(c);
+        bytes += celdas / largo * vuelta;
+        // La siguiente posición tras PosicionWeb, desde 0.
+        std::uint64_t i = estado.PosicionWeb >= 0 && static_cast<std::uint64_t>(estado.PosicionWeb) < largo
+                              ? static_cast<std::uint64_t>(estado.PosicionWeb)
+                              : 0;
+        for (std::uint64_t n = celdas % largo; n > 0; --n, i = (i + 1) % largo)
+            bytes += LargoEscrito(texto[static_cast<std::size_t>(i)]);
+    }
+
+    if (celdas == 0)
+        return bytes;
+    // Las etiquetas de color de la fila muestreada i (desde 0). Su primera
+    // celda se compara con la última de la fila anterior de verdad.
+    const Cifras& cifras = CifrasCanal();
+    const int w = imagen.Ancho();
+    const auto etiquetasFila = [&](std::int64_t i) {
+        const int y = m.arriba + static_cast<int>(i) * m.pasoY;
+        const std::uint8_t* fila = FilaImagen(imagen, y);
+        bool hay = i > 0;
+        Rgb anterior;
+        if (hay)
+            anterior = Leer(FilaImagen(imagen, y - m.pasoY), m.izquierda + static_cast<int>(columnas - 1) * m.pasoX, w);
+        std::uint64_t n = 0;
+        for (int x = m.izquierda; x <= m.ultimaColumna; x += m.pasoX) {
+            const Rgb c = Leer(fila, x, w);
+            if (!hay || !(c == anterior)) {
+                n += Otra.size() + CierreEtiqueta.size() + 2;
+                for (int v : {c.r, c.g, c.b})
+                    n += cifras.Largo[static_cast<std::size_t>(v + 1)];
+                anterior = c;
+                hay = true;
+            }
+        }
+        return n;
+    };
+    // Hasta Bloques × AltoBloque filas se cuentan todas. Con más, un bloque de
+    // filas seguidas en cada tramo de la imagen, puesto al azar dentro del
+    // tramo: seguidas, un dibujo que se repite cada pocas filas entra en todas
+    // sus fases; al azar, no se cae siempre en la misma.
+    constexpr std::int64_t Bloques = 32;
+    constexpr std::int64_t AltoBloque = 32;
+    std::uint64_t etiquetas = 0;
+    std::int64_t contadas = 0;
+    if (filas <= Bloques * AltoBloque) {
+        for (std::int64_t i = 0; i < filas; ++i)
+            etiquetas += etiquetasFila(i);
+        contadas = filas;
+    } else {
+        std::minstd_rand sorteo(12345);
+        for (std::int64_t k = 0; k < Bloques; ++k) {
+            const std::int64_t desde = k * filas / Bloques;
+            const std::int64_t holgura = (k + 1) * filas / Bloques - desde - AltoBloque;
+            const std::int64_t inicio = desde + static_cast<std::int64_t>(sorteo() % static_cast<std::uint64_t>(holgura + 1));
+            for (std::int64_t i = inicio; i < inicio + AltoBloque; ++i)
+                etiquetas += etiquetasFila(i);
+        }
+        contadas = Bloques * AltoBloque;
+    }
+    // Extendido a todas las filas, redondeando; la primera etiqueta de la
+    // página no cierra otra.
+    bytes += (etiquetas * static_cast<std::uint64_t>(filas) + static_cast<std::uint64_t>(contadas) / 2) /
+             static_cast<std::uint64_t>(contadas);
+    return bytes - (Otra.size() - Primera.size());
 }
 
 std::string GenerarPaginaWebArt(const ImagenBGRA& imagen, const OpcionesWebArt& opciones, EstadoWebArt& estado,

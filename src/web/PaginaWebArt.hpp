@@ -7,6 +7,8 @@
 
 #include "core/ImagenBGRA.hpp"
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <random>
 #include <string>
@@ -28,10 +30,17 @@ struct OpcionesWebArt {
 struct EstadoWebArt {
     std::string TextoWeb;    // en Windows-1252
     int PosicionWeb = 0;     // 1..largo; 0 al empezar
+    // Con la paleta binaria cada celda lleva un dígito nuevo al azar, sacado
+    // de un generador que la página siembra con "Semilla": repetir los 200
+    // dígitos en ciclo pintaría columnas iguales en cuanto el número de celdas
+    // de una fila fuera múltiplo de 200 (800 píxeles de ancho a tamaño 5).
+    bool Binaria = false;
+    std::uint32_t Semilla = 0;
 };
 
-// El texto del mosaico: 200 dígitos "0"/"1" al azar (índice 0) o el texto del
-// usuario (índice 1); otro índice deja el que había.
+// El texto del mosaico: 200 dígitos "0"/"1" al azar (índice 0, que también
+// saca la semilla de los dígitos de la página) o el texto del usuario (índice
+// 1); otro índice deja el que había.
 void PrepararPaletaWeb(EstadoWebArt& estado, int indice, const std::string& textoUsuario, std::mt19937& azar);
 
 // El siguiente carácter del texto, volviendo al principio al acabarlo; vacío
@@ -47,9 +56,19 @@ std::string GenerarPaginaWebArt(const ImagenBGRA& imagen, const OpcionesWebArt& 
                                 const std::function<void(int)>& progreso = {});
 // Lo mismo, entregando la página a trozos (una fila de celdas cada vez): la
 // de una foto grande ocupa cientos de megas y no hace falta tenerla entera.
-void GenerarPaginaWebArt(const ImagenBGRA& imagen, const OpcionesWebArt& opciones, EstadoWebArt& estado,
+// Si "cancelar" se pone a true (desde otro hilo), para tras la fila en curso
+// sin entregar el cierre y devuelve false; true si la página salió entera.
+bool GenerarPaginaWebArt(const ImagenBGRA& imagen, const OpcionesWebArt& opciones, EstadoWebArt& estado,
                          const std::function<void(std::string_view)>& escribir,
-                         const std::function<void(int)>& progreso = {});
+                         const std::function<void(int)>& progreso = {}, const std::atomic<bool>* cancelar = nullptr);
+
+// Los bytes que tendrá la página (en Windows-1252, como la da
+// GenerarPaginaWebArt) sin escribirla ni tocar el estado, para avisar antes
+// de una página enorme. Las etiquetas de color se cuentan en unas cuantas
+// filas repartidas por la imagen y se extienden a las demás; con pocas filas
+// se cuentan todas y la cuenta es exacta.
+std::uint64_t EstimarTamanoWebArt(const ImagenBGRA& imagen, const OpcionesWebArt& opciones,
+                                  const EstadoWebArt& estado);
 
 // "#RRGGBB" de un color (dos cifras hexadecimales en mayúsculas por canal).
 std::string ColorHtml(Color c);

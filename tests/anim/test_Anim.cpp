@@ -102,7 +102,9 @@ TEST(PaginaAnimArt, CabeceraBloquesYCierre)
     std::string arte = "<>&reg\r\nA\xF1";
     EXPECT_EQ(BloqueAnimArt(1, arte), " <div id=\"text1\">\r\n  <pre><font face=Arial; Size = 1 > \r\n"
                                       "&lt;&gt;&amp;reg\r\nA\xF1\r\n  </font></pre>\r\n </div>\r\n");
-    EXPECT_EQ(arte, "&lt;&gt;&amp;reg\r\nA\xF1");
+    // El escape es de la página: el arte que queda para el área de texto, el
+    // portapapeles y "Guardar" sigue con sus caracteres.
+    EXPECT_EQ(arte, "<>&reg\r\nA\xF1");
     EXPECT_EQ(CierreAnimArt(), "</body>\r\n</html>\r\n");
 }
 

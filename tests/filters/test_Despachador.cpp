@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <random>
 #include <stdexcept>
@@ -227,6 +228,52 @@ TEST(Despachador, UnVectorQueNoMideLaImagenNoSeAcepta)
     EXPECT_FALSE(d.FiltroEnCurso());
     EXPECT_TRUE(d.Aplicar(2, bgra, 5, 1, 0));
     EXPECT_EQ(bgra[0], 255);
+}
+
+} // namespace zentipo
+
+namespace zentipo {
+
+// Cancelado en un aviso, cada filtro para en el siguiente: la imagen queda
+// como estaba y el despachador, libre. Una bandera que nadie levanta no
+// cambia ni un byte.
+TEST(Despachador, CanceladoParaEnElSiguienteAvisoYDejaLaImagen)
+{
+    const ImagenBGRA original = AlAzar(37, 23, 5);
+    for (const auto& f : CatalogoFiltros) {
+        if (!f.Ejecutar)
+            continue;
+        SCOPED_TRACE(f.Procedimiento);
+        const std::int32_t parametro = Parametros(f)[0];
+        std::atomic<bool> cancelar{false};
+        int avisos = 0;
+        const auto alPrimero = [&](int) {
+            if (++avisos == 1)
+                cancelar = true;
+        };
+        DespachadorFiltros d;
+        ImagenBGRA img = original;
+        EXPECT_FALSE(d.Aplicar(f.Numero, img, parametro, alPrimero, &cancelar));
+        EXPECT_EQ(avisos, 1);
+        EXPECT_TRUE(img == original);
+        EXPECT_FALSE(d.FiltroEnCurso());
+
+        cancelar = false;
+        avisos = 0;
+        std::vector<std::uint8_t> bgra(original.Datos(), original.Datos() + original.Bytes());
+        EXPECT_FALSE(d.Aplicar(f.Numero, bgra, original.Ancho(), original.Alto(), parametro, alPrimero, &cancelar));
+        EXPECT_EQ(avisos, 1);
+        EXPECT_EQ(bgra.size(), original.Bytes());
+
+        cancelar = false;
+        DespachadorFiltros con, sin;
+        con.Azar.Sembrar(3);
+        sin.Azar.Sembrar(3);
+        ImagenBGRA a = original, b = original;
+        EXPECT_TRUE(con.Aplicar(f.Numero, a, parametro, {}, &cancelar));
+        EXPECT_TRUE(sin.Aplicar(f.Numero, b, parametro));
+        EXPECT_TRUE(a == b);
+    }
 }
 
 } // namespace zentipo

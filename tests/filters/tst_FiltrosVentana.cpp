@@ -105,6 +105,42 @@ private slots:
         QVERIFY(Control(v.e, "prgBar1")->isHidden());
     }
 
+    // "Cancelar" junto a la barra: el filtro para y nada cambia, ni la imagen
+    // ni la copia de deshacer; tampoco en una vista del diálogo.
+    void cancelarUnFiltroDejaLaImagenYElDeshacer()
+    {
+        Ventana v(1200, 900);
+        v.Menu(QStringLiteral("mnuNegativo"));
+        const ImagenBGRA negativo = v.Actual();
+        auto* cancelar = Control<QPushButton>(v.e, "cmdCancelar");
+        QVERIFY(cancelar->isHidden());
+        for (const char* menu : {"mnuAcuarela", "mnuHumo"}) {
+            v.e.Ventana->Accion(QString::fromUtf8(menu))->trigger();
+            QVERIFY(v.e.Ventana->FiltroEnCurso());
+            QVERIFY(cancelar->isVisible() && cancelar->isEnabled());
+            QTest::mouseClick(cancelar, Qt::LeftButton);
+            v.e.Ventana->EsperarTrabajo();
+            QVERIFY2(v.Actual() == negativo, menu);
+            QVERIFY2(*v.e.App->Imagen().CopiaDeshacer() == v.original, menu);
+            QVERIFY(cancelar->isHidden());
+            QVERIFY(Control(v.e, "prgBar1")->isHidden());
+            QVERIFY(!v.e.Ventana->FiltroEnCurso());
+        }
+
+        v.Menu(QStringLiteral("mnuAumentarbrillo"));
+        v.DelDialogo<QSlider>("sldEfecto")->setValue(40);
+        QVERIFY(v.e.Ventana->FiltroEnCurso());
+        QTest::mouseClick(cancelar, Qt::LeftButton);
+        v.e.Ventana->EsperarTrabajo();
+        QVERIFY(*v.Dialogo()->Vista() == negativo);
+        QVERIFY(*v.e.App->Imagen().CopiaDeshacer() == v.original);
+
+        // Después, el siguiente corre entero.
+        v.Menu(QStringLiteral("mnuNegativo"));
+        QVERIFY(v.Actual() == v.original);
+        QVERIFY(*v.e.App->Imagen().CopiaDeshacer() == negativo);
+    }
+
     void elDialogoSeAbreSinTocarLaImagenYLaMismaOrdenLaAplica()
     {
         Ventana v(300, 100);

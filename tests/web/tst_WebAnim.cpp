@@ -5,19 +5,25 @@
 
 #include "anim/frmGIFAvance.hpp"
 #include "ascii/frmOpcAlgoritmo.hpp"
+#include "core/ArchivosTexto.hpp"
 #include "core/Modos.hpp"
 #include "core/TextoQt.hpp"
+#include "web/PaginaWebArt.hpp"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace zentipo;
@@ -32,6 +38,37 @@ QByteArray Leer(const QString& ruta)
     QFile f(ruta);
     f.open(QIODevice::ReadOnly);
     return f.readAll();
+}
+
+// Ruido de colores: cada píxel abre etiqueta en la copia exacta, así que a
+// tamaño 5 la página pasa de 50 MB con poco más de un millón de píxeles.
+QImage Ruido(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    QRandomGenerator azar(11);
+    for (int y = 0; y < h; ++y) {
+        auto* fila = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            fila[x] = 0xFF000000U | (azar.generate() & 0xFFFFFFU);
+    }
+    return img;
+}
+
+// Un degradado de gris de negro a blanco: su arte recorre la paleta entera.
+QImage Degradado(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int g = x * 255 / (w - 1);
+            img.setPixel(x, y, qRgb(g, g, g));
+        }
+    return img;
+}
+
+QStringList Archivos(const QString& carpeta)
+{
+    return QDir(carpeta).entryList(QDir::Files | QDir::Hidden);
 }
 
 } // namespace
@@ -118,6 +155,49 @@ private slots:
         QCOMPARE(e.App->Imagen().Actual().Pixel(0, 0), RGB(0, 0, 255));
         QVERIFY(e.App->Imagen().AjusteAutomatico());
         QVERIFY(e.Ventana->Accion(QStringLiteral("mnuLoadImage"))->isEnabled());
+        // El arte que queda es el de convertir ese fotograma, sin escapar.
+        const std::string arte = e.App->Estado().ArteAscii;
+        QCOMPARE(Control<QPlainTextEdit>(e, "txtAscii")->toPlainText(), QDesdeArte(arte));
+        e.Ventana->GenerarAsciiArt(0);
+        QCOMPARE(e.App->Estado().ArteAscii, arte);
+    }
+
+    void elArteDelAnimArtLlegaTalCualAlAreaAlPortapapelesYAGuardar()
+    {
+        Entorno e;
+        // La paleta clásica tiene "<", ">" y "&"; el degradado las recorre.
+        auto* paletas = Control<QComboBox>(e, "cboPaletas");
+        paletas->setCurrentIndex(1);
+        emit paletas->activated(1);
+        QDir(e.Carpeta.path()).mkdir(QStringLiteral("fotos"));
+        const QString fotos = e.Carpeta.filePath(QStringLiteral("fotos"));
+        Degradado(600, 60).save(fotos + QStringLiteral("/a.bmp"));
+        e.Dialogos.Respuestas.push_back(RespuestaSi);
+        e.Dialogos.Carpetas.push_back(fotos);
+        const QString ruta = e.Carpeta.filePath(QStringLiteral("anim.html"));
+        e.Dialogos.RutasGuardar.push_back(ruta);
+        e.Ventana->Accion(QStringLiteral("mnuAnimArtDirectorio"))->trigger();
+        e.Ventana->EsperarTrabajo();
+
+        const std::string arte = e.App->Estado().ArteAscii;
+        QVERIFY(arte.find_first_of("<>&") != std::string::npos);
+        const QByteArray pagina = Leer(ruta);
+        QVERIFY(pagina.contains("&lt;") || pagina.contains("&gt;") || pagina.contains("&amp;"));
+        QCOMPARE(Control<QPlainTextEdit>(e, "txtAscii")->toPlainText(), QDesdeArte(arte));
+
+        e.Ventana->Accion(QStringLiteral("mnuClipboard"))->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QDesdeWin1252(arte));
+        const QString txt = e.Carpeta.filePath(QStringLiteral("arte.txt"));
+        e.Dialogos.RutasGuardar.push_back(txt);
+        e.Ventana->GuardarAsciiArt();
+        const QByteArray guardado = Leer(txt);
+        QVERIFY(guardado.contains(TextoSistema(arte.substr(0, arte.find("\r\n")))));
+        for (const char* entidad : {"&lt;", "&gt;", "&amp;"})
+            QVERIFY(!guardado.contains(entidad));
+
+        // Es el arte de convertir la imagen que queda, como una conversión suelta.
+        e.Ventana->GenerarAsciiArt(0);
+        QCOMPARE(e.App->Estado().ArteAscii, arte);
     }
 
     void animArtDeUnaCarpeta()
@@ -179,6 +259,87 @@ private slots:
         QCOMPARE(e.Dialogos.Mensajes.size(), std::size_t{1});
         QVERIFY(e.Dialogos.Mensajes[0].Texto.contains(imposible));
         QVERIFY(!QFileInfo::exists(imposible));
+    }
+
+    void unaPaginaEnormePreguntaAntesYSePuedeCancelar()
+    {
+        Entorno e;
+        e.Cargar(e.Escribir(Ruido(1400, 1000), QStringLiteral("ruido.bmp")));
+        Modo(e, zentipo::Modo::WebCopiaExacta);
+        Control<QCheckBox>(e, "chkAsciiPrev")->setChecked(true);
+        auto* cancelar = Control<QPushButton>(e, "cmdCancelar");
+        QVERIFY(cancelar->isHidden());
+        const QStringList antes = Archivos(e.Carpeta.path());
+        const QString ruta = e.Carpeta.filePath(QStringLiteral("web.html"));
+
+        // "No" no escribe nada.
+        OpcionesWebArt opciones;
+        opciones.Exacta = true;
+        const auto megas = (EstimarTamanoWebArt(e.App->Imagen().Actual(), opciones, e.App->Web()) + 524288) / 1048576;
+        QVERIFY(megas > 50);
+        e.Dialogos.RutasGuardar.push_back(ruta);
+        e.Dialogos.Respuestas.push_back(RespuestaNo);
+        e.Ventana->Generar();
+        QCOMPARE(e.Dialogos.Mensajes.size(), std::size_t{1});
+        QCOMPARE(e.Dialogos.Mensajes[0].Texto,
+                 QStringLiteral("La página WebArt ocupará unos %1 MB.\r\n¿Desea generarla?").arg(megas));
+        QCOMPARE(e.Dialogos.Mensajes[0].Estilo, 68);
+        QVERIFY(!e.Ventana->Ocupado());
+        QCOMPARE(Archivos(e.Carpeta.path()), antes);
+
+        // "Sí" la empieza, con "Cancelar" junto a la barra; cancelada, ni la
+        // página, ni su temporal, ni el navegador, ni un aviso.
+        e.Dialogos.RutasGuardar.push_back(ruta);
+        e.Dialogos.Respuestas.push_back(RespuestaSi);
+        e.Ventana->Generar();
+        QVERIFY(e.Ventana->Ocupado());
+        QVERIFY(cancelar->isVisible() && cancelar->isEnabled());
+        QVERIFY(!e.Ventana->Accion(QStringLiteral("mnuLoadImage"))->isEnabled() ||
+                !e.Ventana->menuBar()->isEnabled());
+        QTest::mouseClick(cancelar, Qt::LeftButton);
+        QVERIFY(!cancelar->isEnabled());
+        e.Ventana->EsperarTrabajo();
+        QCOMPARE(Archivos(e.Carpeta.path()), antes);
+        QVERIFY(e.Escritorio.Abiertos.isEmpty());
+        QCOMPARE(e.Dialogos.Mensajes.size(), std::size_t{2});
+        QVERIFY(cancelar->isHidden());
+        QVERIFY(Control(e, "prgBar1")->isHidden());
+        QVERIFY(e.Ventana->menuBar()->isEnabled());
+    }
+
+    void unAnimArtCanceladoNoDejaPagina()
+    {
+        Entorno e;
+        QDir(e.Carpeta.path()).mkdir(QStringLiteral("fotos"));
+        const QString fotos = e.Carpeta.filePath(QStringLiteral("fotos"));
+        for (int i = 0; i < 40; ++i)
+            Degradado(320, 240).save(fotos + QStringLiteral("/f%1.bmp").arg(i, 2, 10, QLatin1Char('0')));
+        e.Dialogos.Respuestas.push_back(RespuestaSi);
+        e.Dialogos.Carpetas.push_back(fotos);
+        e.Dialogos.RutasGuardar.push_back(e.Carpeta.filePath(QStringLiteral("anim.html")));
+        const QStringList antes = Archivos(e.Carpeta.path());
+        e.Ventana->Accion(QStringLiteral("mnuAnimArtDirectorio"))->trigger();
+        QVERIFY(e.Ventana->Ocupado());
+        QTest::mouseClick(Control<QPushButton>(e, "cmdCancelar"), Qt::LeftButton);
+        e.Ventana->EsperarTrabajo();
+        QCOMPARE(Archivos(e.Carpeta.path()), antes);
+        QVERIFY(Control(e, "cmdCancelar")->isHidden());
+    }
+
+    // Cerrar la ventana con un trabajo en marcha lo cancela en vez de
+    // esperar a que acabe: la página no llega a escribirse.
+    void cerrarLaVentanaCancelaElTrabajo()
+    {
+        Entorno e;
+        e.Cargar(e.Escribir(Ruido(1400, 1000), QStringLiteral("ruido.bmp")));
+        Modo(e, zentipo::Modo::WebCopiaExacta);
+        const QStringList antes = Archivos(e.Carpeta.path());
+        e.Dialogos.RutasGuardar.push_back(e.Carpeta.filePath(QStringLiteral("web.html")));
+        e.Dialogos.Respuestas.push_back(RespuestaSi);
+        e.Ventana->Generar();
+        QVERIFY(e.Ventana->Ocupado());
+        e.Ventana->close();
+        QCOMPARE(Archivos(e.Carpeta.path()), antes);
     }
 };
 
