@@ -50,15 +50,17 @@ ls "$tmp" | grep -q '\.tmp$' && falla "quedó un temporal: $(ls "$tmp")"
 mkdir -p "$tmp/corte"
 "$zentipo" dividir "$datos/cinco_fotogramas.gif" "$tmp/corte" >/dev/null || falla "dividir de referencia"
 antes=$(cd "$tmp/corte" && md5sum ./*)
-convert -size 200x200 xc: +noise Random xc: +noise Random "$tmp/ruido.gif" || falla "convert del GIF"
+convert -seed 7 -delay 10 -size 200x200 xc: +noise Random xc: +noise Random "$tmp/ruido.gif" ||
+    falla "convert del GIF"
 (
     ulimit -f 20
     espera 1 "File too large" dividir "$tmp/ruido.gif" "$tmp/corte"
 )
 [ "$(cd "$tmp/corte" && md5sum ./*)" = "$antes" ] || falla "dividir a medias cambió la carpeta"
 ls -a "$tmp" | grep -q 'corte-' && falla "quedó la carpeta de paso: $(ls -a "$tmp")"
-"$zentipo" dividir "$tmp/ruido.gif" "$tmp/corte" >/dev/null || falla "dividir sin tope"
-[ "$(ls "$tmp/corte" | wc -l)" = 2 ] || falla "sobran fotogramas del corte anterior: $(ls "$tmp/corte")"
+n=$("$zentipo" dividir "$tmp/ruido.gif" "$tmp/corte") || falla "dividir sin tope"
+[ "$n" -lt 5 ] || falla "el GIF de ruido da $n fotogramas; la prueba necesita menos de 5"
+[ "$(ls "$tmp/corte" | wc -l)" = "$n" ] || falla "sobran fotogramas del corte anterior: $(ls "$tmp/corte")"
 
 # Una señal a media escritura: el trabajo sale por su camino, borra su .tmp
 # y el proceso acaba por la señal. 9000 × 8000 píxeles tardan en escribirse
