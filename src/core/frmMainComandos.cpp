@@ -110,7 +110,12 @@ void frmMain::CopiarAlPortapapeles()
         return;
     QClipboard* portapapeles = QGuiApplication::clipboard();
     portapapeles->clear();
-    portapapeles->setText(QDesdeWin1252(app_.Estado().ArteAscii));
+    // Lo que se ve en el área, como la vista previa: tras un texto FIGlet,
+    // ArteAscii aún guarda la última conversión. Los finales de línea, CR LF,
+    // como los del arte.
+    QString texto = TextoArea(txtAscii_);
+    texto.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    portapapeles->setText(texto);
     const QFont f = txtAscii_->font();
     MostrarMensaje(app_.Dialogos(), this,
                    QStringLiteral("Dibujo copiado en el portapapeles.\r\nUsar fuente: ") + f.family() +

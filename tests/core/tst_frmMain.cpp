@@ -285,10 +285,12 @@ private slots:
         e.Ventana->CopiarAlPortapapeles();
         QVERIFY(e.Dialogos.Mensajes.empty()); // área vacía: nada
 
+        // Se copia lo que se ve (un texto FIGlet, por ejemplo), no la última
+        // conversión que guarda ArteAscii.
         e.App->Estado().ArteAscii = "ab\r\n\xF1";
-        Control<QPlainTextEdit>(e, "txtAscii")->setPlainText(QStringLiteral("otra cosa"));
+        Control<QPlainTextEdit>(e, "txtAscii")->setPlainText(QStringLiteral("_ _\n|ñ|"));
         e.Ventana->Accion(QStringLiteral("mnuClipboard"))->trigger();
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ab\r\nñ"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("_ _\r\n|ñ|"));
         QCOMPARE(e.Dialogos.Mensajes.size(), std::size_t{1});
         QCOMPARE(e.Dialogos.Mensajes[0].Texto,
                  QStringLiteral("Dibujo copiado en el portapapeles.\r\nUsar fuente: Lucida Console. Tamaño: 6"));
