@@ -214,6 +214,9 @@ void frmEfectConfig::Aplicar()
 
 void frmEfectConfig::Descargar()
 {
+    // Una vista a medias ya no le sirve a nadie.
+    if (corriendo_)
+        principal_.CancelarTrabajo();
     efectoActual_ = 0;
     hide();
     deleteLater();
@@ -228,6 +231,8 @@ void frmEfectConfig::closeEvent(QCloseEvent* e)
 {
     // Cerrar la ventana es descargar el diálogo, como "Cancelar"; el cierre
     // de QDialog pasaría por reject() y se anularía a sí mismo.
+    if (corriendo_)
+        principal_.CancelarTrabajo();
     efectoActual_ = 0;
     e->accept();
 }
