@@ -7,10 +7,10 @@
 set -u
 zentipo=$1
 sistema=$2
-command -v figlet >/dev/null && command -v iconv >/dev/null && [ -f "$sistema/standard.flf" ] || {
+if ! command -v figlet >/dev/null || ! command -v iconv >/dev/null || [ ! -f "$sistema/standard.flf" ]; then
     echo "sin figlet, iconv o $sistema/standard.flf: nada que comparar"
     exit 77
-}
+fi
 fallos=0
 
 textos=(
