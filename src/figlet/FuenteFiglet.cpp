@@ -1,5 +1,6 @@
 #include "figlet/FuenteFiglet.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -10,24 +11,55 @@ namespace zentipo {
 
 namespace {
 
+// El código del glifo de orden fijo n (desde 0).
+int CodigoFijo(int n)
+{
+    return n < 95 ? 32 + n : CodigosAlemanes[static_cast<std::size_t>(n - 95)];
+}
+
+// Solo los códigos del 32 al 255 tienen sitio: los de control se quedan
+// vacíos como en una fuente sin ellos, y los demás no se pueden escribir.
+bool CodigoConSitio(long long c) { return c >= 32 && c <= 255; }
+
 // La regla de una línea de glifo: se guarda como fila del código en curso sin
 // su último carácter, o sin los dos últimos si es la última fila. Devuelve
 // false si la línea es más corta que lo que hay que quitar (la fila no se
-// guarda, pero los contadores avanzan igual).
+// guarda, pero los contadores avanzan igual). Pasados los glifos de orden
+// fijo, la primera línea de cada glifo es su etiqueta.
 bool LineaDeGlifo(FuenteFiglet& f, std::string_view linea)
 {
-    if (f.Codigo >= 256)
-        return true; // pasado el 255 las líneas se leen y no se usan
+    if (f.GlifosAcabados)
+        return true;
+    if (f.EsperaEtiqueta) {
+        const auto codigo = LeerEtiquetaFiglet(linea);
+        if (!codigo) {
+            // Como al final de la fuente: una línea vacía o un glifo de más.
+            f.GlifosAcabados = true;
+            return true;
+        }
+        f.EsperaEtiqueta = false;
+        f.Codigo = CodigoConSitio(*codigo) ? static_cast<int>(*codigo) : -1;
+        // Un código repetido se queda con el glifo nuevo entero, también si
+        // el archivo se corta antes de acabarlo.
+        if (f.Codigo >= 0)
+            for (auto& fila : f.Glifos[static_cast<std::size_t>(f.Codigo)])
+                fila.clear();
+        return true;
+    }
     const bool ultima = f.AltoNumerico() == f.Fila;
     const std::size_t cortar = ultima ? 2 : 1;
-    auto& filas = f.Glifos[static_cast<std::size_t>(f.Codigo)];
     const bool cabe = linea.size() >= cortar;
-    const auto indice = static_cast<std::size_t>(f.Fila - 1);
-    if (cabe && f.Fila >= 1 && indice < filas.size())
-        filas[indice].assign(linea.substr(0, linea.size() - cortar));
+    if (f.Codigo >= 0) {
+        auto& filas = f.Glifos[static_cast<std::size_t>(f.Codigo)];
+        const auto indice = static_cast<std::size_t>(f.Fila - 1);
+        if (cabe && f.Fila >= 1 && indice < filas.size())
+            filas[indice].assign(linea.substr(0, linea.size() - cortar));
+    }
     if (ultima) {
-        ++f.Codigo;
+        ++f.Glifo;
         f.Fila = 1;
+        f.EsperaEtiqueta = f.Glifo >= GlifosFijos;
+        f.Codigo = f.EsperaEtiqueta ? -1 : CodigoFijo(f.Glifo);
     } else {
         ++f.Fila;
     }
@@ -85,11 +117,51 @@ int FuenteFiglet::AltoNumerico() const
     return v < 0 || v > AltoMaximoFiglet ? 0 : static_cast<int>(v);
 }
 
+std::optional<long long> LeerEtiquetaFiglet(std::string_view linea)
+{
+    std::size_t i = 0;
+    while (i < linea.size() && (linea[i] == ' ' || linea[i] == '\t'))
+        ++i;
+    bool negativo = false;
+    if (i < linea.size() && (linea[i] == '-' || linea[i] == '+'))
+        negativo = linea[i++] == '-';
+    const auto cifra = [](char ch, int base) -> int {
+        const int d = ch >= '0' && ch <= '9'   ? ch - '0'
+                      : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+                      : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                                               : 99;
+        return d < base ? d : -1;
+    };
+    int base = 10;
+    if (i < linea.size() && linea[i] == '0') {
+        base = 8;
+        // "0x" solo es hexadecimal si sigue una cifra; si no, es el cero.
+        if (i + 2 < linea.size() && (linea[i + 1] == 'x' || linea[i + 1] == 'X') && cifra(linea[i + 2], 16) >= 0) {
+            base = 16;
+            i += 2;
+        }
+    }
+    if (i >= linea.size() || cifra(linea[i], base) < 0)
+        return std::nullopt;
+    constexpr long long Tope = 1LL << 40; // lejos de cualquier código y de un desborde
+    long long v = 0;
+    for (; i < linea.size(); ++i) {
+        const int d = cifra(linea[i], base);
+        if (d < 0)
+            break;
+        v = std::min(v * base + d, Tope);
+    }
+    return negativo ? -v : v;
+}
+
 void ReiniciarFuenteFiglet(FuenteFiglet& f)
 {
     f.Linea = 1;
     f.Codigo = 32;
     f.Fila = 1;
+    f.Glifo = 0;
+    f.EsperaEtiqueta = false;
+    f.GlifosAcabados = false;
     f.LineasComentario = "2";
     f.Alto = "1";
     f.Comentario.clear();

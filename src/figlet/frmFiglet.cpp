@@ -5,23 +5,51 @@
 #include "core/TextoQt.hpp"
 #include "core/Ubicaciones.hpp"
 #include "figlet/ArchivosFiglet.hpp"
+#include "figlet/IconosFiglet.hpp"
 #include "figlet/frmFigAbout.hpp"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTextOption>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include <map>
 
 namespace zentipo {
+
+namespace {
+
+// Con casi todas las fuentes a la vista, el asa del estilo, casi blanca, llena
+// casi toda la barra, y el trozo de canal que queda, algo más oscuro, parece
+// el asa en el extremo contrario. Aquí el asa lleva el color medio del estilo
+// sobre el fondo de la vista, que se distinguen con colores claros y oscuros.
+void AsaVisible(QAbstractScrollArea* vista)
+{
+    for (QScrollBar* barra : {vista->verticalScrollBar(), vista->horizontalScrollBar()})
+        barra->setStyleSheet(QStringLiteral(
+            "QScrollBar { background: palette(base); border: 1px solid palette(mid); }"
+            "QScrollBar:vertical { width: 14px; }"
+            "QScrollBar:horizontal { height: 14px; }"
+            "QScrollBar::handle { background: palette(mid); border-radius: 3px; margin: 2px; }"
+            "QScrollBar::handle:vertical { min-height: 24px; }"
+            "QScrollBar::handle:horizontal { min-width: 24px; }"
+            "QScrollBar::handle:hover, QScrollBar::handle:pressed { background: palette(dark); }"
+            "QScrollBar::add-page, QScrollBar::sub-page { background: none; }"
+            "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; }"));
+}
+
+} // namespace
 
 frmFiglet::frmFiglet(Aplicacion& app, QPlainTextEdit* txtAscii, QWidget* padre)
     : QFrame(padre), app_(app), txtAscii_(txtAscii)
@@ -67,9 +95,8 @@ frmFiglet::frmFiglet(Aplicacion& app, QPlainTextEdit* txtAscii, QWidget* padre)
 
     auto* Toolbar3 = new QToolBar(this);
     Toolbar3->setObjectName(QStringLiteral("Toolbar3"));
-    QAction* simple = Toolbar3->addAction(IconoEstandar(this, QStyle::SP_FileDialogListView), QStringLiteral("Lista simple"));
-    QAction* agrupada = Toolbar3->addAction(IconoEstandar(this, QStyle::SP_FileDialogDetailedView),
-                                            QStringLiteral("Lista agrupada por categorías"));
+    QAction* simple = Toolbar3->addAction(IconoListaSimple(this), QStringLiteral("Lista simple"));
+    QAction* agrupada = Toolbar3->addAction(IconoArbolCategorias(this), QStringLiteral("Lista agrupada por categorías"));
     simple->setToolTip(QStringLiteral("Lista simple"));
     agrupada->setToolTip(QStringLiteral("Lista agrupada por categorías"));
     connect(simple, &QAction::triggered, this, [this]() { MostrarLista(true); });
@@ -88,6 +115,8 @@ frmFiglet::frmFiglet(Aplicacion& app, QPlainTextEdit* txtAscii, QWidget* padre)
     tvwFigFonts_->hide();
     capa->addWidget(lsvFuentesFig_, 1);
     capa->addWidget(tvwFigFonts_, 1);
+    AsaVisible(lsvFuentesFig_);
+    AsaVisible(tvwFigFonts_);
     flFuentes_ = new QListWidget(this);
     flFuentes_->setObjectName(QStringLiteral("flFuentes"));
     flFuentes_->hide();
@@ -135,6 +164,7 @@ void frmFiglet::CargarCategorias()
 
 void frmFiglet::CargarFuente(const QString& ruta)
 {
+    MarcarFuente(QFileInfo(ruta).fileName());
     txtAscii_->clear();
     switch (CargarArchivoFiglet(app_.Figlet(), ruta)) {
     case CargaArchivoFiglet::Bien:
@@ -189,8 +219,56 @@ void frmFiglet::Alinear(const QString& clave)
 
 void frmFiglet::MostrarLista(bool simple)
 {
-    lsvFuentesFig_->setVisible(simple);
-    tvwFigFonts_->setVisible(!simple);
+    // Primero se oculta la otra: con las dos a la vista un instante, la que
+    // se muestra tomaría la mitad del alto.
+    if (simple) {
+        tvwFigFonts_->hide();
+        lsvFuentesFig_->show();
+    } else {
+        lsvFuentesFig_->hide();
+        tvwFigFonts_->show();
+    }
+    // La vista que estaba oculta se marcó sin su tamaño de verdad: con el
+    // que le da el panel, la fuente señalada vuelve a quedar a la vista.
+    layout()->activate();
+    if (simple && lsvFuentesFig_->currentItem())
+        lsvFuentesFig_->scrollToItem(lsvFuentesFig_->currentItem());
+    if (!simple && tvwFigFonts_->currentItem())
+        tvwFigFonts_->scrollToItem(tvwFigFonts_->currentItem());
+}
+
+void frmFiglet::MarcarFuente(const QString& archivo)
+{
+    const auto esEse = [&](const QString& nombre) { return nombre.compare(archivo, Qt::CaseInsensitive) == 0; };
+    QListWidgetItem* enLista = nullptr;
+    for (int i = 0; i < lsvFuentesFig_->count() && !enLista; ++i)
+        if (esEse(lsvFuentesFig_->item(i)->data(Qt::UserRole).toString()))
+            enLista = lsvFuentesFig_->item(i);
+    // En el árbol una fuente puede estar en varias subcategorías: vale el nodo
+    // pulsado si es de ella y, si no, el primero.
+    const auto esNodo = [&](QTreeWidgetItem* n) {
+        return n && EsNodoFuente(Utf8DesdeQ(n->data(0, Qt::UserRole).toString())) &&
+               esEse(n->text(0) + QStringLiteral(".flf"));
+    };
+    QTreeWidgetItem* enArbol = esNodo(tvwFigFonts_->currentItem()) ? tvwFigFonts_->currentItem() : nullptr;
+    for (QTreeWidgetItemIterator it(tvwFigFonts_); *it && !enArbol; ++it)
+        if (esNodo(*it))
+            enArbol = *it;
+
+    if (enLista) {
+        lsvFuentesFig_->setCurrentItem(enLista);
+        lsvFuentesFig_->scrollToItem(enLista);
+    } else {
+        lsvFuentesFig_->setCurrentItem(nullptr);
+        lsvFuentesFig_->clearSelection();
+    }
+    if (enArbol) {
+        tvwFigFonts_->setCurrentItem(enArbol);
+        tvwFigFonts_->scrollToItem(enArbol); // abre sus ramas
+    } else {
+        tvwFigFonts_->setCurrentItem(nullptr);
+        tvwFigFonts_->clearSelection();
+    }
 }
 
 void frmFiglet::AbrirInformacion()

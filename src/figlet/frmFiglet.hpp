@@ -35,6 +35,8 @@ public:
 
 private:
     void MostrarLista(bool simple);
+    // Señala en las dos vistas la fuente de ese archivo (sin carpeta).
+    void MarcarFuente(const QString& archivo);
     void AbrirInformacion();
 
     Aplicacion& app_;

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 using namespace std::string_literals;
 
@@ -102,13 +108,177 @@ TEST(FuenteFiglet, FilasMasCortasQueLoQueSeQuita)
 
 TEST(FuenteFiglet, LosCodigosAcabanEn255)
 {
+    // Tras los 102 glifos de orden fijo, cada etiqueta de 256 en adelante se
+    // lee con su glifo y no se guarda; la del 255 sí.
     std::string s = "flf2a$ 1 1 6 -1 0\r\n";
-    for (int i = 0; i < 230; ++i)
+    for (int i = 0; i < GlifosFijos; ++i)
         s += std::to_string(i) + "@@\r\n";
+    for (int codigo = 255; codigo < 400; ++codigo)
+        s += std::to_string(codigo) + "  UNO\r\n" + std::to_string(codigo) + "g@@\r\n";
     const auto f = Cargar(s);
     EXPECT_EQ(f.Glifos[32][0], "0");
-    EXPECT_EQ(f.Glifos[255][0], "223");
-    EXPECT_EQ(f.Codigo, 256);
+    EXPECT_EQ(f.Glifos[126][0], "94");
+    EXPECT_EQ(f.Glifos[255][0], "255g");
+    EXPECT_EQ(f.Glifo, GlifosFijos + 145);
+}
+
+namespace {
+
+// Fuente de 2 filas: los 102 glifos fijos, cada uno con su número de orden,
+// y luego los etiquetados de "etiquetados" (etiqueta y dos filas cada uno).
+std::string FuenteEtiquetada(std::initializer_list<std::pair<const char*, const char*>> etiquetados, const char* fin)
+{
+    std::string s = std::string("flf2a$ 2 1 6 -1 1") + fin + "con etiquetas" + fin;
+    for (int i = 0; i < GlifosFijos; ++i)
+        s += "f" + std::to_string(i) + "@" + fin + "F" + std::to_string(i) + "@@" + fin;
+    for (const auto& [etiqueta, glifo] : etiquetados)
+        s += std::string(etiqueta) + fin + glifo + "@" + fin + glifo + "#@@" + fin;
+    return s;
+}
+
+} // namespace
+
+TEST(FuenteFiglet, GlifosAlemanesYEtiquetados)
+{
+    const auto etiquetados = {
+        std::pair{"241  LATIN SMALL LETTER N WITH TILDE", "ene"},
+        {"0xE1  hexadecimal", "a-aguda"},
+        {"0XbF", "abre-pregunta"},
+        {"0374  octal, repite la u alemana", "u-nueva"},
+        {"-5  negativo", "nada1"},
+        {"300", "nada2"},
+        {"9  un control", "nada3"},
+        {"+65  repite la A", "A-nueva"},
+        {"0x  es el cero", "nada4"},
+        {"161\t(con tabulador)", "abre-admiracion"},
+        {"99999999999999999999999999", "nada5"},
+        {"sin número", "tras-el-fin"}, // acaba los glifos
+        {"200", "tras-el-fin"},
+    };
+    struct Caso {
+        int codigo;
+        std::vector<std::string> filas;
+    };
+    const Caso casos[] = {
+        {32, {"f0", "F0"}},
+        {126, {"f94", "F94"}},
+        {127, {"", ""}}, // el primer alemán ya no cae aquí
+        {196, {"f95", "F95"}},
+        {214, {"f96", "F96"}},
+        {220, {"f97", "F97"}},
+        {228, {"f98", "F98"}},
+        {246, {"f99", "F99"}},
+        {252, {"u-nueva", "u-nueva#"}}, // de dos, el último
+        {223, {"f101", "F101"}},
+        {241, {"ene", "ene#"}},
+        {225, {"a-aguda", "a-aguda#"}},
+        {191, {"abre-pregunta", "abre-pregunta#"}},
+        {161, {"abre-admiracion", "abre-admiracion#"}},
+        {65, {"A-nueva", "A-nueva#"}},
+        {9, {"", ""}},
+        {0, {"", ""}},
+        {200, {"", ""}},
+    };
+    const auto crlf = Cargar(FuenteEtiquetada(etiquetados, "\r\n"));
+    for (const auto& c : casos)
+        EXPECT_EQ(crlf.Glifos[static_cast<std::size_t>(c.codigo)], c.filas) << c.codigo;
+    // Ningún otro código recibe nada.
+    for (int codigo = 0; codigo < 256; ++codigo) {
+        const bool enCasos = std::ranges::any_of(casos, [&](const Caso& c) { return c.codigo == codigo; });
+        if (!enCasos && !(codigo >= 32 && codigo <= 126)) {
+            EXPECT_EQ(crlf.Glifos[static_cast<std::size_t>(codigo)], (std::vector<std::string>{"", ""})) << codigo;
+        }
+    }
+    for (const char* fin : {"\n", "\r"})
+        EXPECT_EQ(Cargar(FuenteEtiquetada(etiquetados, fin)).Glifos, crlf.Glifos) << fin;
+
+    EXPECT_EQ(RenderizarFiglet(crlf, u"\u00F1A\u00C4"), "eneA-nuevaf95\r\nene#A-nueva#F95\r\n");
+}
+
+TEST(FuenteFiglet, EtiquetasCortadasORepetidasSinAcabar)
+{
+    // Un glifo repetido que el archivo corta a medias se queda con lo leído;
+    // una etiqueta al final del todo no deja nada.
+    for (const char* fin : {"\r\n", "\n"}) {
+        const std::string base = FuenteEtiquetada({{"241", "ene"}}, fin);
+        const auto cortada = Cargar(base + "241 otra vez" + fin + "mitad@" + fin);
+        EXPECT_EQ(cortada.Glifos[241], (std::vector<std::string>{"mitad", ""})) << fin;
+        const auto soloEtiqueta = Cargar(base + "242");
+        EXPECT_EQ(soloEtiqueta.Glifos[241], (std::vector<std::string>{"ene", "ene#"})) << fin;
+        EXPECT_EQ(soloEtiqueta.Glifos[242], (std::vector<std::string>{"", ""})) << fin;
+    }
+    // Una fuente que acaba antes de los alemanes los deja vacíos.
+    const auto corta = Cargar("flf2a$ 1 1 6 -1 0\r\na@@\r\n");
+    EXPECT_EQ(corta.Glifos[32][0], "a");
+    EXPECT_TRUE(corta.Glifos[196][0].empty());
+}
+
+TEST(FuenteFiglet, LeerEtiqueta)
+{
+    struct Caso {
+        const char* linea;
+        std::optional<long long> codigo;
+    };
+    const Caso casos[] = {
+        {"241  LATIN SMALL LETTER N WITH TILDE", 241},
+        {"0x00F1", 241},
+        {"0361", 241},
+        {"-0x10 negativo", -16},
+        {"  \t 7", 7},
+        {"0", 0},
+        {"0x", 0},
+        {"08", 0},
+        {"12abc", 12},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"x12", std::nullopt},
+        {"-", std::nullopt},
+        {"0x1" "000000000000000000000", 1LL << 40},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(LeerEtiquetaFiglet(c.linea), c.codigo) << c.linea;
+}
+
+TEST(FuenteFiglet, StandardDelSistema)
+{
+    // Con la standard.flf del paquete figlet: la ñ es el glifo de la etiqueta
+    // 241 del archivo, sin sus marcas de fin, y la Ä el primero tras la "~".
+    std::ifstream archivo(ZENTIPO_FUENTES_FIGLET "/standard.flf", std::ios::binary);
+    if (!archivo)
+        GTEST_SKIP() << "no está " ZENTIPO_FUENTES_FIGLET "/standard.flf";
+    const std::string contenido{std::istreambuf_iterator<char>(archivo), {}};
+    const auto f = Cargar(contenido);
+    ASSERT_EQ(f.AltoNumerico(), 6);
+    std::vector<std::string> lineas;
+    std::istringstream flujo(contenido);
+    for (std::string l; std::getline(flujo, l);)
+        lineas.push_back(l);
+    const auto glifoTras = [&](std::size_t primera) {
+        std::vector<std::string> filas;
+        for (std::size_t r = 0; r < 6; ++r) {
+            const std::string& l = lineas.at(primera + r);
+            filas.push_back(l.substr(0, l.find('@')));
+        }
+        return filas;
+    };
+    const auto etiqueta = std::ranges::find_if(lineas, [](const std::string& l) { return l.starts_with("241 "); });
+    ASSERT_NE(etiqueta, lineas.end());
+    const auto ene = glifoTras(static_cast<std::size_t>(etiqueta - lineas.begin()) + 1);
+    EXPECT_EQ(f.Glifos[241], ene);
+    const std::size_t primerGlifo = 1 + static_cast<std::size_t>(FuenteFiglet::Valor(f.LineasComentario));
+    EXPECT_EQ(f.Glifos[126], glifoTras(primerGlifo + 94 * 6));
+    EXPECT_EQ(f.Glifos[196], glifoTras(primerGlifo + 95 * 6));
+    EXPECT_EQ(f.Glifos[223], glifoTras(primerGlifo + 101 * 6));
+
+    std::string esperado;
+    for (const auto& fila : ene)
+        esperado += fila + "\r\n";
+    for (auto& ch : esperado)
+        if (ch == '$')
+            ch = ' ';
+    EXPECT_EQ(RenderizarFiglet(f, u"\u00F1"), esperado);
+    // Ninguna línea de etiqueta acaba en el arte.
+    EXPECT_EQ(RenderizarFiglet(f, u"\u00BFQu\u00E9 tal, ni\u00F1o?").find("LATIN"), std::string::npos);
 }
 
 TEST(FuenteFiglet, BytesRarosNoRompenNada)

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -33,15 +34,29 @@ void Escribir(const QString& ruta, const QByteArray& contenido)
         qFatal("no se puede escribir %s", qPrintable(ruta));
 }
 
-// Una fuente de 2 filas en la que cada carácter es su letra repetida.
+// Una fuente de 2 filas en la que cada carácter es su letra repetida: las de
+// ASCII, las siete alemanas y, con su etiqueta, la ñ.
 QByteArray Fuente(const char* comentario, char marca)
 {
     QByteArray f = QByteArray("flf2a$ 2 1 4 -1 1\r\n") + comentario + "\r\n";
-    for (int c = 32; c < 127; ++c) {
-        const char g = c == ' ' ? '$' : char(c);
-        f += QByteArray(2, g) + marca + "\r\n" + QByteArray(2, g) + marca + marca + "\r\n";
-    }
+    const auto glifo = [&](char g) { f += QByteArray(2, g) + marca + "\r\n" + QByteArray(2, g) + marca + marca + "\r\n"; };
+    for (int c = 32; c < 127; ++c)
+        glifo(c == ' ' ? '$' : char(c));
+    for (const char* g = "\xC4\xD6\xDC\xE4\xF6\xFC\xDF"; *g; ++g)
+        glifo(*g);
+    f += "241  LATIN SMALL LETTER N WITH TILDE\r\n";
+    glifo('\xF1');
     return f;
+}
+
+// El brillo de la barra a un décimo de cada extremo, en su columna central:
+// lo oscuro es el asa, y así la ve quien mira.
+std::pair<int, int> BrilloExtremos(QScrollBar* barra)
+{
+    const QImage img = barra->grab().toImage();
+    const int x = img.width() / 2;
+    const auto brillo = [&](int y) { return qGray(img.pixel(x, y)); };
+    return {brillo(img.height() / 10), brillo(img.height() - 1 - img.height() / 10)};
 }
 
 } // namespace
@@ -114,6 +129,86 @@ private slots:
         QCOMPARE(Arte(e), QStringLiteral("aa  bb\naa  bb\n"));
         texto->setPlainText(QString());
         QCOMPARE(Arte(e), QStringLiteral("\n\n"));
+    }
+
+    void letrasDeLatin1()
+    {
+        // Lo escrito en la ventana toma los alemanes y la ñ de la fuente, no
+        // la línea de la etiqueta ni el glifo de al lado.
+        Entorno e(datos_.path());
+        ModoTexto(e);
+        Control<QPlainTextEdit>(e, "txtFigText")->setPlainText(QStringLiteral("ñÄß"));
+        QCOMPARE(Arte(e), QStringLiteral("ññÄÄßß\nññÄÄßß\n"));
+    }
+
+    void fuenteActualMarcada()
+    {
+        Entorno e(datos_.path());
+        auto* lista = Control<QListWidget>(e, "lsvFuentesFig");
+        auto* arbol = Control<QTreeWidget>(e, "tvwFigFonts");
+        ModoTexto(e);
+        // Al entrar, la primera fuente, la cargada, está señalada.
+        QCOMPARE(lista->currentItem(), lista->item(0));
+        QVERIFY(lista->item(0)->isSelected());
+        QVERIFY(arbol->selectedItems().isEmpty()); // alfa no está en el árbol
+
+        // Una fuente elegida en una vista queda señalada también en la otra.
+        QTreeWidgetItem* beta = arbol->topLevelItem(0)->child(0)->child(0);
+        emit lista->itemClicked(lista->item(1));
+        QCOMPARE(lista->currentItem(), lista->item(1));
+        QCOMPARE(arbol->currentItem(), beta);
+        QVERIFY(beta->isSelected());
+        QVERIFY(beta->parent()->isExpanded() && beta->parent()->parent()->isExpanded());
+
+        // Una del árbol que no está en la carpeta no deja nada señalado en la lista.
+        QTreeWidgetItem* falta = beta->parent()->child(1);
+        arbol->setCurrentItem(falta);
+        emit arbol->itemClicked(falta, 0);
+        QCOMPARE(arbol->currentItem(), falta);
+        QVERIFY(lista->selectedItems().isEmpty());
+
+        emit arbol->itemClicked(beta, 0);
+        QCOMPARE(lista->currentItem(), lista->item(1));
+        QVERIFY(lista->item(1)->isSelected());
+    }
+
+    void barraDeLaListaDondeSeVe()
+    {
+        // Muchas fuentes: la lista no cabe y lleva barra.
+        QTemporaryDir muchas;
+        QFile::copy(QStringLiteral(ZENTIPO_DATOS_CONSTRUCCION "/Paleta 3x2.txt"), muchas.filePath(QStringLiteral("Paleta 3x2.txt")));
+        QDir(muchas.path()).mkdir(QStringLiteral("Fonts"));
+        constexpr int Total = 60;
+        for (int i = 0; i < Total; ++i)
+            Escribir(muchas.filePath(QStringLiteral("Fonts/f%1.flf").arg(i, 2, 10, QLatin1Char('0'))), Fuente("una", '@'));
+        Entorno e(muchas.path());
+        ModoTexto(e);
+        QTest::qWait(0);
+        auto* lista = Control<QListWidget>(e, "lsvFuentesFig");
+        QScrollBar* barra = lista->verticalScrollBar();
+        QVERIFY(barra->isVisible());
+        const auto seVe = [&](int fila) { return lista->viewport()->rect().contains(lista->visualItemRect(lista->item(fila))); };
+
+        // Arriba del todo, con el asa arriba.
+        QVERIFY(seVe(0));
+        QCOMPARE(barra->value(), barra->minimum());
+        auto [arriba, abajo] = BrilloExtremos(barra);
+        QVERIFY2(arriba < abajo, qPrintable(QStringLiteral("%1 %2").arg(arriba).arg(abajo)));
+
+        // La última fuente elegida se ve, y el asa está abajo.
+        emit lista->itemClicked(lista->item(Total - 1));
+        QTest::qWait(0);
+        QVERIFY(seVe(Total - 1));
+        QCOMPARE(barra->value(), barra->maximum());
+        std::tie(arriba, abajo) = BrilloExtremos(barra);
+        QVERIFY2(abajo < arriba, qPrintable(QStringLiteral("%1 %2").arg(arriba).arg(abajo)));
+
+        // Con el árbol en medio, la lista sigue donde está la fuente.
+        const auto botones = Control<QToolBar>(e, "Toolbar3")->actions();
+        botones[1]->trigger();
+        botones[0]->trigger();
+        QTest::qWait(0);
+        QVERIFY(seVe(Total - 1));
     }
 
     void clicsQueCarganFuentes()
