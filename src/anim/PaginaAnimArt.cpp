@@ -11,10 +11,20 @@ void Linea(std::string& s, std::string_view l)
     s.append(l).append("\r\n");
 }
 
-void Reemplazar(std::string& s, std::string_view que, std::string_view por)
+// Una pasada: sustituir en el sitio movería el resto del texto en cada
+// carácter, y un arte de 2000 columnas tardaría decenas de segundos.
+void AnadirEscapado(std::string& s, std::string_view arte)
 {
-    for (auto p = s.find(que); p != std::string::npos; p = s.find(que, p + por.size()))
-        s.replace(p, que.size(), por);
+    s.reserve(s.size() + arte.size() + arte.size() / 8);
+    for (const char c : arte) {
+        switch (c) {
+        case '&': s += "&amp;"; break;
+        case '<': s += "&lt;"; break;
+        case '>': s += "&gt;"; break;
+        default: s += c; break;
+        }
+    }
+    s += "\r\n";
 }
 
 } // namespace
@@ -35,12 +45,7 @@ std::string BloqueAnimArt(int numero, const std::string& arte)
     std::string s;
     Linea(s, " <div id=\"text" + std::to_string(numero) + "\">");
     Linea(s, std::string("  <pre><font face=") + FuenteBloqueAnimArt + "; Size = 1 > ");
-    // El "&" primero, para no volver a escapar el de las otras dos entidades.
-    std::string escapado = arte;
-    Reemplazar(escapado, "&", "&amp;");
-    Reemplazar(escapado, "<", "&lt;");
-    Reemplazar(escapado, ">", "&gt;");
-    Linea(s, escapado);
+    AnadirEscapado(s, arte);
     Linea(s, "  </font></pre>");
     Linea(s, " </div>");
     return s;

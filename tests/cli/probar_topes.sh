@@ -105,6 +105,12 @@ for ext in bmp png; do
     [ "$(stat -c %a "$tmp/real.$ext")" = 640 ] || falla "el destino .$ext perdió sus permisos"
 done
 
+# El escape de la página AnimArt es lineal: dos fotogramas de 400 × 400 a
+# 2000 columnas (antes, medio minuto). El límite solo guarda de un cuelgue.
+convert -seed 3 -delay 10 -size 400x400 xc: +noise Random xc: +noise Random "$tmp/ancho.gif" || falla "convert"
+timeout 20 "$zentipo" anim "$tmp/ancho.gif" -o "$tmp/ancho.html" --ancho 2000 || falla "anim a 2000 columnas"
+grep -q '&amp;\|&lt;' "$tmp/ancho.html" || falla "la página ancha no escapa nada"
+
 # Huecos pequeños: una lista de fotogramas vacía, un intercambio que no
 # existe, un PNG que libpng no escribe.
 espera 2 "no nombra ningún fotograma" anim "$datos/cinco_fotogramas.gif" -o "$tmp/p.html" --fotogramas ,,,
