@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 
 namespace zentipo {
@@ -21,6 +22,14 @@ struct FotogramaAnimArt {
     Imagen Foto;           // la leída; nula si no se pudo leer (la de trabajo se queda)
     std::string Arte;      // tal cual, sin el escape de la página
 };
+
+// Tope de los píxeles que decodifica un AnimArt entre todas sus imágenes: un
+// GIF de 115 KB con 5000 fotogramas en una pantalla de 11000 × 11000 pediría
+// 600 000 millones.
+inline constexpr std::int64_t LimitePixelesAnimArt = std::int64_t{2'000'000'000};
+// Vacío si las imágenes caben en el tope, mirando solo sus cabeceras; si no,
+// el mensaje para el usuario.
+std::string ComprobarPixelesAnimArt(const QStringList& archivos);
 
 // Escribe la página en "ruta" con los archivos dados, en su orden, bloque a
 // bloque (en memoria solo está el fotograma en curso). Cada archivo pasa por

@@ -1,5 +1,7 @@
 #include "cli/EntradaSalida.hpp"
 
+#include "core/Interrupcion.hpp"
+
 #include "core/ArchivosTexto.hpp"
 #include "core/FormatoImagen.hpp"
 #include "core/ReservaGrande.hpp"
@@ -166,6 +168,8 @@ QString EscribirArchivoOEstandar(const QString& ruta, const std::function<QStrin
     const QString temporal = carpeta.filePath(QStringLiteral("salida"));
     if (QString error = escribir(temporal); !error.isEmpty())
         return error;
+    if (Interrumpido())
+        return QStringLiteral("interrumpido");
     QFile archivo(temporal);
     if (!archivo.open(QIODevice::ReadOnly))
         return archivo.errorString();

@@ -10,6 +10,7 @@
 #include "cli/OpcionesArte.hpp"
 #include "cli/OpcionesTabla.hpp"
 #include "cli/Ordenes.hpp"
+#include "core/Interrupcion.hpp"
 #include "core/CargadorImagenes.hpp"
 #include "core/FormatoImagen.hpp"
 #include "core/TextoQt.hpp"
@@ -44,6 +45,9 @@ int EjecutarAnim(const QStringList& argumentos)
     Llamada llamada(Orden, argumentos);
     if (llamada.Salida())
         return *llamada.Salida();
+    // Ctrl+C a medias: el corte y la página paran en su bucle, y al salir se
+    // borran la carpeta privada de los fotogramas y el temporal de la página.
+    const ZonaInterrumpible zona;
     OpcionesConversion opciones;
     AjustesTabla ajustes;
     int ancho = 0;
@@ -116,7 +120,8 @@ int EjecutarAnim(const QStringList& argumentos)
     opciones.AnchoCaracteres = ancho > 0 ? ancho : CalcularAnchoPantalla(ValorTamanoInicial, tabla.Valor().AnchoCelda);
     const QString salida = llamada.Valor("salida");
     const QString error = EscribirArchivoOEstandar(salida, [&](const QString& destino) {
-        return EscribirAnimArt(destino, archivos, opciones, tabla.Valor(), bloques, std::move(anterior));
+        return EscribirAnimArt(destino, archivos, opciones, tabla.Valor(), bloques, std::move(anterior), {},
+                               MarcaInterrupcion());
     });
     if (!error.isEmpty())
         return FalloTrabajo(Orden, QStringLiteral("no se puede escribir %1: %2").arg(NombreSalida(salida), error));

@@ -3,6 +3,7 @@
 #include "cli/EntradaSalida.hpp"
 #include "cli/Opciones.hpp"
 #include "cli/Ordenes.hpp"
+#include "core/Interrupcion.hpp"
 #include "core/CargadorImagenes.hpp"
 #include "core/TextoQt.hpp"
 #include "web/ArchivoWebArt.hpp"
@@ -68,8 +69,10 @@ int EjecutarWeb(const QStringList& argumentos)
     std::mt19937 azar(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
     PrepararPaletaWeb(estado, llamada.Tiene("texto") ? 1 : 0, Win1252DesdeQ(llamada.Valor("texto")), azar);
     const QString salida = llamada.Valor("salida");
+    // Ctrl+C a media página: el escritor para y borra su temporal.
+    const ZonaInterrumpible zona;
     const QString error = EscribirArchivoOEstandar(salida, [&](const QString& destino) {
-        return EscribirPaginaWebArt(destino, *imagen.Valor(), opciones, estado);
+        return EscribirPaginaWebArt(destino, *imagen.Valor(), opciones, estado, {}, MarcaInterrupcion());
     });
     if (!error.isEmpty())
         return FalloTrabajo(Orden, QStringLiteral("no se puede escribir %1: %2").arg(NombreSalida(salida), error));

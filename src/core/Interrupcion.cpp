@@ -7,20 +7,23 @@ namespace zentipo {
 
 namespace {
 
-volatile std::sig_atomic_t senal = 0;
+std::atomic<int> senal{0};
+std::atomic<bool> marca{false};
 std::atomic<int> zonas{0};
-static_assert(std::atomic<int>::is_always_lock_free, "el manejador no puede esperar un cerrojo");
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
+              "el manejador no puede esperar un cerrojo");
 
 extern "C" void AlRecibirSenal(int s)
 {
     // Solo lo que se puede hacer en un manejador: mirar, marcar, o volver a la
     // acción de siempre y reenviarse la señal.
-    if (senal != 0 || zonas.load(std::memory_order_relaxed) == 0) {
+    if (senal.load() != 0 || zonas.load() == 0) {
         std::signal(s, SIG_DFL);
         std::raise(s);
         return;
     }
-    senal = s;
+    senal.store(s);
+    marca.store(true);
 }
 
 } // namespace
@@ -38,12 +41,17 @@ void InstalarManejadoresInterrupcion()
 
 bool Interrumpido()
 {
-    return senal != 0;
+    return marca.load(std::memory_order_relaxed);
+}
+
+const std::atomic<bool>* MarcaInterrupcion()
+{
+    return &marca;
 }
 
 int SenalRecibida()
 {
-    return senal;
+    return senal.load();
 }
 
 ZonaInterrumpible::ZonaInterrumpible()

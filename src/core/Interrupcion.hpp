@@ -9,6 +9,8 @@
 // La marca es del proceso por fuerza: un manejador de señal no puede llegar
 // a ningún objeto.
 
+#include <atomic>
+
 namespace zentipo {
 
 // Instala los manejadores; la ventana no lo hace (Qt cierra por su cuenta).
@@ -16,6 +18,8 @@ void InstalarManejadoresInterrupcion();
 
 // Verdadero tras una señal recibida dentro de una zona.
 bool Interrumpido();
+// La misma marca, para los trabajos que miran una de cancelar (páginas).
+const std::atomic<bool>* MarcaInterrupcion();
 // El número de la señal recibida, o 0.
 int SenalRecibida();
 

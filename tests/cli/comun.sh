@@ -9,6 +9,13 @@ fallos=0
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
+# Un tope de memoria virtual para que un límite roto falle pronto en vez de
+# llenar la máquina. Con AddressSanitizer no se puede: reserva terabytes de
+# memoria virtual para su sombra al arrancar.
+limitar_memoria() {
+    ldd "$zentipo" 2>/dev/null | grep -q libasan || ulimit -v 4000000
+}
+
 falla() { echo "FALLO: $*"; fallos=$((fallos + 1)); }
 # El resumen y el código de salida, al final de cada guion.
 terminar() {

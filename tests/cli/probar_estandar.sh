@@ -72,7 +72,7 @@ done
 # tope de memoria hace que leerla entera falle pronto en vez de agotarla.
 for orden in "estadisticas -" "figlet --carpeta-fuentes $datos/figlet -" "filtro 2 - x.bmp" "ascii - --ancho 8"; do
     # shellcheck disable=SC2086
-    (ulimit -v 4000000; "$zentipo" $orden </dev/zero >/dev/null 2>errores)
+    (limitar_memoria; "$zentipo" $orden </dev/zero >/dev/null 2>errores)
     codigo=$?
     [ $codigo = 1 ] && [ "$(wc -l <errores)" = 1 ] && grep -q 'entrada estándar.*1 GiB' errores ||
         falla "$orden con una entrada sin fin: código $codigo, $(head -c 300 errores)"

@@ -26,7 +26,7 @@ espera 1 "el GIF pide escribir" dividir "$topes/dividir_amplification.gif" "$tmp
 
 # /dev/zero dice medir 0 bytes y no acaba nunca.
 (
-    ulimit -v 4000000
+    limitar_memoria
     espera 1 "demasiado grande" ascii /dev/zero
     espera 1 "demasiado grande" filtro negativo /dev/zero "$tmp/z.bmp"
     espera 1 "/dev/zero" figlet hola --fuente /dev/zero
@@ -110,6 +110,39 @@ done
 convert -seed 3 -delay 10 -size 400x400 xc: +noise Random xc: +noise Random "$tmp/ancho.gif" || falla "convert"
 timeout 20 "$zentipo" anim "$tmp/ancho.gif" -o "$tmp/ancho.html" --ancho 2000 || falla "anim a 2000 columnas"
 grep -q '&amp;\|&lt;' "$tmp/ancho.html" || falla "la página ancha no escapa nada"
+
+# anim tras Ctrl+C: ni la carpeta privada de los fotogramas ni la página a
+# medias. 100 fotogramas iguales de 400 × 400 (el segundo del GIF ancho,
+# repetido) a 1500 columnas tardan unos segundos.
+python3 - "$tmp/ancho.gif" "$tmp/largo.gif" <<'PY'
+import sys
+b = open(sys.argv[1], "rb").read()
+primero = b.index(b"\x21\xf9")
+segundo = b.index(b"\x21\xf9", primero + 1)
+open(sys.argv[2], "wb").write(b[:primero] + b[primero:segundo] * 100 + b";")
+PY
+mkdir -p "$tmp/privado" "$tmp/ejecucion"
+chmod 700 "$tmp/ejecucion"
+XDG_RUNTIME_DIR=$tmp/ejecucion TMPDIR=$tmp/privado "$zentipo" anim "$tmp/largo.gif" -o "$tmp/largo.html" --ancho 1500 2>/dev/null &
+pid=$!
+for _ in $(seq 1 2000); do
+    compgen -G "$tmp/privado/zentipo-*/Fotograma 50.bmp" >/dev/null && break
+    sleep 0.005
+done
+if kill -INT "$pid" 2>/dev/null; then
+    r=0
+    wait "$pid" || r=$?
+    [ "$r" -gt 128 ] || falla "anim tras SIGINT: código $r"
+    [ -z "$(ls -A "$tmp/privado")" ] || falla "anim dejó su carpeta privada: $(ls -A "$tmp/privado")"
+    compgen -G "$tmp/largo.html*" >/dev/null && falla "anim dejó la página a medias"
+else
+    wait "$pid" || falla "anim sin señal"
+fi
+
+# El GIF de 115 KB con 5000 fotogramas en una pantalla de 11000 × 11000: se
+# rechaza por lo que pide decodificar, antes de empezar.
+espera 1 "pide decodificar 605000 millones de píxeles" anim "$topes/gif_11000x11000_5000_frames.gif" -o "$tmp/bomba.html"
+[ -e "$tmp/bomba.html" ] && falla "anim dejó la página de la bomba"
 
 # Huecos pequeños: una lista de fotogramas vacía, un intercambio que no
 # existe, un PNG que libpng no escribe.
