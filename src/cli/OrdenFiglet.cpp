@@ -81,26 +81,19 @@ QByteArray SalidaDeArte(std::string_view arte)
     return QByteArray::fromStdString(Win1252AUtf8(QuitarCr(arte)));
 }
 
-// Unidades de texto que se dibujan de una vez, como mínimo: el arte sale
-// unas cuarenta veces más grande que el texto.
-constexpr std::size_t UnidadesPorTramo = 16 * 1024;
+// Bytes de arte que se tienen en memoria a la vez, como mucho: la memoria
+// sigue a este tope, no a la fuente (hasta 500 filas por línea) ni al largo
+// de una línea.
+constexpr std::size_t BytesPorTramo = std::size_t{4} << 20;
 
-// Escribe el arte del texto a trozos, cortando el texto en un CR LF cada
-// UnidadesPorTramo unidades o poco más, para no tener nunca en memoria el arte
-// entero ni su copia en UTF-8. El arte de un texto es el de sus líneas una
-// tras otra, así que los trozos juntos son los mismos bytes.
+// Escribe el arte del texto a trozos, sin tener nunca en memoria el arte
+// entero ni su copia en UTF-8.
 int EscribirArte(const FuenteFiglet& fuente, std::u16string_view texto)
 {
-    std::size_t inicio = 0;
-    while (true) {
-        const auto corte = texto.size() - inicio > UnidadesPorTramo ? texto.find(u"\r\n", inicio + UnidadesPorTramo)
-                                                                     : std::u16string_view::npos;
-        const auto trozo = texto.substr(inicio, corte == std::u16string_view::npos ? corte : corte - inicio);
-        const std::string utf8 = Win1252AUtf8(QuitarCr(RenderizarFiglet(fuente, trozo)));
-        if (fwrite(utf8.data(), 1, utf8.size(), stdout) != utf8.size() || corte == std::u16string_view::npos)
-            break;
-        inicio = corte + 2;
-    }
+    RenderizarFigletATrozos(fuente, texto, BytesPorTramo, [](std::string_view trozo) {
+        const std::string utf8 = Win1252AUtf8(QuitarCr(trozo));
+        return fwrite(utf8.data(), 1, utf8.size(), stdout) == utf8.size();
+    });
     // Sin nada más que escribir, EscribirSalida vacía la salida y avisa si
     // algo ha fallado por el camino (ferror no se borra solo).
     return EscribirSalida(Orden, QByteArray());
@@ -151,6 +144,10 @@ int EjecutarFiglet(const QStringList& argumentos)
         return FalloTrabajo(Orden, QStringLiteral("«%1» no es una fuente FIGlet: su cabecera no vale").arg(ruta));
     case CargaArchivoFiglet::NoSePuedeLeer:
         return FalloTrabajo(Orden, QStringLiteral("no se puede leer la fuente «%1»").arg(ruta));
+    case CargaArchivoFiglet::DemasiadoGrande:
+        return FalloTrabajo(Orden, QStringLiteral("la fuente «%1» es demasiado grande (más de %2 MB)")
+                                       .arg(ruta)
+                                       .arg(BytesMaximosFiglet >> 20));
     }
     if (llamada.Tiene("info")) {
         std::string_view comentario = fuente.Comentario;

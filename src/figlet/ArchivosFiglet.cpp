@@ -4,6 +4,8 @@
 #include "core/Ubicaciones.hpp"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace zentipo {
 
@@ -48,11 +50,18 @@ std::vector<NodoCategoria> LeerCategorias(const QString& carpeta)
 
 CargaArchivoFiglet CargarArchivoFiglet(FuenteFiglet& fuente, const QString& ruta)
 {
-    const auto datos = LeerArchivo(ruta, static_cast<qint64>(BytesMaximosFiglet));
+    const auto limite = static_cast<qint64>(BytesMaximosFiglet);
+    const auto datos = LeerArchivo(ruta, limite);
     if (!datos) {
         // Como si no se hubiera leído ninguna línea: solo el reinicio.
         ReiniciarFuenteFiglet(fuente);
-        return CargaArchivoFiglet::NoSePuedeLeer;
+        // Lo bastante grande para pasar del tope solo puede serlo algo que se
+        // pudo abrir: un archivo enorme o un dispositivo sin fin.
+        QFile prueba(ruta);
+        const bool seAbre = !QFileInfo(ruta).isDir() && prueba.open(QIODevice::ReadOnly);
+        return seAbre && (prueba.size() > limite || prueba.isSequential() || prueba.size() == 0)
+                   ? CargaArchivoFiglet::DemasiadoGrande
+                   : CargaArchivoFiglet::NoSePuedeLeer;
     }
     const QByteArray& b = datos.Valor();
     const auto r = CargarFuenteFiglet(fuente, std::string_view(b.constData(), static_cast<std::size_t>(b.size())));

@@ -24,7 +24,8 @@ QStringList ListarFuentesFiglet(const QString& carpetaFuentes);
 // está o no se puede leer.
 std::vector<NodoCategoria> LeerCategorias(const QString& carpetaFuentes);
 
-enum class CargaArchivoFiglet { Bien, ErrorCabecera, NoSePuedeLeer };
+// DemasiadoGrande: pasa de BytesMaximosFiglet (o no acaba, como /dev/zero).
+enum class CargaArchivoFiglet { Bien, ErrorCabecera, NoSePuedeLeer, DemasiadoGrande };
 CargaArchivoFiglet CargarArchivoFiglet(FuenteFiglet& fuente, const QString& ruta);
 
 } // namespace zentipo

@@ -332,4 +332,81 @@ std::string RenderizarFiglet(const FuenteFiglet& f, std::u16string_view texto)
     return salida;
 }
 
+void RenderizarFigletATrozos(const FuenteFiglet& f, std::u16string_view texto, std::size_t tope,
+                             const std::function<bool(std::string_view)>& escribir)
+{
+    const std::size_t alto = static_cast<std::size_t>(f.AltoNumerico());
+    // Lo que ocupa el arte de una línea: sus glifos por fila, más el CR LF.
+    std::array<std::size_t, 256> anchoGlifos{};
+    for (std::size_t c = 0; c < 256; ++c)
+        for (std::size_t r = 0; r < alto && r < f.Glifos[c].size(); ++r)
+            anchoGlifos[c] += f.Glifos[c][r].size();
+    const auto bytesLinea = [&](std::u16string_view linea) {
+        std::size_t n = 2 * alto;
+        for (char16_t c : linea)
+            if (c <= 255)
+                n += anchoGlifos[c];
+        return n;
+    };
+    // Una línea cuyo arte no cabe en el tope se escribe fila a fila, y cada
+    // fila a trozos: la fila r es la fila r de cada carácter, una tras otra.
+    const auto lineaPorFilas = [&](std::u16string_view linea) {
+        std::array<std::vector<std::string>, 256> filasDe;
+        for (char16_t c : linea)
+            if (c <= 255 && filasDe[c].empty()) {
+                const std::u16string uno(1, c);
+                const std::string arte = RenderizarFiglet(f, uno);
+                for (std::size_t i = 0, r = 0; r < alto; ++r) {
+                    const auto fin = arte.find("\r\n", i);
+                    filasDe[c].push_back(arte.substr(i, fin - i));
+                    i = fin + 2;
+                }
+            }
+        std::string trozo;
+        for (std::size_t r = 0; r < alto; ++r) {
+            for (char16_t c : linea) {
+                if (c > 255)
+                    continue;
+                trozo += filasDe[c][r];
+                if (trozo.size() >= tope) {
+                    if (!escribir(trozo))
+                        return false;
+                    trozo.clear();
+                }
+            }
+            trozo += "\r\n";
+        }
+        return escribir(trozo);
+    };
+    std::size_t inicio = 0;
+    std::size_t inicioGrupo = 0;
+    std::size_t bytesGrupo = 0;
+    const auto vaciarGrupo = [&](std::size_t fin) {
+        if (fin > inicioGrupo && !escribir(RenderizarFiglet(f, texto.substr(inicioGrupo, fin - inicioGrupo - 2))))
+            return false;
+        inicioGrupo = fin;
+        bytesGrupo = 0;
+        return true;
+    };
+    while (true) {
+        const auto fin = texto.find(u"\r\n", inicio);
+        const auto linea = texto.substr(inicio, fin == std::u16string_view::npos ? fin : fin - inicio);
+        const std::size_t siguiente = fin == std::u16string_view::npos ? texto.size() + 2 : fin + 2;
+        const std::size_t n = bytesLinea(linea);
+        if (n > tope) {
+            if (!vaciarGrupo(inicio) || !lineaPorFilas(linea))
+                return;
+            inicioGrupo = siguiente;
+        } else {
+            if (bytesGrupo + n > tope && !vaciarGrupo(inicio))
+                return;
+            bytesGrupo += n;
+        }
+        if (fin == std::u16string_view::npos)
+            break;
+        inicio = siguiente;
+    }
+    vaciarGrupo(texto.size() + 2);
+}
+
 } // namespace zentipo

@@ -8,6 +8,7 @@
 // se leen como bytes (Windows-1252).
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,5 +84,12 @@ ResultadoCarga CargarFuenteUnix(FuenteFiglet& f, std::string_view contenido);
 // líneas separadas por CR LF; un código por encima de 255 no da nada. El
 // resultado va en Windows-1252 con CR LF tras cada línea.
 std::string RenderizarFiglet(const FuenteFiglet& f, std::u16string_view texto);
+
+// Lo mismo, entregado a "escribir" en trozos de unos "tope" bytes: la memoria
+// sigue al tope y no a la fuente (500 filas por línea) ni al largo de una
+// línea. Los trozos juntos son los bytes de RenderizarFiglet; un CR LF nunca
+// queda partido entre dos. Para en cuanto "escribir" devuelve false.
+void RenderizarFigletATrozos(const FuenteFiglet& f, std::u16string_view texto, std::size_t tope,
+                             const std::function<bool(std::string_view)>& escribir);
 
 } // namespace zentipo

@@ -175,6 +175,13 @@ void frmFiglet::CargarFuente(const QString& ruta)
     case CargaArchivoFiglet::NoSePuedeLeer:
         MostrarMensaje(app_.Dialogos(), this, QStringLiteral("Error: Problemas abriendo la fuente ") + ruta);
         break;
+    case CargaArchivoFiglet::DemasiadoGrande:
+        MostrarMensaje(app_.Dialogos(), this,
+                       QStringLiteral("Error: la fuente %1 es demasiado grande (más de %2 MB).")
+                           .arg(ruta)
+                           .arg(BytesMaximosFiglet >> 20),
+                       Estilo::Stop);
+        break;
     }
     Renderizar();
 }

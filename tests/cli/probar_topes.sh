@@ -29,7 +29,7 @@ espera 1 "el GIF pide escribir" dividir "$topes/dividir_amplification.gif" "$tmp
     limitar_memoria
     espera 1 "demasiado grande" ascii /dev/zero
     espera 1 "demasiado grande" filtro negativo /dev/zero "$tmp/z.bmp"
-    espera 1 "/dev/zero" figlet hola --fuente /dev/zero
+    espera 1 "demasiado grande" figlet hola --fuente /dev/zero
 )
 
 # Pasado «ulimit -f» la escritura falla con su motivo y no queda nada a medias.
@@ -143,6 +143,18 @@ fi
 # rechaza por lo que pide decodificar, antes de empezar.
 espera 1 "pide decodificar 605000 millones de píxeles" anim "$topes/gif_11000x11000_5000_frames.gif" -o "$tmp/bomba.html"
 [ -e "$tmp/bomba.html" ] && falla "anim dejó la página de la bomba"
+
+# Una fuente de más de 64 MB dice que es demasiado grande; el arte de una
+# línea de 10 MB no se tiene entero en memoria (antes, 1,9 GB).
+truncate -s 70M "$tmp/enorme.flf"
+espera 1 "es demasiado grande (más de 64 MB)" figlet hola --fuente "$tmp/enorme.flf"
+rm -f "$tmp/enorme.flf"
+python3 -c "print('ab' * 5000000, end='')" >"$tmp/linea.txt"
+(
+    limitar_memoria
+    ldd "$zentipo" 2>/dev/null | grep -q libasan || ulimit -v 1000000
+    "$zentipo" figlet --fuente standard <"$tmp/linea.txt" | tail -c 100 >/dev/null
+) || falla "figlet de una línea de 10 MB con 1 GB de memoria virtual"
 
 # Huecos pequeños: una lista de fotogramas vacía, un intercambio que no
 # existe, un PNG que libpng no escribe.

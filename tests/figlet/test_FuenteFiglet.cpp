@@ -331,3 +331,40 @@ TEST(FuenteFiglet, Renderizar)
 }
 
 } // namespace zentipo
+
+namespace zentipo {
+
+// A trozos da los mismos bytes con cualquier tope: por grupos de líneas,
+// una línea enorme fila a fila, y un CR LF nunca partido.
+TEST(FuenteFiglet, ATrozosDaLoMismo)
+{
+    std::ifstream archivo(ZENTIPO_FUENTES_FIGLET "/standard.flf", std::ios::binary);
+    if (!archivo)
+        GTEST_SKIP() << "no está " ZENTIPO_FUENTES_FIGLET "/standard.flf";
+    const std::string contenido{std::istreambuf_iterator<char>(archivo), {}};
+    const auto f = Cargar(contenido);
+    std::u16string largo(3000, u'w');
+    const std::u16string textos[] = {
+        u"", u"a", u"Hola\r\n\r\nmundo\r\n", u"x\u0100y\r\nz", u"corta\r\n" + largo + u"\r\nfin", largo,
+    };
+    for (const auto& t : textos) {
+        const std::string entero = RenderizarFiglet(f, t);
+        for (std::size_t tope : {std::size_t{1}, std::size_t{7}, std::size_t{100}, std::size_t{5000}, std::size_t{1} << 30}) {
+            std::string junto;
+            std::size_t mayor = 0;
+            RenderizarFigletATrozos(f, t, tope, [&](std::string_view trozo) {
+                EXPECT_FALSE(!trozo.empty() && trozo.front() == '\n' && !junto.empty() && junto.back() == '\r');
+                mayor = std::max(mayor, trozo.size());
+                junto += trozo;
+                return true;
+            });
+            EXPECT_EQ(junto, entero) << "tope " << tope << ", " << t.size() << " unidades";
+            // Un trozo pasa del tope como mucho en una fila de un glifo y su CR LF.
+            if (tope >= 100) {
+                EXPECT_LE(mayor, tope + 64);
+            }
+        }
+    }
+}
+
+} // namespace zentipo
