@@ -1,6 +1,7 @@
 #include "cli/Subcomandos.hpp"
 
 #include "cli/Ordenes.hpp"
+#include "cli/RutasDelSistema.hpp"
 #include "core/Interrupcion.hpp"
 #include "core/LectorWmf.hpp"
 
@@ -71,7 +72,9 @@ std::optional<int> EjecutarSubcomando(int argc, char** argv)
     qInstallMessageHandler(SoloErroresGraves);
     QGuiApplication app(argc, argv);
     UsarProcesoWmf(QCoreApplication::applicationFilePath());
-    QStringList argumentos = QCoreApplication::arguments().mid(2);
+    QStringList argumentos;
+    for (int i = 2; i < argc; ++i)
+        argumentos << ArgumentoComoRuta(argv[i]);
     // Último recurso: una excepción que nadie esperaba es un fallo del
     // trabajo, dicho en una línea, y no un aborto con volcado.
     const auto fallo = [&](const char* motivo) {

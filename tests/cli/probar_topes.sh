@@ -156,6 +156,14 @@ python3 -c "print('ab' * 5000000, end='')" >"$tmp/linea.txt"
     "$zentipo" figlet --fuente standard <"$tmp/linea.txt" | tail -c 100 >/dev/null
 ) || falla "figlet de una línea de 10 MB con 1 GB de memoria virtual"
 
+# Nombres que no son UTF-8: se toman como los bytes del sistema.
+latino=$tmp/$(printf 'lat\xe9')
+mkdir -p "$latino"
+cp "$datos/rectangulo_5x4.bmp" "$latino/$(printf 'im\xe1gen').bmp"
+"$zentipo" ascii "$latino/$(printf 'im\xe1gen').bmp" --ancho 5 >/dev/null || falla "ascii con un nombre en Latin-1"
+"$zentipo" filtro negativo "$latino/$(printf 'im\xe1gen').bmp" "$latino/neg.bmp" || falla "filtro con nombres en Latin-1"
+[ -s "$latino/neg.bmp" ] || falla "filtro no escribió en la carpeta en Latin-1"
+
 # Huecos pequeños: una lista de fotogramas vacía, un intercambio que no
 # existe, un PNG que libpng no escribe.
 espera 2 "no nombra ningún fotograma" anim "$datos/cinco_fotogramas.gif" -o "$tmp/p.html" --fotogramas ,,,
