@@ -336,6 +336,8 @@ QString GuardarBmp24(const QString& rutaPedida, const std::uint8_t* bgra, int an
     // cada byte (eso, para 72 MB, se lleva más que todo lo demás). Sobre una
     // tubería o un dispositivo se escribe en él mismo.
     const bool directo = EsDestinoEspecial(ruta);
+    // Desde antes de crear el temporal: una señal no lo deja atrás.
+    const ZonaInterrumpible zona;
     QFile archivo;
     if (directo) {
         archivo.setFileName(ruta);
@@ -366,7 +368,6 @@ QString GuardarBmp24(const QString& rutaPedida, const std::uint8_t* bgra, int an
     // que no hay memoria nueva que estrenar página a página.
     const int filasBloque = static_cast<int>(std::max<std::size_t>(1, (std::size_t{256} << 10) / fila));
     std::vector<std::uint8_t> bloque(fila * static_cast<std::size_t>(std::min(filasBloque, alto)), 0);
-    const ZonaInterrumpible zona;
     bool bien = archivo.write(reinterpret_cast<const char*>(cabecera), sizeof cabecera) == sizeof cabecera;
     for (int y = alto - 1; bien && y >= 0;) {
         if (Interrumpido()) {
