@@ -44,8 +44,12 @@ void frmMain::CortarGifCargado(const QString& ruta)
         // La imagen ya está cargada; lo que falla es el corte.
         app.FotogramasGif() = 0;
         opciones_->HabilitarAnimArt(false);
-        MostrarMensaje(app.Dialogos(), this, QStringLiteral("No se ha podido cargar la imagen"), Estilo::Stop,
-                       QStringLiteral("Error en la carga"));
+        // El motivo en una segunda línea: un GIF que llenaría el disco con
+        // sus fotogramas no es un GIF roto.
+        MostrarMensaje(app.Dialogos(), this,
+                       QStringLiteral("No se ha podido cargar la imagen") +
+                           (n.Error().empty() ? QString() : QStringLiteral(":\r\n") + QDesdeUtf8(n.Error())),
+                       Estilo::Stop, QStringLiteral("Error en la carga"));
         return;
     }
     app.FotogramasGif() = n.Valor();

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
@@ -403,6 +404,21 @@ private slots:
         QVERIFY2(e.Dialogos.Mensajes[0].Texto.startsWith(QStringLiteral("La imagen es demasiado alta")),
                  qPrintable(e.Dialogos.Mensajes[0].Texto));
         QCOMPARE(txt->toPlainText(), antes);
+    }
+
+    // Un GIF de 972 KB cuyo corte escribiría 9,7 GB: la imagen se carga, el
+    // corte se rechaza con su motivo, sin un solo fotograma en la carpeta
+    // temporal, y sin AnimArt.
+    void gifQueLlenariaElDisco()
+    {
+        Entorno e;
+        e.Cargar(QStringLiteral(ZENTIPO_DATOS_PRUEBA "/topes/dividir_amplification.gif"));
+        QVERIFY(e.App->Imagen().TieneImagen());
+        QCOMPARE(e.Dialogos.Mensajes.size(), std::size_t{1});
+        QVERIFY2(e.Dialogos.Mensajes[0].Texto.contains(QStringLiteral("el GIF pide escribir")),
+                 qPrintable(e.Dialogos.Mensajes[0].Texto));
+        QCOMPARE(e.App->FotogramasGif(), 0);
+        QVERIFY(QDir(QDesdeUtf8(e.App->Estado().CarpetaTemp)).entryList({QStringLiteral("*.bmp")}).isEmpty());
     }
 
     // Una pantalla de 1280 × 720 y otra de 1600 × 1000 a doble escala (800 ×
