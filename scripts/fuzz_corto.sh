@@ -19,7 +19,7 @@ fi
 
 raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ZENTIPO_BUILD_FUZZ:-$raiz/build-fuzz}
-objetivos=(fuzz_imagen fuzz_conversion fuzz_wmf fuzz_figlet fuzz_textos fuzz_gif fuzz_bmp fuzz_ini fuzz_registro)
+objetivos=(fuzz_imagen fuzz_conversion fuzz_animart fuzz_wmf fuzz_figlet fuzz_textos fuzz_gif fuzz_bmp fuzz_ini fuzz_registro)
 
 if [[ ! -f $build/CMakeCache.txt ]]; then
     CC=clang CXX=clang++ cmake -S "$raiz" -B "$build" -G Ninja \
@@ -47,15 +47,17 @@ chmod 700 "$XDG_RUNTIME_DIR"
 semillas_de() {
     local datos=$raiz/tests/datos
     case $1 in
-    fuzz_imagen) find "$datos" "$raiz/fuzz/semillas" -maxdepth 2 -type f ;;
+    fuzz_imagen) find "$datos" "$raiz/fuzz/semillas" -maxdepth 2 -type f -not -path '*/topes/*' ;;
     # Los tres primeros bytes eligen modo, ancho y luminosidad; la semilla es
     # la imagen con tres bytes delante.
     fuzz_conversion) find "$datos" -maxdepth 1 -type f \( -name '*.bmp' -o -name '*.gif' -o -name '*.jpg' -o -name '*.png' \) ;;
     fuzz_wmf) find "$datos" "$raiz/fuzz/semillas" -maxdepth 2 -type f -name '*.wmf' ;;
     fuzz_figlet) find "$datos/figlet" -type f -name '*.flf' ;;
     fuzz_textos) find "$datos/figlet" "$raiz/data" -type f -name '*.txt' ;;
-    fuzz_gif) find "$datos" -maxdepth 2 -type f -name '*.gif' ;;
-    fuzz_bmp) find "$datos" -maxdepth 2 -type f -name '*.bmp' ;;
+    fuzz_gif) find "$datos" -maxdepth 2 -type f -name '*.gif' -size -200k ;;
+    # Los de topes/ piden decodificar cientos de megapíxeles por pasada.
+    fuzz_animart) find "$datos" -maxdepth 2 -type f -name '*.gif' -not -path '*/topes/*' ;;
+    fuzz_bmp) find "$datos" -maxdepth 2 -type f -name '*.bmp' -not -path '*/topes/*' ;;
     fuzz_ini | fuzz_registro) find "$datos" "$raiz/fuzz/semillas" -maxdepth 2 -type f -name '*.ini' ;;
     esac
 }
@@ -70,6 +72,8 @@ for objetivo in "${objetivos[@]}"; do
     while IFS= read -r f; do
         if [[ $objetivo == fuzz_conversion ]]; then
             { printf '\x00\x28\x64'; cat "$f"; } >"$semillas/$(basename "$f")"
+        elif [[ $objetivo == fuzz_animart ]]; then
+            { printf '\x28'; cat "$f"; } >"$semillas/$(basename "$f")"
         else
             cp "$f" "$semillas/"
         fi
