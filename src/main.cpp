@@ -3,10 +3,10 @@
 
 #include "cli/Arranque.hpp"
 #include "cli/Subcomandos.hpp"
-#include "core/AplicacionSegura.hpp"
+#include "app/AplicacionSegura.hpp"
 #include "core/LectorWmf.hpp"
 #include "core/EstadoSesion.hpp"
-#include "core/VentanaPrincipal.hpp"
+#include "app/VentanaPrincipal.hpp"
 #include "editor/frmEditor.hpp"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 
 #include "ServiciosGuion.hpp"
 
-#include "core/Aplicacion.hpp"
-#include "core/frmMain.hpp"
+#include "app/Aplicacion.hpp"
+#include "app/frmMain.hpp"
 
 #include <QImage>
 #include <QString>

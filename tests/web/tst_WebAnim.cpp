@@ -4,7 +4,7 @@
 #include "Entorno.hpp"
 
 #include "anim/frmGIFAvance.hpp"
-#include "ascii/frmOpcAlgoritmo.hpp"
+#include "app/frmOpcAlgoritmo.hpp"
 #include "core/ArchivosTexto.hpp"
 #include "core/Modos.hpp"
 #include "core/TextoQt.hpp"

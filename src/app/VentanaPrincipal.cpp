@@ -1,13 +1,13 @@
-#include "core/VentanaPrincipal.hpp"
+#include "app/VentanaPrincipal.hpp"
 
 #include "ascii/RecursosAscii.hpp"
-#include "core/Aplicacion.hpp"
+#include "app/Aplicacion.hpp"
 #include "core/LectorWmf.hpp"
 #include "core/ServicioDialogosQt.hpp"
 #include "core/ServicioEscritorio.hpp"
 #include "core/Traducciones.hpp"
 #include "core/Ubicaciones.hpp"
-#include "core/frmMain.hpp"
+#include "app/frmMain.hpp"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
-#include "core/frmMain.hpp"
+#include "app/frmMain.hpp"
 
-#include "ascii/frmOpcAlgoritmo.hpp"
-#include "core/Aplicacion.hpp"
+#include "app/frmOpcAlgoritmo.hpp"
+#include "app/Aplicacion.hpp"
 #include "core/ArchivoIni.hpp"
 #include "core/ArchivosTexto.hpp"
 #include "core/TextoQt.hpp"

@@ -1,4 +1,4 @@
-#include "core/Aplicacion.hpp"
+#include "app/Aplicacion.hpp"
 
 #include "core/TextoQt.hpp"
 

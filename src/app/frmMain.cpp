@@ -1,13 +1,13 @@
-#include "core/frmMain.hpp"
+#include "app/frmMain.hpp"
 
 #include "ascii/RecursosAscii.hpp"
-#include "ascii/frmOpcAlgoritmo.hpp"
+#include "app/frmOpcAlgoritmo.hpp"
 #include "ascii/frmPreview.hpp"
-#include "core/Aplicacion.hpp"
+#include "app/Aplicacion.hpp"
 #include "core/FuenteAscii.hpp"
 #include "core/Iconos.hpp"
 #include "core/TextoQt.hpp"
-#include "core/VistaImagen.hpp"
+#include "app/VistaImagen.hpp"
 #include "figlet/frmFiglet.hpp"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "tools/frmAbout.hpp"
+#include "app/frmAbout.hpp"
 
 #include "core/CentrarVentana.hpp"
 #include "core/Enlaces.hpp"

@@ -1,8 +1,8 @@
-#include "filters/frmEfectConfig.hpp"
+#include "app/frmEfectConfig.hpp"
 
-#include "core/Aplicacion.hpp"
+#include "app/Aplicacion.hpp"
 #include "core/CargadorImagenes.hpp"
-#include "core/frmMain.hpp"
+#include "app/frmMain.hpp"
 #include "filters/CatalogoFiltros.hpp"
 
 #include <QCloseEvent>

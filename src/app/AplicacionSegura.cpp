@@ -1,4 +1,4 @@
-#include "core/AplicacionSegura.hpp"
+#include "app/AplicacionSegura.hpp"
 
 #include <QMessageBox>
 

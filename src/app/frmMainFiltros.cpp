@@ -1,14 +1,14 @@
 // Los filtros, los volteos y los espejos del menú "Imagen": el paso por el
 // diálogo de parámetros y la ejecución en otro hilo, con la barra de progreso.
 
-#include "core/frmMain.hpp"
+#include "app/frmMain.hpp"
 
-#include "core/Aplicacion.hpp"
+#include "app/Aplicacion.hpp"
 #include "core/TextoQt.hpp"
-#include "core/VistaImagen.hpp"
+#include "app/VistaImagen.hpp"
 #include "filters/CatalogoFiltros.hpp"
 #include "filters/Espejos.hpp"
-#include "filters/frmEfectConfig.hpp"
+#include "app/frmEfectConfig.hpp"
 
 #include <QAction>
 #include <QProgressBar>

@@ -1,14 +1,14 @@
 // Las órdenes de la imagen de trabajo: cargar, deshacer, volver al original,
 // desplazar dentro del visor y abrirla a pantalla completa.
 
-#include "core/frmMain.hpp"
+#include "app/frmMain.hpp"
 
-#include "ascii/frmOpcAlgoritmo.hpp"
-#include "core/Aplicacion.hpp"
+#include "app/frmOpcAlgoritmo.hpp"
+#include "app/Aplicacion.hpp"
 #include "core/CargadorImagenes.hpp"
 #include "core/Desplazamiento.hpp"
-#include "core/VistaImagen.hpp"
-#include "tools/frmImagePreview.hpp"
+#include "app/VistaImagen.hpp"
+#include "app/frmImagePreview.hpp"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,14 +1,14 @@
-#include "ascii/frmOpcAlgoritmo.hpp"
+#include "app/frmOpcAlgoritmo.hpp"
 
 #include "ascii/Conversion.hpp"
 #include "ascii/DibujanteGlifosQt.hpp"
 #include "ascii/TablaDensidades.hpp"
-#include "core/Aplicacion.hpp"
+#include "app/Aplicacion.hpp"
 #include "core/EtiquetaPulsable.hpp"
 #include "core/Iconos.hpp"
 #include "core/Modos.hpp"
 #include "core/TextoQt.hpp"
-#include "core/frmMain.hpp"
+#include "app/frmMain.hpp"
 #include "filters/CatalogoFiltros.hpp"
 #include "web/PaginaWebArt.hpp"
 

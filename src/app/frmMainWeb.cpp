@@ -1,17 +1,17 @@
 // WebArt y AnimArt desde la ventana principal: las páginas, el corte del GIF
 // al cargarlo, la elección de fotogramas y los trabajos largos en otro hilo.
 
-#include "core/frmMain.hpp"
+#include "app/frmMain.hpp"
 
 #include "anim/ArchivosGif.hpp"
 #include "anim/CorteGif.hpp"
 #include "anim/EscritorAnimArt.hpp"
 #include "anim/frmGIFAvance.hpp"
-#include "ascii/frmOpcAlgoritmo.hpp"
-#include "core/Aplicacion.hpp"
+#include "app/frmOpcAlgoritmo.hpp"
+#include "app/Aplicacion.hpp"
 #include "core/TextoQt.hpp"
 #include "core/Ubicaciones.hpp"
-#include "core/VistaImagen.hpp"
+#include "app/VistaImagen.hpp"
 #include "figlet/frmFiglet.hpp"
 #include "web/ArchivoWebArt.hpp"
 

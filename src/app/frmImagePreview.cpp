@@ -1,8 +1,8 @@
-#include "tools/frmImagePreview.hpp"
+#include "app/frmImagePreview.hpp"
 
 #include "core/Desplazamiento.hpp"
 #include "core/Redondeo.hpp"
-#include "core/VistaImagen.hpp"
+#include "app/VistaImagen.hpp"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -2,19 +2,19 @@
 // en caracteres, la tabla de densidades, guardar el arte, el aviso tras
 // cambiar la fuente, las estadísticas y la lista de fuentes fijas.
 
-#include "core/frmMain.hpp"
+#include "app/frmMain.hpp"
 
 #include "ascii/Conversion.hpp"
 #include "ascii/DibujanteGlifosQt.hpp"
 #include "ascii/RecursosAscii.hpp"
 #include "ascii/frmEstadisticas.hpp"
 #include "ascii/frmFonts.hpp"
-#include "ascii/frmOpcAlgoritmo.hpp"
-#include "core/Aplicacion.hpp"
+#include "app/frmOpcAlgoritmo.hpp"
+#include "app/Aplicacion.hpp"
 #include "core/ArchivosTexto.hpp"
 #include "core/FuenteAscii.hpp"
 #include "core/TextoQt.hpp"
-#include "core/VistaImagen.hpp"
+#include "app/VistaImagen.hpp"
 #include "editor/frmEditor.hpp"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 // Una excepción que se escapa de un manejador se dice y la aplicación sigue.
 
-#include "core/AplicacionSegura.hpp"
+#include "app/AplicacionSegura.hpp"
 
 #include <QTest>
 #include <QTimer>

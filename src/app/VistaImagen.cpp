@@ -1,4 +1,4 @@
-#include "core/VistaImagen.hpp"
+#include "app/VistaImagen.hpp"
 
 #include "core/CargadorImagenes.hpp"
 

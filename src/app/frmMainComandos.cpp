@@ -1,15 +1,15 @@
 // Las órdenes de la ventana principal que no pertenecen a ningún otro
 // apartado: generar, portapapeles, vistas previas, fuente, enlaces y salir.
 
-#include "core/frmMain.hpp"
+#include "app/frmMain.hpp"
 
-#include "ascii/frmOpcAlgoritmo.hpp"
+#include "app/frmOpcAlgoritmo.hpp"
 #include "ascii/frmPreview.hpp"
-#include "core/Aplicacion.hpp"
+#include "app/Aplicacion.hpp"
 #include "core/Enlaces.hpp"
 #include "core/FuenteAscii.hpp"
 #include "core/TextoQt.hpp"
-#include "tools/frmAbout.hpp"
+#include "app/frmAbout.hpp"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // El árbol de menús y las barras de herramientas de la ventana principal.
 
-#include "core/frmMain.hpp"
+#include "app/frmMain.hpp"
 
 #include "core/Iconos.hpp"
 #include "core/Modos.hpp"

@@ -4,7 +4,7 @@
 #include "Entorno.hpp"
 
 #include "ascii/Conversion.hpp"
-#include "ascii/frmOpcAlgoritmo.hpp"
+#include "app/frmOpcAlgoritmo.hpp"
 
 #include <QCheckBox>
 #include <QDirIterator>

@@ -1,6 +1,6 @@
-#include "core/frmMain.hpp"
+#include "app/frmMain.hpp"
 
-#include "core/Aplicacion.hpp"
+#include "app/Aplicacion.hpp"
 #include "tools/frmSistema.hpp"
 
 namespace zentipo {
