@@ -107,7 +107,12 @@ frmEfectConfig::~frmEfectConfig() = default;
 void frmEfectConfig::CargarEfecto(int numero)
 {
     efectoActual_ = numero;
-    const FiltroConfig& f = principal_.App().Filtros().TablaFiltros[static_cast<std::size_t>(numero)];
+    // Un número sin diálogo deja el rango en 0..0, como su fila.
+    const FiltroCatalogo* fila = BuscarFiltro(numero);
+    const bool conDialogo = fila && fila->TieneParametro;
+    const struct {
+        std::int32_t Minimo, Maximo;
+    } f{conDialogo ? fila->Minimo : 0, conDialogo ? fila->Maximo : 0};
     {
         // El rango nuevo recorta la posición sin que eso cuente como un
         // movimiento del usuario (no corre ninguna vista).

@@ -42,9 +42,8 @@ bool frmMain::AplicarFiltro(int numero, SuperficieFiltro destino, std::int32_t p
     // Una petición que llega mientras corre otro trabajo se descarta.
     if (filtroEnCurso_ || ocupado_)
         return false;
-    const auto& tabla = app_.Filtros().TablaFiltros;
-    const bool conParametro = numero >= 1 && numero < static_cast<int>(tabla.size()) &&
-                              tabla[static_cast<std::size_t>(numero)].TieneParametro;
+    const FiltroCatalogo* fila = BuscarFiltro(numero);
+    const bool conParametro = fila && fila->TieneParametro;
     if (abrirDialogo && conParametro) {
         if (!efectos_)
             efectos_ = new frmEfectConfig(*this);

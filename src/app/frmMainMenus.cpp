@@ -3,6 +3,7 @@
 #include "app/frmMain.hpp"
 
 #include "core/Iconos.hpp"
+#include "filters/CatalogoFiltros.hpp"
 #include "core/Modos.hpp"
 #include "core/TextoQt.hpp"
 
@@ -20,15 +21,22 @@ namespace {
 
 // Una fila por entrada, en el orden en que se ven; el nivel es la sangría.
 // "-" es una línea separadora. Las entradas con activa = false están pero no
-// se pueden elegir: las tres que el programa tiene apagadas siempre y las que
-// aún no tienen su orden.
+// se pueden elegir: las que el programa tiene apagadas siempre.
 struct EntradaMenu {
     int nivel;
     const char* texto;
     const char* nombre;
     bool activa;
     const char* atajo = nullptr;
+    // Una entrada de filtro nombra su fila del catálogo, que pone el texto y
+    // el nombre: el filtro se declara una sola vez.
+    int filtro = 0;
 };
+
+constexpr EntradaMenu Filtro(int nivel, int numero)
+{
+    return {nivel, nullptr, nullptr, true, nullptr, numero};
+}
 
 const EntradaMenu Menus[] = {
     {0, "&Archivo", "mnuArchivo", true},
@@ -41,46 +49,46 @@ const EntradaMenu Menus[] = {
     {2, "Horizontalmente", "mnuHFlip", true},
     {2, "Verticalmente", "mnuVFLip", true},
     {1, "Colores", "mnuColores", true},
-    {2, "Escala de grises", "mnuGrises", true},
-    {2, "Negativo", "mnuNegativo", true},
+    Filtro(2, NumeroFiltro::Grises),
+    Filtro(2, NumeroFiltro::Negativo),
     {2, "Blanco y negro", "mnuBN", true},
-    {3, "Método 1", "mnuMetodo1", true},
-    {3, "Método 2", "mnuMetodo2", true},
-    {3, "Método 3", "mnuMetodo3", true},
-    {3, "Método 4", "mnuMetodo4", true},
-    {3, "Método 5", "mnuMetodo5", true},
-    {3, "Método 6", "mnuMetodo6", true},
+    Filtro(3, NumeroFiltro::Metodo1),
+    Filtro(3, NumeroFiltro::Metodo2),
+    Filtro(3, NumeroFiltro::Metodo3),
+    Filtro(3, NumeroFiltro::Metodo4),
+    Filtro(3, NumeroFiltro::Metodo5),
+    Filtro(3, NumeroFiltro::Metodo6),
     {2, "Intercambiar RGB", "mnuIntercambioRGB", true},
     {3, "RGB -> BRG", "mnuRGB(1)", true},
     {3, "RGB -> GBR", "mnuRGB(2)", true},
     {3, "RGB -> RBG", "mnuRGB(3)", true},
     {3, "RGB -> BGR", "mnuRGB(4)", true},
     {3, "RGB -> GRB", "mnuRGB(5)", true},
-    {2, "Corrección gamma", "mnuGamma", true},
+    Filtro(2, NumeroFiltro::Gamma),
     {1, "Intensidad", "mnuIntensidad", true},
-    {2, "Brillo", "mnuAumentarbrillo", true},
-    {2, "Contraste", "mnuAumentarcontraste", true},
-    {2, "Saturacion", "mnuAumentarsaturacion", true},
+    Filtro(2, NumeroFiltro::Brillo),
+    Filtro(2, NumeroFiltro::Contraste),
+    Filtro(2, NumeroFiltro::Saturacion),
     {1, "Bordes", "mnuBordes", true},
-    {2, "Realzar", "mnuRealzar", true},
-    {2, "Realzar más", "mnuRealzarMas", true},
-    {2, "Grabado", "mnugrabado", true},
-    {2, "Más grabado", "mnuMasGrabado", true},
-    {2, "Relieve", "mnuRelieve", true},
-    {2, "Realce solo del borde", "mnuRealceBorde", true},
-    {2, "Marcar contornos", "mnuContornos", true},
-    {2, "Marcar contornos unidos", "mnuContornosUnidos", true},
+    Filtro(2, NumeroFiltro::Realzar),
+    Filtro(2, NumeroFiltro::RealzarMas),
+    Filtro(2, NumeroFiltro::Grabado),
+    Filtro(2, NumeroFiltro::MasGrabado),
+    Filtro(2, NumeroFiltro::Relieve),
+    Filtro(2, NumeroFiltro::RealceBorde),
+    Filtro(2, NumeroFiltro::Contornos),
+    Filtro(2, NumeroFiltro::ContornosUnidos),
     {1, "Efectos", "mnuEfectos", true},
-    {2, "Acuarela", "mnuAcuarela", true},
-    {2, "Añadir ruido", "mnuruido", true},
-    {2, "Humo", "mnuHumo", true},
-    {2, "Desenfocar", "mnuDesenfocar", true},
-    {2, "Erosión", "mnuErosion", true},
-    {2, "Foto antigua", "mnuOldPhoto", true},
-    {2, "Nitidez", "mnuNitidez", true},
-    {2, "Difuminar", "mnuDifuminar", true},
-    {2, "Aumentar exposición", "mnuDilate", true},
-    {2, "Pixelizar", "mnuPixelizar", true},
+    Filtro(2, NumeroFiltro::Acuarela),
+    Filtro(2, NumeroFiltro::Ruido),
+    Filtro(2, NumeroFiltro::Humo),
+    Filtro(2, NumeroFiltro::Desenfocar),
+    Filtro(2, NumeroFiltro::Erosion),
+    Filtro(2, NumeroFiltro::FotoAntigua),
+    Filtro(2, NumeroFiltro::Nitidez),
+    Filtro(2, NumeroFiltro::Difuminar),
+    Filtro(2, NumeroFiltro::Dilatar),
+    Filtro(2, NumeroFiltro::Pixelizar),
     {1, "Espejos", "mnuEspejos", true},
     {2, "Reflejar parte derecha en la izquierda", "mnuEspejoDenI", true},
     {2, "Reflejar parte izquierda en la derecha", "mnuEspejoIenD", true},
@@ -147,8 +155,9 @@ void frmMain::CrearMenus()
 {
     QMenu* padres[4] = {};
     for (const auto& e : Menus) {
-        const QString nombre = QString::fromUtf8(e.nombre);
-        const QString texto = QString::fromUtf8(e.texto);
+        const FiltroCatalogo* fila = e.filtro ? BuscarFiltro(e.filtro) : nullptr;
+        const QString nombre = fila ? QDesdeUtf8(fila->Menu) : QString::fromUtf8(e.nombre);
+        const QString texto = fila ? QDesdeUtf8(fila->Titulo) : QString::fromUtf8(e.texto);
         // Una entrada es un submenú si la siguiente está un nivel más adentro.
         const bool esMenu = [&]() {
             const auto* siguiente = &e + 1;

@@ -208,10 +208,11 @@ void frmOpcAlgoritmo::CrearGrupoAscii()
         auto* bn = new QPushButton(QStringLiteral("Pasar a blanco y negro"), marcosAscii_[i]);
         bn->setObjectName(Nombre("cmdBN", i == 1 ? 1 : 0));
         bn->setIcon(IconoEstandar(this, QStyle::SP_DialogApplyButton));
-        // Método 1 con el umbral 150, sin diálogo; la imagen no se convierte.
+        // Método 1 con el valor de su menú (el umbral 150), sin diálogo; la
+        // imagen no se convierte.
         connect(bn, &QPushButton::clicked, this, [this]() {
-            principal_.AplicarFiltro(NumeroMetodo1, SuperficieFiltro::picMain, RGB(150, 150, 150),
-                                     principal_.BarraProgreso(), false);
+            principal_.AplicarFiltro(NumeroMetodo1, SuperficieFiltro::picMain,
+                                     *BuscarFiltro(NumeroMetodo1)->ValorMenu, principal_.BarraProgreso(), false);
         });
         m->addWidget(bn, 0, Qt::AlignLeft);
         if (i == 1) {

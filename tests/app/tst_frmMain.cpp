@@ -5,6 +5,7 @@
 #include "Entorno.hpp"
 
 #include "core/Modos.hpp"
+#include "filters/CatalogoFiltros.hpp"
 #include "core/TextoQt.hpp"
 
 #include <QAction>
@@ -383,6 +384,23 @@ private slots:
         QVERIFY(!boton->isHidden());
         QApplication::sendEvent(Control(e, "fondo"), &sobre);
         QVERIFY(boton->isHidden());
+    }
+
+    // Cada filtro del catálogo con entrada de menú tiene su acción, con el
+    // título de su fila: el menú no repite la declaración del filtro.
+    void cadaFiltroTieneSuEntrada()
+    {
+        Entorno e;
+        for (const FiltroCatalogo& f : CatalogoFiltros) {
+            if (f.Menu.empty() || f.Numero == NumeroIntercambioRGB)
+                continue;
+            QAction* a = e.Ventana->Accion(QDesdeUtf8(f.Menu));
+            QVERIFY2(a, f.Menu.data());
+            QCOMPARE(a->text(), QDesdeUtf8(f.Titulo));
+            QVERIFY(a->isEnabled());
+        }
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(e.Ventana->Accion(QStringLiteral("mnuRGB(%1)").arg(i)));
     }
 
     // Un BMP RLE8 de 1 KB y 1 × 30 000 000 píxeles: estirarlo a las columnas
