@@ -6,6 +6,7 @@
 #include "app/Aplicacion.hpp"
 #include "core/FuenteAscii.hpp"
 #include "core/Iconos.hpp"
+#include "core/Modos.hpp"
 #include "core/TextoQt.hpp"
 #include "app/VistaImagen.hpp"
 #include "figlet/frmFiglet.hpp"
@@ -307,7 +308,7 @@ void frmMain::SeleccionarModo(const QString& nombre)
 
 void frmMain::MostrarPaneles()
 {
-    const bool figlet = app_.Estado().Modo == NombreModo(zentipo::Modo::Texto);
+    const bool figlet = ModoPorTitulo(app_.Estado().Modo) == zentipo::Modo::Texto;
     frmFiglet_->setVisible(figlet);
     if (figlet) {
         frmFiglet_->raise();

@@ -8,6 +8,7 @@
 #include "app/Aplicacion.hpp"
 #include "core/Enlaces.hpp"
 #include "core/FuenteAscii.hpp"
+#include "core/Modos.hpp"
 #include "core/TextoQt.hpp"
 #include "app/frmAbout.hpp"
 
@@ -83,24 +84,25 @@ void frmMain::Generar()
             AbrirImagen();
         return;
     }
-    // Se mira el nombre exacto: un texto que no es de ningún modo no hace nada.
-    const std::string& modo = app_.Estado().Modo;
-    if (modo == NombreModo(zentipo::Modo::EscalaGrises)) {
+    // Se mira el título exacto: un texto que no es de ningún modo no hace nada.
+    const auto modo = ModoPorTitulo(app_.Estado().Modo);
+    if (!modo)
+        return;
+    switch (*modo) {
+    case zentipo::Modo::EscalaGrises:
         // Con la opción de AnimArt, la página de los fotogramas del GIF; el
         // ajuste automático se apaga mientras tanto y vuelve al acabar.
         if (opciones_->AnimArt())
             GenerarAnimArt(QDesdeUtf8(app_.Estado().CarpetaTemp), true);
         else
-            GenerarAsciiArt(0);
+            GenerarAsciiArt(DatosDe(*modo).Conversion);
+        break;
+    case zentipo::Modo::DeteccionBordes:
+    case zentipo::Modo::Antialiasing: GenerarAsciiArt(DatosDe(*modo).Conversion); break;
+    case zentipo::Modo::WebMosaico: GenerarWebArt(false); break;
+    case zentipo::Modo::WebCopiaExacta: GenerarWebArt(true); break;
+    case zentipo::Modo::Texto: break;
     }
-    else if (modo == NombreModo(zentipo::Modo::DeteccionBordes))
-        GenerarAsciiArt(1);
-    else if (modo == NombreModo(zentipo::Modo::Antialiasing))
-        GenerarAsciiArt(2);
-    else if (modo == NombreModo(zentipo::Modo::WebMosaico))
-        GenerarWebArt(false);
-    else if (modo == NombreModo(zentipo::Modo::WebCopiaExacta))
-        GenerarWebArt(true);
     // En modo texto el botón no hace nada.
 }
 

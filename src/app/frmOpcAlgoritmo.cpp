@@ -298,13 +298,13 @@ void frmOpcAlgoritmo::CrearGrupoWeb()
 
 void frmOpcAlgoritmo::MostrarPaneles()
 {
-    const std::string& modo = app_.Estado().Modo;
-    const int i = IndiceModo(modo);
-    if (modo != NombresModos[static_cast<std::size_t>(i)])
+    const auto modo = ModoPorTitulo(app_.Estado().Modo);
+    if (!modo)
         return; // un nombre que no es de ningún modo no cambia nada
-    if (i == static_cast<int>(Modo::Texto))
+    if (*modo == Modo::Texto)
         return; // el modo texto deja los marcos como estaban
-    const bool web = i == static_cast<int>(Modo::WebMosaico) || i == static_cast<int>(Modo::WebCopiaExacta);
+    const bool web = DatosDe(*modo).Web;
+    const int i = static_cast<int>(*modo);
     grupos_[0]->setVisible(!web);
     grupos_[1]->setVisible(web);
     if (web) {

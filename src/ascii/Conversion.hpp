@@ -21,7 +21,7 @@ inline constexpr int ValorTamanoInicial = 51;
 // Ancho de la imagen reducida para un modo (0, 1, 2 u otro) y un ancho en caracteres.
 constexpr int AnchoReducido(int modo, int anchoCaracteres)
 {
-    return modo == 2 ? 3 * anchoCaracteres : anchoCaracteres;
+    return modo == static_cast<int>(ModoConversion::Antialias) ? 3 * anchoCaracteres : anchoCaracteres;
 }
 
 // Alto de la imagen reducida: el de la imagen, encogido como su ancho y
