@@ -149,6 +149,9 @@ private:
     // Pone el panel "Fuente" con el nombre pedido (y la letra que se ve); el
     // encabezado del arte guardado usa solo "Fuente: " y el nombre pedido.
     void PonerPanelFuente(const QString& nombre);
+    // La fuente ASCII nueva en el estado, el área y la superficie de medida,
+    // con su panel, la tabla de densidades y el ancho al día.
+    void PonerFuenteAscii(const QString& nombre, int puntos);
     void IncrustarOpciones();
     void MostrarPaneles();
     void MostrarBotonVista(bool si);

@@ -148,18 +148,24 @@ void frmMain::AbrirFuentesFijas()
 
 void frmMain::AplicarFuenteFija(const QString& familia)
 {
+    // El tamaño se queda; el arte que se ve cambia de letra al momento, y sus
+    // caracteres en la próxima conversión.
+    PonerFuenteAscii(familia, app_.Estado().TamanoFuente);
+}
+
+void frmMain::PonerFuenteAscii(const QString& nombre, int puntos)
+{
     auto& estado = app_.Estado();
-    estado.NombreFuente = Utf8DesdeQ(familia);
-    AsignarFuente(picCharScan_, familia, estado.TamanoFuente);
-    AsignarFuente(txtAscii_, familia, estado.TamanoFuente);
+    estado.NombreFuente = Utf8DesdeQ(nombre);
+    estado.TamanoFuente = puntos;
+    // La del área y la de la superficie de medida, siempre la misma y sin negrita.
     for (QWidget* w : {picCharScan_, static_cast<QWidget*>(txtAscii_)}) {
+        AsignarFuente(w, nombre, puntos);
         QFont f = w->font();
         f.setBold(false);
         w->setFont(f);
     }
-    PonerPanelFuente(familia);
-    // El arte que se ve cambia de letra al momento; sus caracteres, en la
-    // próxima conversión.
+    PonerPanelFuente(nombre);
     EscanearFuente();
     CalcularAncho();
 }

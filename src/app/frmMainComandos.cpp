@@ -150,21 +150,9 @@ void frmMain::CambiarFuente()
         DialogoFuente(app_.Dialogos(), this, actual.family(), static_cast<int>(RedondearPar(actual.pointSizeF())),
                       actual.italic(), actual.bold());
     if (!d.Nombre.empty()) {
-        estado.NombreFuente = d.Nombre;
-        estado.TamanoFuente = PuntosDesdeAlto(d.Alto);
-        const QString nombre = QDesdeUtf8(estado.NombreFuente);
-        AsignarFuente(picCharScan_, nombre, estado.TamanoFuente);
-        AsignarFuente(txtAscii_, nombre, estado.TamanoFuente);
-        PanelEstado(QStringLiteral("Tamaño"))->setText(QStringLiteral("Tamaño: ") +
-                                                        QString::number(estado.TamanoFuente));
-        for (QWidget* w : {picCharScan_, static_cast<QWidget*>(txtAscii_)}) {
-            QFont f = w->font();
-            f.setBold(false);
-            w->setFont(f);
-        }
-        PonerPanelFuente(nombre);
-        EscanearFuente();
-        CalcularAncho();
+        const int puntos = PuntosDesdeAlto(d.Alto);
+        PanelEstado(QStringLiteral("Tamaño"))->setText(QStringLiteral("Tamaño: ") + QString::number(puntos));
+        PonerFuenteAscii(QDesdeUtf8(d.Nombre), puntos);
     }
     if (estado.NombreFuente == nombreAntes && estado.TamanoFuente == tamanoAntes)
         return;
