@@ -26,7 +26,7 @@ void SoloErroresGraves(QtMsgType tipo, const QMessageLogContext& contexto, const
         fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, contexto, mensaje)));
 }
 
-// Se llena a medida que cada orden existe.
+// Una fila por orden: su nombre, lo que hace y quién la ejecuta.
 constexpr std::array Tabla{
     Subcomando{"ascii", "convierte una imagen en AsciiArt", EjecutarAscii},
     Subcomando{"densidades", "escribe la tabla de densidades de la fuente ASCII", EjecutarDensidades},
