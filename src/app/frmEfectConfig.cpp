@@ -179,7 +179,7 @@ void frmEfectConfig::CambioDeslizador()
 {
     // Mientras corre una vista el cambio espera: al acabar se repite con la
     // posición que tenga entonces el deslizador.
-    if (corriendo_ || principal_.FiltroEnCurso())
+    if (corriendo_ || principal_.Trabajos().FiltroEnCurso())
         return;
     if (efectoActual_ == 0)
         return;
@@ -202,14 +202,14 @@ void frmEfectConfig::VistaTerminada(int valor)
     valorVista_ = valor;
     prgBar1_->hide();
     AjustarVistaPrevia();
-    if (efectoActual_ != 0 && sldEfecto_->value() != valorVista_ && !principal_.FiltroEnCurso())
+    if (efectoActual_ != 0 && sldEfecto_->value() != valorVista_ && !principal_.Trabajos().FiltroEnCurso())
         CambioDeslizador();
 }
 
 void frmEfectConfig::Aplicar()
 {
     // La vista que se lleva es la que el deslizador muestra: si aún corre, se espera.
-    principal_.EsperarTrabajo();
+    principal_.Trabajos().Esperar();
     if (picture1_ && !picture1_->Vacia()) {
         principal_.App().Imagen().PonerImagenBase(picture1_);
         principal_.RefrescarImagen();
@@ -221,7 +221,7 @@ void frmEfectConfig::Descargar()
 {
     // Una vista a medias ya no le sirve a nadie.
     if (corriendo_)
-        principal_.CancelarTrabajo();
+        principal_.Trabajos().Cancelar();
     efectoActual_ = 0;
     hide();
     deleteLater();
@@ -237,7 +237,7 @@ void frmEfectConfig::closeEvent(QCloseEvent* e)
     // Cerrar la ventana es descargar el diálogo, como "Cancelar"; el cierre
     // de QDialog pasaría por reject() y se anularía a sí mismo.
     if (corriendo_)
-        principal_.CancelarTrabajo();
+        principal_.Trabajos().Cancelar();
     efectoActual_ = 0;
     e->accept();
 }

@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -28,6 +29,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -75,10 +77,7 @@ frmMain::~frmMain()
 {
     // El hilo de un trabajo a medias usa la aplicación y esta ventana: se le
     // pide que pare y se espera lo poco que tarda en verlo.
-    if (trabajo_) {
-        cancelar_ = true;
-        trabajo_->waitForFinished();
-    }
+    trabajos_->CancelarYEsperarHilo();
 }
 
 void frmMain::CrearControles()
@@ -219,7 +218,11 @@ void frmMain::CrearControles()
     cmdCancelar_->setMaximumHeight(prgBar1_->sizeHint().height() + 6);
     cmdCancelar_->hide();
     capaProgreso->addWidget(cmdCancelar_);
-    connect(cmdCancelar_, &QPushButton::clicked, this, &frmMain::CancelarTrabajo);
+    trabajos_ = new TrabajosLargos(prgBar1_, cmdCancelar_, [this](bool si) {
+        for (QWidget* w : std::initializer_list<QWidget*>{menuBar(), Toolbar1_, Toolbar2_, opciones_, frmFiglet_})
+            if (w)
+                w->setEnabled(si);
+    }, this);
     paneles_[QStringLiteral("Modo")] = NuevoPanel(SBMain_, QStringLiteral("Modo"), 0);
 }
 
@@ -321,10 +324,7 @@ void frmMain::closeEvent(QCloseEvent* e)
 {
     // Un trabajo a medias se cancela en vez de esperarlo; un AnimArt lee sus
     // fotogramas de la carpeta temporal, que se borra cuando ya ha parado.
-    if (trabajo_) {
-        cancelar_ = true;
-        trabajo_->waitForFinished();
-    }
+    trabajos_->CancelarYEsperarHilo();
     // Cerrar la ventana principal acaba el programa y se lleva las demás.
     app_.BorrarCarpetaTemporal();
     e->accept();

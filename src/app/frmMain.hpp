@@ -6,6 +6,8 @@
 #include "filters/Espejos.hpp"
 
 #include <QFont>
+#include "app/TrabajosLargos.hpp"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -41,6 +43,7 @@ class frmPreview;
 class frmFiglet;
 class frmEfectConfig;
 class frmEditor;
+class TrabajosLargos;
 
 // Dónde trabaja un filtro: la imagen actual de picMain o la copia entera del
 // diálogo de parámetros (Picture1).
@@ -106,7 +109,8 @@ public:
     void AbrirAvanzadoGif();
     // Un trabajo largo (página, AnimArt) va en otro hilo; mientras dura, las
     // órdenes que lo estorbarían están apagadas.
-    bool Ocupado() const { return ocupado_; }
+    bool Ocupado() const { return trabajos_->Ocupado(); }
+    TrabajosLargos& Trabajos() { return *trabajos_; }
     void EsperarTrabajo();
     // Lo que hace el botón "Cancelar" junto a la barra de progreso: el
     // trabajo para en su siguiente fila o fotograma y se deshace (el filtro
@@ -120,7 +124,7 @@ public:
     // hay imagen); alAcabar se llama cuando el resultado está en su sitio.
     bool AplicarFiltro(int numero, SuperficieFiltro destino, std::int32_t parametro, QProgressBar* barra,
                        bool abrirDialogo, std::function<void()> alAcabar = {});
-    bool FiltroEnCurso() const { return filtroEnCurso_; }
+    bool FiltroEnCurso() const { return trabajos_->FiltroEnCurso(); }
     frmEfectConfig* DialogoEfectos() const;
     // Volteos y espejos: sobre la imagen actual, sin pasar por el despachador.
     void EspejoOVolteo(ProcedimientoEspejo orden);
@@ -158,7 +162,6 @@ private:
     void CortarGifCargado(const QString& ruta);
     // Corre "trabajo" en otro hilo con la barra de progreso y llama a "alAcabar"
     // en este cuando termina.
-    void TrabajoLargo(std::function<void()> trabajo, std::function<void()> alAcabar, QProgressBar* barra = nullptr);
     void ConectarFiltros();
     void Progreso(int porCiento);
 
@@ -191,14 +194,11 @@ private:
     QPointer<frmPreview> preview_;
     QPointer<QWidget> fuentesFijas_;
     bool saliendo_ = false;
-    bool ocupado_ = false;
-    bool filtroEnCurso_ = false;
     QPointer<frmEfectConfig> efectos_;
     QPointer<frmEditor> editor_;
-    QFutureWatcher<void>* trabajo_ = nullptr;
+    TrabajosLargos* trabajos_ = nullptr;
     // La pide el botón "Cancelar" (o cerrar la ventana) y la miran los hilos
     // de trabajo; vuelve a false al empezar cada trabajo.
-    std::atomic<bool> cancelar_{false};
 };
 
 } // namespace zentipo

@@ -40,7 +40,7 @@ bool frmMain::AplicarFiltro(int numero, SuperficieFiltro destino, std::int32_t p
                             bool abrirDialogo, std::function<void()> alAcabar)
 {
     // Una petición que llega mientras corre otro trabajo se descarta.
-    if (filtroEnCurso_ || ocupado_)
+    if (trabajos_->Ocupado())
         return false;
     const FiltroCatalogo* fila = BuscarFiltro(numero);
     const bool conParametro = fila && fila->TieneParametro;
@@ -62,11 +62,11 @@ bool frmMain::AplicarFiltro(int numero, SuperficieFiltro destino, std::int32_t p
     if (!origen || origen->Vacia())
         return false;
 
-    filtroEnCurso_ = true;
     auto resultado = std::make_shared<ImagenBGRA>();
     DespachadorFiltros* despachador = &app_.Filtros();
     QPointer<QProgressBar> b = barra;
-    TrabajoLargo(
+    trabajos_->Empezar(
+        TrabajosLargos::Clase::Filtro,
         [this, despachador, origen, resultado, numero, parametro, b]() {
             ImagenBGRA copia(*origen);
             int ultimo = -1;
@@ -84,14 +84,13 @@ bool frmMain::AplicarFiltro(int numero, SuperficieFiltro destino, std::int32_t p
                     Qt::QueuedConnection);
             };
             // Cancelado, la copia vuelve sin tocar.
-            despachador->Aplicar(numero, copia, parametro, avisar, &cancelar_);
+            despachador->Aplicar(numero, copia, parametro, avisar, trabajos_->Marca());
             *resultado = std::move(copia);
         },
         [this, destino, resultado, alAcabar]() {
-            filtroEnCurso_ = false;
             // Cancelado (aunque el filtro llegara a acabar), nada cambia: ni la
             // imagen, ni la vista del diálogo, ni la copia de deshacer.
-            if (!cancelar_) {
+            if (!trabajos_->Cancelado()) {
                 // La copia de deshacer se toma de picMain en cada pasada, también
                 // en las vistas del diálogo: así "Deshacer" tras "Aplicar" vuelve a
                 // lo de antes. Se toma al acabar, cuando ya no puede cancelarse;
@@ -120,7 +119,7 @@ frmEfectConfig* frmMain::DialogoEfectos() const
 void frmMain::EspejoOVolteo(ProcedimientoEspejo orden)
 {
     // Trabajan sobre la imagen actual: mientras un filtro la tiene, no.
-    if (filtroEnCurso_ || ocupado_ || !app_.Imagen().TieneImagen())
+    if (trabajos_->Ocupado() || !app_.Imagen().TieneImagen())
         return;
     app_.Imagen().GuardarDeshacer();
     orden(app_.Imagen().ActualEscribible(), {});

@@ -24,7 +24,7 @@ const QString FiltroImagenes =
 void frmMain::AbrirImagen()
 {
     // Un filtro o una página en marcha trabajan sobre la imagen de ahora.
-    if (ocupado_)
+    if (trabajos_->Ocupado())
         return;
     const QString ruta =
         app_.Dialogos().DialogoAbrir(this, FiltroImagenes, QStringLiteral("Seleccione una imagen..."), QString());

@@ -72,55 +72,19 @@ void frmMain::Progreso(int porCiento)
     prgBar1_->setValue(porCiento);
 }
 
-void frmMain::TrabajoLargo(std::function<void()> trabajo, std::function<void()> alAcabar, QProgressBar* barra)
-{
-    // Lo que podría cambiar la imagen o empezar otro trabajo se apaga.
-    auto encender = [this](bool si) {
-        for (QWidget* w : std::initializer_list<QWidget*>{menuBar(), Toolbar1_, Toolbar2_, opciones_, frmFiglet_})
-            w->setEnabled(si);
-    };
-    ocupado_ = true;
-    cancelar_ = false;
-    encender(false);
-    QPointer<QProgressBar> b = barra ? barra : prgBar1_;
-    b->setValue(b->minimum());
-    b->show();
-    cmdCancelar_->setEnabled(true);
-    cmdCancelar_->show();
-    trabajo_ = new QFutureWatcher<void>(this);
-    connect(trabajo_, &QFutureWatcher<void>::finished, this, [this, alAcabar, encender, b]() {
-        if (b) {
-            b->setValue(100);
-            b->hide();
-        }
-        cmdCancelar_->hide();
-        encender(true);
-        trabajo_->deleteLater();
-        trabajo_ = nullptr;
-        ocupado_ = false;
-        alAcabar();
-    });
-    trabajo_->setFuture(QtConcurrent::run(std::move(trabajo)));
-}
-
 void frmMain::CancelarTrabajo()
 {
-    if (!ocupado_)
-        return;
-    cancelar_ = true;
-    // Pulsado una vez basta: el trabajo para en cuanto lo ve.
-    cmdCancelar_->setEnabled(false);
+    trabajos_->Cancelar();
 }
 
 void frmMain::EsperarTrabajo()
 {
-    while (ocupado_)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    trabajos_->Esperar();
 }
 
 void frmMain::GenerarWebArt(bool exacta)
 {
-    if (ocupado_)
+    if (trabajos_->Ocupado())
         return;
     auto& estado = app_.Estado();
     if (opciones_->PaletaWeb() == 0)
@@ -151,16 +115,17 @@ void frmMain::GenerarWebArt(bool exacta)
     }
     auto error = std::make_shared<QString>();
     auto* web = &app_.Web();
-    TrabajoLargo(
+    trabajos_->Empezar(
+        TrabajosLargos::Clase::Pagina,
         [this, imagen, opciones, web, ruta, error]() {
             *error = EscribirPaginaWebArt(
                 ruta, *imagen, opciones, *web,
                 [this](int p) { QMetaObject::invokeMethod(this, [this, p]() { Progreso(p); }, Qt::QueuedConnection); },
-                &cancelar_);
+                trabajos_->Marca());
         },
         [this, ruta, error]() {
             // Cancelada, no queda archivo que enseñar.
-            if (cancelar_)
+            if (trabajos_->Cancelado())
                 return;
             if (!error->isEmpty())
                 MostrarMensaje(app_.Dialogos(), this,
@@ -189,7 +154,7 @@ void frmMain::AnimArtDeCarpeta()
 
 void frmMain::GenerarAnimArt(const QString& carpeta, bool desdeGif)
 {
-    if (ocupado_)
+    if (trabajos_->Ocupado())
         return;
     const QStringList enCarpeta = ImagenesDeCarpeta(carpeta);
     if (enCarpeta.isEmpty())
@@ -221,7 +186,8 @@ void frmMain::GenerarAnimArt(const QString& carpeta, bool desdeGif)
         app_.Imagen().PonerAjusteAutomatico(false);
     auto error = std::make_shared<QString>();
     const int total = static_cast<int>(archivos.size());
-    TrabajoLargo(
+    trabajos_->Empezar(
+        TrabajosLargos::Clase::Pagina,
         [this, ruta, archivos, opciones, tabla, bloques, anterior, error, total]() {
             auto porFotograma = [this, total](const FotogramaAnimArt& f) {
                 QMetaObject::invokeMethod(
@@ -240,11 +206,11 @@ void frmMain::GenerarAnimArt(const QString& carpeta, bool desdeGif)
                     },
                     Qt::QueuedConnection);
             };
-            *error = EscribirAnimArt(ruta, archivos, opciones, tabla, bloques, anterior, porFotograma, &cancelar_);
+            *error = EscribirAnimArt(ruta, archivos, opciones, tabla, bloques, anterior, porFotograma, trabajos_->Marca());
         },
         [this, ruta, error, ajusteAntes]() {
             app_.Imagen().PonerAjusteAutomatico(ajusteAntes);
-            if (cancelar_)
+            if (trabajos_->Cancelado())
                 return;
             if (!error->isEmpty())
                 MostrarMensaje(app_.Dialogos(), this,
