@@ -40,7 +40,7 @@ std::string ComprobarPixelesAnimArt(const QStringList& archivos);
 // pudo escribir la página. Si "cancelar" se pone a true mientras tanto, para
 // tras el fotograma en curso sin dejar archivo (ni el temporal) y devuelve
 // vacío: quien lo pidió ya lo sabe.
-QString EscribirAnimArt(const QString& ruta, const QStringList& archivos, const OpcionesConversion& opciones,
+[[nodiscard]] QString EscribirAnimArt(const QString& ruta, const QStringList& archivos, const OpcionesConversion& opciones,
                         const TablaDensidades& tabla, const PaletaBloques& bloques, Imagen anterior = {},
                         const std::function<void(const FotogramaAnimArt&)>& porFotograma = {},
                         const std::atomic<bool>* cancelar = nullptr);

@@ -10,6 +10,6 @@ namespace zentipo {
 // Escribe la imagen BGRA en un BMP de 24 bits de abajo arriba, con los mismos
 // bytes que el escritor de Qt, fila a fila y sin la imagen entera en memoria;
 // un fallo no deja medio archivo. Vacío si todo fue bien, o el motivo.
-QString GuardarBmp24(const QString& ruta, const std::uint8_t* bgra, int ancho, int alto);
+[[nodiscard]] QString GuardarBmp24(const QString& ruta, const std::uint8_t* bgra, int ancho, int alto);
 
 } // namespace zentipo
