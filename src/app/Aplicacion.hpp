@@ -19,6 +19,8 @@
 #include <random>
 #include <vector>
 
+#include "app/Preferencias.hpp"
+
 #include <QString>
 
 namespace zentipo {
@@ -53,6 +55,9 @@ public:
     AlmacenRegistro& Registro() { return *registro_; }
     void PonerRegistro(std::unique_ptr<AlmacenRegistro> registro) { registro_ = std::move(registro); }
 
+    // Lo que se recuerda de una vez a otra (recientes, carpetas, la ventana).
+    Preferencias& Prefs() { return preferencias_; }
+
     // Crea la carpeta privada de la sesión y la apunta en CarpetaTemp.
     void CrearCarpetaTemporal();
     // La borra con lo que contenga; los dos caminos de salida la llaman.
@@ -73,6 +78,7 @@ private:
     int fotogramasGif_ = 0;
     std::vector<std::string> nombresFotogramas_{std::string()};
     ImagenBGRA reducida_;
+    Preferencias preferencias_;
     CarpetaTemporal temporal_;
     std::unique_ptr<AlmacenRegistro> registro_;
 };

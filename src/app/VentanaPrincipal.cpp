@@ -24,6 +24,7 @@ int EjecutarVentanaPrincipal(QApplication& qapp, const OpcionesVentana& opciones
     ServicioEscritorioQt escritorio;
     Aplicacion app(dialogos, escritorio,
                    opciones.CarpetaDatos.isEmpty() ? CarpetaDatosPredeterminada() : opciones.CarpetaDatos);
+    app.Prefs().Usar(Preferencias::ArchivoPredeterminado());
     frmMain ventana(app);
     if (!ventana.InicializarAplicacion())
         return CodigoSinPaleta3x2;

@@ -66,11 +66,15 @@ frmMain::frmMain(Aplicacion& app, QWidget* padre) : QMainWindow(padre), app_(app
     CrearMenus();
     CrearBarras();
     ConectarOrdenes();
+    ConectarEscritorio();
     // Cabe en una pantalla de 1366 × 768 sin tapar la barra del escritorio.
     QSize tamano(1240, 800);
     if (const QScreen* pantalla = QGuiApplication::primaryScreen())
         tamano = tamano.boundedTo(pantalla->availableGeometry().size() * 0.94);
     resize(tamano);
+    // La de la última vez, si la hay (y si cabe, que lo mira Qt).
+    if (const QByteArray g = app_.Prefs().GeometriaVentana(); !g.isEmpty())
+        restoreGeometry(g);
 }
 
 frmMain::~frmMain()
@@ -325,6 +329,7 @@ void frmMain::closeEvent(QCloseEvent* e)
     // Un trabajo a medias se cancela en vez de esperarlo; un AnimArt lee sus
     // fotogramas de la carpeta temporal, que se borra cuando ya ha parado.
     trabajos_->CancelarYEsperarHilo();
+    app_.Prefs().PonerGeometriaVentana(saveGeometry());
     // Cerrar la ventana principal acaba el programa y se lleva las demás.
     app_.BorrarCarpetaTemporal();
     e->accept();

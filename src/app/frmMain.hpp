@@ -2,11 +2,12 @@
 // La ventana principal: el controlador del programa. Sus controles llevan
 // como objectName el nombre con que el resto del programa los conoce.
 
+#include "app/TrabajosLargos.hpp"
 #include "core/Color.hpp"
+#include "core/ImagenTrabajo.hpp"
 #include "filters/Espejos.hpp"
 
 #include <QFont>
-#include "app/TrabajosLargos.hpp"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -140,15 +141,27 @@ public:
     QProgressBar* BarraProgreso() const { return prgBar1_; }
     QLabel* PanelEstado(const QString& clave) const;
 
+    // Carga la imagen del portapapeles como imagen de trabajo (Ctrl+V).
+    bool PegarImagen();
+    // Las entradas de "Archivo → Recientes", según las preferencias.
+    void ActualizarRecientes();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
+    // Una imagen soltada sobre la ventana se carga como con "Cargar nueva imagen".
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     void CrearControles();
     void CrearMenus();
     void CrearBarras();
     void ConectarOrdenes();
+    // Lo que se espera de un programa de escritorio: soltar y pegar imágenes,
+    // recientes, atajos de siempre.
+    void ConectarEscritorio();
+    bool CargarImagenNueva(Imagen imagen, const QString& ruta);
     void IniciarBarraEstado();
     // Pone el panel "Fuente" con el nombre pedido (y la letra que se ve); el
     // encabezado del arte guardado usa solo "Fuente: " y el nombre pedido.

@@ -11,6 +11,7 @@
 #include "app/frmImagePreview.hpp"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFrame>
 #include <QScrollBar>
 
@@ -26,11 +27,12 @@ void frmMain::AbrirImagen()
     // Un filtro o una página en marcha trabajan sobre la imagen de ahora.
     if (trabajos_->Ocupado())
         return;
-    const QString ruta =
-        app_.Dialogos().DialogoAbrir(this, FiltroImagenes, QStringLiteral("Seleccione una imagen..."), QString());
+    const QString ruta = app_.Dialogos().DialogoAbrir(this, FiltroImagenes, QStringLiteral("Seleccione una imagen..."),
+                                                      app_.Prefs().UltimaCarpeta(QStringLiteral("imagen")));
     if (ruta.isEmpty())
         return;
-    CargarImagenDesde(ruta);
+    if (CargarImagenDesde(ruta))
+        app_.Prefs().PonerUltimaCarpeta(QStringLiteral("imagen"), QFileInfo(ruta).absolutePath());
 }
 
 bool frmMain::CargarImagenDesde(const QString& ruta)
@@ -44,7 +46,14 @@ bool frmMain::CargarImagenDesde(const QString& ruta)
                        QStringLiteral("Error en la carga"));
         return false;
     }
-    app_.Imagen().CargarNueva(std::move(leida).Valor());
+    app_.Prefs().AnadirReciente(QFileInfo(ruta).absoluteFilePath());
+    ActualizarRecientes();
+    return CargarImagenNueva(std::move(leida).Valor(), ruta);
+}
+
+bool frmMain::CargarImagenNueva(Imagen imagen, const QString& ruta)
+{
+    app_.Imagen().CargarNueva(std::move(imagen));
     RefrescarImagen();
     // Un GIF se corta en fotogramas, que ofrecen el AnimArt; cualquier otra
     // imagen lo retira.

@@ -114,9 +114,14 @@ private slots:
         QCOMPARE(titulos, (QStringList{QStringLiteral("&Archivo"), QStringLiteral("&Imagen"),
                                        QStringLiteral("&Herramientas"), QStringLiteral("Ay&uda")}));
         auto* archivo = Control<QMenu>(e, "mnuArchivo");
+        // Las entradas de siempre, en su orden; las que se han añadido después
+        // (pegar, recientes, exportar) van aparte.
         QStringList entradas;
         for (auto* a : archivo->actions())
-            entradas << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            if (!a->objectName().startsWith(QStringLiteral("mnuPegar")) &&
+                !a->objectName().startsWith(QStringLiteral("mnuReciente")) &&
+                !a->objectName().startsWith(QStringLiteral("mnuExportar")))
+                entradas << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(entradas, (QStringList{QStringLiteral("Cargar nueva imagen"), QStringLiteral("-"),
                                         QStringLiteral("Copiar AsciiArt al portapapeles"), QStringLiteral("Salir")}));
         QCOMPARE(e.Ventana->Accion(QStringLiteral("mnuUndoPicture"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
