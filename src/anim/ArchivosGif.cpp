@@ -49,6 +49,27 @@ std::span<const std::uint8_t> Bytes(const QByteArray& b)
     return {reinterpret_cast<const std::uint8_t*>(b.constData()), static_cast<std::size_t>(b.size())};
 }
 
+// Los bytes del GIF y sus cortes, o por qué no: no se lee, o escribir sus
+// fotogramas pasaría del tope.
+struct GifCortado {
+    QByteArray Datos;
+    CorteGif Corte;
+};
+
+Resultado<GifCortado> LeerGifCortado(const QString& ruta)
+{
+    using R = Resultado<GifCortado>;
+    auto leido = LeerArchivo(ruta);
+    if (!leido)
+        return R::Fallo(leido.Error());
+    GifCortado g{std::move(leido).Valor(), {}};
+    const auto bytes = Bytes(g.Datos);
+    g.Corte = CortarGif(bytes);
+    if (const std::string demasiado = ComprobarTamanoCorte(g.Corte, bytes.size()); !demasiado.empty())
+        return R::Fallo(demasiado);
+    return R::Ok(std::move(g));
+}
+
 // La carpeta privada del programa: se vacía de mapas de bits, como siempre,
 // antes de leer, y se escribe en ella directamente.
 Resultado<int> DividirEnCarpetaPropia(const QString& ruta, const QString& carpeta)
@@ -60,13 +81,11 @@ Resultado<int> DividirEnCarpetaPropia(const QString& ruta, const QString& carpet
     // Los errores al borrar no cuentan: un archivo en uso se queda.
     for (const QString& viejo : dir.entryList({QStringLiteral("*.bmp")}, QDir::Files))
         dir.remove(viejo);
-    const auto leido = LeerArchivo(ruta);
+    const auto leido = LeerGifCortado(ruta);
     if (!leido)
         return R::Fallo(leido.Error());
-    const auto bytes = Bytes(leido.Valor());
-    const CorteGif corte = CortarGif(bytes);
-    if (const std::string demasiado = ComprobarTamanoCorte(corte, bytes.size()); !demasiado.empty())
-        return R::Fallo(demasiado);
+    const auto bytes = Bytes(leido.Valor().Datos);
+    const CorteGif& corte = leido.Valor().Corte;
     if (const std::string error = EscribirFotogramas(bytes, corte, carpeta); !error.empty())
         return R::Fallo(error);
     return R::Ok(static_cast<int>(corte.Fotogramas()));
@@ -79,13 +98,11 @@ Resultado<int> DividirEnCarpetaPropia(const QString& ruta, const QString& carpet
 Resultado<int> DividirEnCarpetaUsuario(const QString& ruta, const QString& carpeta)
 {
     using R = Resultado<int>;
-    const auto leido = LeerArchivo(ruta);
+    const auto leido = LeerGifCortado(ruta);
     if (!leido)
         return R::Fallo(leido.Error());
-    const auto bytes = Bytes(leido.Valor());
-    const CorteGif corte = CortarGif(bytes);
-    if (const std::string demasiado = ComprobarTamanoCorte(corte, bytes.size()); !demasiado.empty())
-        return R::Fallo(demasiado);
+    const auto bytes = Bytes(leido.Valor().Datos);
+    const CorteGif& corte = leido.Valor().Corte;
 
     const QFileInfo info(carpeta);
     const QString padre = info.absolutePath();
