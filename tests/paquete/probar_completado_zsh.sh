@@ -53,6 +53,9 @@ bin=$1 fpath_completado=$2 casos=$3
 zpty -b z zsh -f -i
 zpty -w z "PS1='' PROMPT='' RPROMPT=''; PATH=$bin:\$PATH; fpath=($fpath_completado \$fpath)"
 zpty -w z "autoload -Uz compinit; compinit -u -D -d /dev/null"
+# Sin listas en pantalla: una lista larga preguntaría «do you wish to see all…»
+# y se comería la tecla siguiente.
+zpty -w z "unsetopt auto_list list_beep beep"
 # Cada coincidencia que compadd acepta se escribe entre marcas. Las llamadas
 # que solo piden coincidencias (-O, -A, -D) son internas y pasan tal cual.
 zpty -w z 'compadd() { if (( ${@[(I)-[OAD]*]} )); then builtin compadd "$@"; return; fi; local -a __m; builtin compadd -O __m "$@"; for m in $__m; print -r -- "<<$m>>"; builtin compadd "$@"; }'
