@@ -17,6 +17,8 @@ paquetes=(
     clang libclang-rt-14-dev
     # las páginas en un navegador de verdad
     chromium python3
+    # el manual, el icono, el completado y el paquete de Debian
+    scdoc librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream man-db bash-completion zsh
 )
 
 faltan=()
