@@ -14,7 +14,7 @@
 namespace {
 
 // Mucho menos que el tope del programa: las entradas han de ir deprisa.
-constexpr std::uint64_t TopeFuzz = 20'000'000;
+constexpr std::uint64_t TopeFuzz = 4'000'000;
 
 void Revisar(const zentipo::ImagenBGRA& img)
 {
