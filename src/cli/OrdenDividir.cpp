@@ -34,10 +34,12 @@ int EjecutarDividir(const QStringList& argumentos)
     // Antes de tocar CARPETA: otro archivo no se corta en nada.
     if (!EmpiezaComoGif(llamada.Argumento()))
         return FalloTrabajo(Orden, QStringLiteral("«%1» no es un GIF").arg(llamada.Argumento()));
-    const auto n = llamada.Tiene("componer") ? DividirGIFCompuesto(llamada.Argumento(), llamada.SegundoArgumento())
-                                             : DividirGIF(llamada.Argumento(), llamada.SegundoArgumento(), false);
+    const bool componer = llamada.Tiene("componer");
+    const auto n = componer ? DividirGIFCompuesto(llamada.Argumento(), llamada.SegundoArgumento())
+                            : DividirGIF(llamada.Argumento(), llamada.SegundoArgumento(), false);
     if (!n)
-        return FalloTrabajo(Orden, QStringLiteral("no se puede cortar «%1»: %2")
+        return FalloTrabajo(Orden, (componer ? QStringLiteral("no se pueden componer los fotogramas de «%1»: %2")
+                                             : QStringLiteral("no se puede cortar «%1»: %2"))
                                        .arg(llamada.Argumento(), QDesdeUtf8(n.Error())));
     return EscribirSalida(Orden, QByteArray::number(n.Valor()) + '\n');
 }
