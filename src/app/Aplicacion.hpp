@@ -25,6 +25,8 @@
 
 namespace zentipo {
 
+class AnimacionGif;
+
 class Aplicacion {
 public:
     // carpetaDatos es "la carpeta del programa": fuentes, paletas, etc.
@@ -44,6 +46,10 @@ public:
     // ("01", "03"… y una entrada vacía al final).
     int& FotogramasGif() { return fotogramasGif_; }
     std::vector<std::string>& NombresFotogramas() { return nombresFotogramas_; }
+    // El último GIF cortado, leído entero para componer sus fotogramas (nulo
+    // si no se pudo), y si su AnimArt espera los retardos del GIF.
+    std::shared_ptr<const AnimacionGif>& GifCargado() { return gifCargado_; }
+    bool& TiemposGif() { return tiemposGif_; }
     // La imagen de trabajo reducida por la última conversión.
     const ImagenBGRA& Reducida() const { return reducida_; }
     void PonerReducida(ImagenBGRA imagen) { reducida_ = std::move(imagen); }
@@ -77,6 +83,8 @@ private:
     DespachadorFiltros filtros_;
     int fotogramasGif_ = 0;
     std::vector<std::string> nombresFotogramas_{std::string()};
+    std::shared_ptr<const AnimacionGif> gifCargado_;
+    bool tiemposGif_ = false;
     ImagenBGRA reducida_;
     Preferencias preferencias_;
     CarpetaTemporal temporal_;

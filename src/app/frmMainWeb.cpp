@@ -26,6 +26,7 @@
 #include <QtConcurrent>
 
 #include <chrono>
+#include <optional>
 
 namespace zentipo {
 
@@ -44,6 +45,7 @@ void frmMain::CortarGifCargado(const QString& ruta)
         // La imagen ya está cargada; lo que falla es el corte.
         app.FotogramasGif() = 0;
         opciones_->HabilitarAnimArt(false);
+        app.GifCargado() = nullptr;
         // El motivo en una segunda línea: un GIF que llenaría el disco con
         // sus fotogramas no es un GIF roto.
         MostrarMensaje(app.Dialogos(), this,
@@ -53,6 +55,9 @@ void frmMain::CortarGifCargado(const QString& ruta)
         return;
     }
     app.FotogramasGif() = n.Valor();
+    // Para componer sus fotogramas como se ven; si no se lee, los archivos del corte.
+    auto gif = CargarAnimacionGif(ruta);
+    app.GifCargado() = gif ? std::move(gif).Valor() : nullptr;
     if (n.Valor() >= 2) {
         opciones_->HabilitarAnimArt(true);
         app.NombresFotogramas() = CargarNombresFotogramas(static_cast<std::size_t>(n.Valor()));
@@ -63,7 +68,8 @@ void frmMain::CortarGifCargado(const QString& ruta)
 
 void frmMain::AbrirAvanzadoGif()
 {
-    frmGIFAvance ventana(app_.FotogramasGif(), app_.NombresFotogramas(), QDesdeUtf8(app_.Estado().CarpetaTemp), this);
+    frmGIFAvance ventana(app_.FotogramasGif(), app_.NombresFotogramas(), QDesdeUtf8(app_.Estado().CarpetaTemp), this,
+                         app_.GifCargado(), &app_.TiemposGif());
     ventana.exec();
 }
 
@@ -164,7 +170,19 @@ void frmMain::GenerarAnimArt(const QString& carpeta, bool desdeGif)
     if (ruta.isEmpty())
         return;
     QStringList archivos;
-    if (desdeGif) {
+    // Del GIF, los fotogramas elegidos tal como se ven; sin él leído, sus archivos.
+    std::shared_ptr<FuenteAnimArt> fuente;
+    std::optional<TiemposAnimArt> tiempos;
+    const auto& gif = app_.GifCargado();
+    if (desdeGif && gif && gif->Fotogramas() == static_cast<std::size_t>(app_.FotogramasGif())) {
+        std::vector<std::size_t> elegidos;
+        const auto& nombres = app_.NombresFotogramas();
+        for (std::size_t j = 0; j + 1 < nombres.size(); ++j)
+            elegidos.push_back(static_cast<std::size_t>(QDesdeUtf8(nombres[j]).toInt()));
+        fuente = FuenteGif(gif, std::move(elegidos));
+        if (app_.TiemposGif())
+            tiempos = fuente->Tiempos();
+    } else if (desdeGif) {
         const auto& nombres = app_.NombresFotogramas();
         for (std::size_t j = 0; j + 1 < nombres.size(); ++j)
             archivos << UnirRuta(carpeta, QStringLiteral("Fotograma ") + QDesdeUtf8(nombres[j]) + QStringLiteral(".bmp"));
@@ -172,6 +190,8 @@ void frmMain::GenerarAnimArt(const QString& carpeta, bool desdeGif)
         for (const QString& a : enCarpeta)
             archivos << UnirRuta(carpeta, a);
     }
+    if (!fuente)
+        fuente = FuenteArchivos(archivos);
     OpcionesConversion opciones;
     opciones.AnchoCaracteres = app_.Estado().AnchoCaracteres;
     opciones.Luminosidad = opciones_->Luminosidad();
@@ -185,10 +205,10 @@ void frmMain::GenerarAnimArt(const QString& carpeta, bool desdeGif)
     if (desdeGif)
         app_.Imagen().PonerAjusteAutomatico(false);
     auto error = std::make_shared<QString>();
-    const int total = static_cast<int>(archivos.size());
+    const int total = fuente->Cantidad();
     trabajos_->Empezar(
         TrabajosLargos::Clase::Pagina,
-        [this, ruta, archivos, opciones, tabla, bloques, anterior, error, total]() {
+        [this, ruta, fuente, tiempos, opciones, tabla, bloques, anterior, error, total]() {
             auto porFotograma = [this, total](const FotogramaAnimArt& f) {
                 QMetaObject::invokeMethod(
                     this,
@@ -206,7 +226,8 @@ void frmMain::GenerarAnimArt(const QString& carpeta, bool desdeGif)
                     },
                     Qt::QueuedConnection);
             };
-            *error = EscribirAnimArt(ruta, archivos, opciones, tabla, bloques, anterior, porFotograma, trabajos_->Marca());
+            *error = EscribirAnimArt(ruta, *fuente, opciones, tabla, bloques, anterior, porFotograma, trabajos_->Marca(),
+                                     tiempos ? &*tiempos : nullptr);
         },
         [this, ruta, error, ajusteAntes]() {
             app_.Imagen().PonerAjusteAutomatico(ajusteAntes);
