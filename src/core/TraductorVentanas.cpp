@@ -244,7 +244,10 @@ void AnotarAcciones(std::vector<TextoVisible>& r, const QWidget* contenedor, con
     for (QAction* a : contenedor->actions()) {
         if (a->isSeparator() || !a->isVisible() || EsControlDeDatos(a))
             continue;
-        const QString aqui = camino + QLatin1Char('/') + (a->objectName().isEmpty() ? SinMarcas(a->text()) : a->objectName());
+        QString nombre = a->objectName();
+        if (nombre.isEmpty() && a->menu())
+            nombre = a->menu()->objectName();
+        const QString aqui = camino + QLatin1Char('/') + (nombre.isEmpty() ? SinMarcas(a->text()) : nombre);
         Anotar(r, a, aqui, CamposAccion(a));
         if (const QMenu* m = a->menu(); m && m != contenedor)
             AnotarAcciones(r, m, aqui);
