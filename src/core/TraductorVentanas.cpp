@@ -3,6 +3,7 @@
 #include "core/Traducciones.hpp"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QActionEvent>
@@ -312,6 +313,17 @@ std::vector<TextoVisible> TextosVisibles(const QWidget* ventana)
             AnotarAcciones(r, w, camino);
         if (auto* b = qobject_cast<QToolButton*>(w); b && b->menu())
             AnotarAcciones(r, b->menu(), camino + QStringLiteral("/menu"));
+        // Los elementos son datos, pero su ayuda emergente es un texto del
+        // programa ("Código %1"): la etiqueta en que Qt la enseña se traduce
+        // como cualquier otra.
+        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
+            const QAbstractItemModel* m = v->model();
+            for (int fila = 0; fila < m->rowCount(v->rootIndex()); ++fila) {
+                const QString ayuda = m->index(fila, 0, v->rootIndex()).data(Qt::ToolTipRole).toString();
+                if (!ayuda.isEmpty())
+                    r.push_back({camino, QStringLiteral("toolTip del elemento %1").arg(fila), Traducir(ayuda), ayuda});
+            }
+        }
     }
     return r;
 }

@@ -10,10 +10,14 @@
 #include "core/TextoQt.hpp"
 #include "core/Traducciones.hpp"
 #include "core/TraductorVentanas.hpp"
+#include "editor/frmEditor.hpp"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
+#include <QListWidget>
+#include <QToolTip>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +89,7 @@ const Muestra Muestras[] = {
     {"frmAbout", "frmAbout", "windowTitle", "Acerca de Zentipo " ZENTIPO_VERSION, "About Zentipo " ZENTIPO_VERSION},
     {"frmEditor", "TbTool/CajaR", "text", "Caja rellena", "Filled box"},
     {"frmEditor", "mnuEdicion/mnureemplazar/mnuMayMin", "text", "Mayúsculas a minúsculas", "Uppercase to lowercase"},
+    {"frmEditor", "lstCaracteres", "toolTip del elemento 1", "Código 33", "Code 33"},
 };
 
 } // namespace
@@ -212,7 +217,28 @@ private slots:
         QCOMPARE(e.Ventana->Modo(), QDesdeUtf8(NombresModos.back()));
     }
 
-    // Al final: cambia la lengua del proceso para escribir en las dos.
+    // Los elementos de una lista no se tocan, pero su ayuda emergente sale
+    // traducida: la etiqueta en que Qt la enseña se traduce al mostrarse.
+    // Desde aquí la lengua del proceso cambia: estas dos van al final.
+    void ayudaDeUnElemento()
+    {
+        QVERIFY(PonerIdioma(Idioma::Ingles, CarpetaTraducciones));
+        TraducirVentanas(*qApp);
+        frmEditor editor(QStringLiteral("Lucida Console"));
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        auto* lista = editor.findChild<QListWidget*>(QStringLiteral("lstCaracteres"));
+        QVERIFY(lista);
+        QListWidgetItem* elemento = lista->item(1);
+        QCOMPARE(elemento->toolTip(), QStringLiteral("Código 33"));
+        const QPoint aqui = lista->visualItemRect(elemento).center();
+        QHelpEvent ayuda(QEvent::ToolTip, aqui, lista->viewport()->mapToGlobal(aqui));
+        QCoreApplication::sendEvent(lista->viewport(), &ayuda);
+        QCOMPARE(QToolTip::text(), QStringLiteral("Code 33"));
+        QCOMPARE(elemento->toolTip(), QStringLiteral("Código 33"));
+        QToolTip::hideText();
+    }
+
     void archivosIgualesEnLasDosLenguas()
     {
         std::map<Idioma, std::pair<QByteArray, QByteArray>> escritos;
