@@ -162,9 +162,12 @@ void TraducirAccion(QAction* a)
 {
     if (!a || a->isSeparator() || EsControlDeDatos(a))
         return;
-    // Uno a uno: traducir el texto cambia la ayuda que Qt saca de él.
-    for (std::size_t i = 0; i < CamposAccion(a).size(); ++i)
-        TraducirCampo(a, CamposAccion(a)[i]);
+    // El texto primero: la ayuda y el texto de icono que Qt saca de él se
+    // miran ya con el texto traducido.
+    TraducirCampo(a, CamposAccion(a).front());
+    const Campos resto = CamposAccion(a);
+    for (std::size_t i = 1; i < resto.size(); ++i)
+        TraducirCampo(a, resto[i]);
 }
 
 void TraducirControl(QWidget* w)
