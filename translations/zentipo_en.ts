@@ -1624,7 +1624,7 @@ menu's.</translation>
     </message>
     <message>
         <source>siembra el azar de «Difuminar» y «Añadir ruido» (0 a 4294967295) para repetirlos</source>
-        <translation>seeds the randomness of "Difuminar" and "Añadir ruido" (0 to 4294967295) to repeat them</translation>
+        <translation>seeds the randomness of "Difuminar" (Diffuse) and "Añadir ruido" (Add noise), 0 to 4294967295, to repeat them</translation>
     </message>
     <message>
         <source>el formato de SALIDA, diga lo que diga su final</source>
@@ -1673,7 +1673,7 @@ menu's.</translation>
     <message>
         <source>Escribe la página WebArt de IMAGEN: caracteres con el color de sus píxeles.
 Con IMAGEN «-», la imagen llega por la entrada estándar.</source>
-        <translation>Writes the WebArt page of IMAGE: characters in the colour of its pixels.
+        <translation>Writes the WebArt page of IMAGE: characters in the color of its pixels.
 With IMAGE "-", the image comes from standard input.</translation>
     </message>
     <message>
