@@ -8,6 +8,7 @@ paquetes=(
     # construir
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-qpa-plugins qt6-translations-l10n
+    qt6-l10n-tools
     libwmf-dev
     # datos del programa
     figlet

@@ -6,6 +6,7 @@
 #include "core/ServicioDialogosQt.hpp"
 #include "core/ServicioEscritorio.hpp"
 #include "core/Traducciones.hpp"
+#include "core/TraductorVentanas.hpp"
 #include "core/Ubicaciones.hpp"
 #include "app/frmMain.hpp"
 
@@ -18,6 +19,7 @@ int EjecutarVentanaPrincipal(QApplication& qapp, const OpcionesVentana& opciones
     QApplication::setApplicationName(QStringLiteral("Zentipo"));
     QApplication::setApplicationVersion(QStringLiteral(ZENTIPO_VERSION));
     InstalarTraducciones(qapp);
+    TraducirVentanas(qapp);
     UsarProcesoWmf(QCoreApplication::applicationFilePath());
 
     ServicioDialogosQt dialogos;

@@ -8,6 +8,7 @@
 #include "core/Iconos.hpp"
 #include "core/Modos.hpp"
 #include "core/TextoQt.hpp"
+#include "core/TraductorVentanas.hpp"
 #include "app/VistaImagen.hpp"
 #include "figlet/frmFiglet.hpp"
 
@@ -303,7 +304,7 @@ void frmMain::IncrustarOpciones()
 
 QString frmMain::Modo() const
 {
-    return lblModo_->text();
+    return TextoOriginal(lblModo_); // el título del modo, se vea en la lengua que se vea
 }
 
 void frmMain::SeleccionarModo(const QString& nombre)

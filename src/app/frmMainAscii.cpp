@@ -14,6 +14,7 @@
 #include "core/ArchivosTexto.hpp"
 #include "core/FuenteAscii.hpp"
 #include "core/TextoQt.hpp"
+#include "core/TraductorVentanas.hpp"
 #include "app/VistaImagen.hpp"
 #include "editor/frmEditor.hpp"
 
@@ -96,7 +97,7 @@ void frmMain::GuardarAsciiArt()
         return;
     const std::string contenido =
         ContenidoGuardadoAscii(Win1252DesdeQ(textoPanelFuente_),
-                               Win1252DesdeQ(PanelEstado(QStringLiteral("Tamaño"))->text()),
+                               Win1252DesdeQ(TextoOriginal(PanelEstado(QStringLiteral("Tamaño")))),
                                ArteDesdeQ(TextoArea(txtAscii_)));
     const QString error = EscribirArchivo(ruta, TextoSistema(contenido));
     if (!error.isEmpty())

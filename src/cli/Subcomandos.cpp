@@ -4,6 +4,7 @@
 #include "cli/RutasDelSistema.hpp"
 #include "core/Interrupcion.hpp"
 #include "core/LectorWmf.hpp"
+#include "core/Traducciones.hpp"
 
 #include <QGuiApplication>
 
@@ -78,7 +79,7 @@ std::optional<int> EjecutarSubcomando(int argc, char** argv)
     // Último recurso: una excepción que nadie esperaba es un fallo del
     // trabajo, dicho en una línea, y no un aborto con volcado.
     const auto fallo = [&](const char* motivo) {
-        fprintf(stderr, "zentipo %s: no se ha podido terminar: %s\n", argv[1], motivo);
+        fprintf(stderr, "zentipo %s: %s\n", argv[1], qPrintable(Traducir("no se ha podido terminar: %1").arg(Traducir(motivo))));
         return 1;
     };
     InstalarManejadoresInterrupcion();
