@@ -16,6 +16,12 @@
 
 namespace zentipo {
 
+namespace {
+// Lo que pueden sumar los artes de todos los fotogramas que se reúnen para
+// una exportación: el mismo tope que el texto de un arte.
+constexpr std::int64_t LimiteArtesAnimArt = std::int64_t{1} << 28;
+} // namespace
+
 std::string MensajePixelesAnimArt(std::uint64_t total, std::size_t imagenes)
 {
     return "el AnimArt pide decodificar " + std::to_string(total / 1'000'000) + " millones de píxeles en " +
@@ -114,8 +120,7 @@ private:
 // el arte de la anterior (para la primera, el de "anterior"). "cada" recibe
 // el número, la imagen leída y el arte. Vacío si acabó (o se canceló); si no,
 // el motivo.
-QString Recorrer(FuenteAnimArt& fuente, const OpcionesConversion& opciones, const TablaDensidades& tabla,
-                 const PaletaBloques& bloques, Imagen anterior, const std::atomic<bool>* cancelar,
+QString Recorrer(FuenteAnimArt& fuente, const ConversorArte& conversor, Imagen anterior, const std::atomic<bool>* cancelar,
                  const std::function<void(int, const Imagen&, const std::string&)>& cada)
 {
     const auto cancelado = [cancelar]() { return cancelar && cancelar->load(std::memory_order_relaxed); };
@@ -129,10 +134,10 @@ QString Recorrer(FuenteAnimArt& fuente, const OpcionesConversion& opciones, cons
             imagen = leida;
         // Sin imagen que convertir, el bloque repite el arte anterior.
         if (imagen) {
-            if (const std::string demasiado = ComprobarTamanoConversion(imagen->Ancho(), imagen->Alto(), opciones, tabla);
+            if (const std::string demasiado = conversor.Comprobar(imagen->Ancho(), imagen->Alto());
                 !demasiado.empty())
                 return QStringLiteral("la imagen %1 %2").arg(fuente.Nombre(j), QDesdeUtf8(demasiado));
-            if (auto texto = ConvertirAscii(*imagen, opciones, tabla, bloques))
+            if (auto texto = conversor.Convertir(*imagen))
                 arte = std::move(*texto);
         }
         cada(j, leida, arte);
@@ -153,15 +158,14 @@ struct Artes {
     int Filas = 0;
 };
 
-QString ReunirArtes(FuenteAnimArt& fuente, const OpcionesConversion& opciones, const TablaDensidades& tabla,
-                    const PaletaBloques& bloques, Imagen anterior, const std::atomic<bool>* cancelar, Artes& artes)
+QString ReunirArtes(FuenteAnimArt& fuente, const ConversorArte& conversor, Imagen anterior, const std::atomic<bool>* cancelar, Artes& artes)
 {
     std::uint64_t bytes = 0;
     bool demasiado = false;
-    QString error = Recorrer(fuente, opciones, tabla, bloques, std::move(anterior), cancelar,
+    QString error = Recorrer(fuente, conversor, std::move(anterior), cancelar,
                              [&](int, const Imagen&, const std::string& arte) {
                                  bytes += arte.size();
-                                 if (bytes > static_cast<std::uint64_t>(LimiteTextoArte)) {
+                                 if (bytes > static_cast<std::uint64_t>(LimiteArtesAnimArt)) {
                                      demasiado = true;
                                      return;
                                  }
@@ -171,7 +175,7 @@ QString ReunirArtes(FuenteAnimArt& fuente, const OpcionesConversion& opciones, c
                                  artes.Textos.push_back(arte);
                              });
     if (demasiado)
-        return QStringLiteral("el arte de todas las imágenes pasa de %1 MB").arg(LimiteTextoArte >> 20);
+        return QStringLiteral("el arte de todas las imágenes pasa de %1 MB").arg(LimiteArtesAnimArt >> 20);
     return error;
 }
 
@@ -187,8 +191,7 @@ std::unique_ptr<FuenteAnimArt> FuenteGif(std::shared_ptr<const AnimacionGif> gif
     return std::make_unique<FuenteDeGif>(std::move(gif), std::move(fotogramas));
 }
 
-QString EscribirAnimArt(const QString& ruta, FuenteAnimArt& fuente, const OpcionesConversion& opciones,
-                        const TablaDensidades& tabla, const PaletaBloques& bloques, Imagen anterior,
+QString EscribirAnimArt(const QString& ruta, FuenteAnimArt& fuente, const ConversorArte& conversor, Imagen anterior,
                         const std::function<void(const FotogramaAnimArt&)>& porFotograma,
                         const std::atomic<bool>* cancelar, const TiemposAnimArt* tiempos)
 {
@@ -203,7 +206,7 @@ QString EscribirAnimArt(const QString& ruta, FuenteAnimArt& fuente, const Opcion
     archivo.Escribir(MarcaPaginaHtml());
     escribir(tiempos ? CabeceraAnimArt(fuente.Cantidad(), *tiempos) : CabeceraAnimArt(fuente.Cantidad()));
     // Sin confirmar, el temporal se borra al cerrar el archivo.
-    const QString error = Recorrer(fuente, opciones, tabla, bloques, std::move(anterior), cancelar,
+    const QString error = Recorrer(fuente, conversor, std::move(anterior), cancelar,
                                    [&](int j, const Imagen& leida, const std::string& arte) {
                                        escribir(BloqueAnimArt(j + 1, arte));
                                        if (porFotograma)
@@ -217,23 +220,21 @@ QString EscribirAnimArt(const QString& ruta, FuenteAnimArt& fuente, const Opcion
     return archivo.Confirmar();
 }
 
-QString EscribirAnimArt(const QString& ruta, const QStringList& archivos, const OpcionesConversion& opciones,
-                        const TablaDensidades& tabla, const PaletaBloques& bloques, Imagen anterior,
+QString EscribirAnimArt(const QString& ruta, const QStringList& archivos, const ConversorArte& conversor, Imagen anterior,
                         const std::function<void(const FotogramaAnimArt&)>& porFotograma,
                         const std::atomic<bool>* cancelar)
 {
     FuenteDeArchivos fuente(archivos);
-    return EscribirAnimArt(ruta, fuente, opciones, tabla, bloques, std::move(anterior), porFotograma, cancelar);
+    return EscribirAnimArt(ruta, fuente, conversor, std::move(anterior), porFotograma, cancelar);
 }
 
-QString ExportarGifAnimado(const QString& ruta, FuenteAnimArt& fuente, const OpcionesConversion& opciones,
-                           const TablaDensidades& tabla, const PaletaBloques& bloques, const QFont& letra,
+QString ExportarGifAnimado(const QString& ruta, FuenteAnimArt& fuente, const ConversorArte& conversor, const QFont& letra,
                            Imagen anterior, const std::atomic<bool>* cancelar)
 {
     if (const std::string demasiado = fuente.Comprobar(); !demasiado.empty())
         return QDesdeUtf8(demasiado);
     Artes artes;
-    if (QString error = ReunirArtes(fuente, opciones, tabla, bloques, std::move(anterior), cancelar, artes);
+    if (QString error = ReunirArtes(fuente, conversor, std::move(anterior), cancelar, artes);
         !error.isEmpty() || Cancelado(cancelar))
         return error;
     const auto [anchoCelda, altoCelda] = CeldaDibujo(letra);
@@ -269,14 +270,13 @@ QString ExportarGifAnimado(const QString& ruta, FuenteAnimArt& fuente, const Opc
     return archivo.Confirmar();
 }
 
-QString ExportarAsciicast(const QString& ruta, FuenteAnimArt& fuente, const OpcionesConversion& opciones,
-                          const TablaDensidades& tabla, const PaletaBloques& bloques, Imagen anterior,
+QString ExportarAsciicast(const QString& ruta, FuenteAnimArt& fuente, const ConversorArte& conversor, Imagen anterior,
                           const std::atomic<bool>* cancelar)
 {
     if (const std::string demasiado = fuente.Comprobar(); !demasiado.empty())
         return QDesdeUtf8(demasiado);
     Artes artes;
-    if (QString error = ReunirArtes(fuente, opciones, tabla, bloques, std::move(anterior), cancelar, artes);
+    if (QString error = ReunirArtes(fuente, conversor, std::move(anterior), cancelar, artes);
         !error.isEmpty() || Cancelado(cancelar))
         return error;
     const TiemposAnimArt tiempos = fuente.Tiempos();

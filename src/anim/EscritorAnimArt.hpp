@@ -8,9 +8,7 @@
 
 #include "anim/AnimacionGif.hpp"
 #include "anim/PaginaAnimArt.hpp"
-#include "ascii/AsciiAntialias.hpp"
-#include "ascii/Conversion.hpp"
-#include "ascii/TablaDensidades.hpp"
+#include "core/ConversorArte.hpp"
 #include "core/ImagenTrabajo.hpp"
 
 #include <QFont>
@@ -71,12 +69,10 @@ std::unique_ptr<FuenteAnimArt> FuenteGif(std::shared_ptr<const AnimacionGif> gif
 // Devuelve vacío o el motivo por el que no se pudo escribir la página. Si
 // "cancelar" se pone a true mientras tanto, para tras el fotograma en curso
 // sin dejar archivo (ni el temporal) y devuelve vacío: quien lo pidió ya lo sabe.
-[[nodiscard]] QString EscribirAnimArt(const QString& ruta, FuenteAnimArt& fuente, const OpcionesConversion& opciones,
-                        const TablaDensidades& tabla, const PaletaBloques& bloques, Imagen anterior = {},
+[[nodiscard]] QString EscribirAnimArt(const QString& ruta, FuenteAnimArt& fuente, const ConversorArte& conversor, Imagen anterior = {},
                         const std::function<void(const FotogramaAnimArt&)>& porFotograma = {},
                         const std::atomic<bool>* cancelar = nullptr, const TiemposAnimArt* tiempos = nullptr);
-[[nodiscard]] QString EscribirAnimArt(const QString& ruta, const QStringList& archivos, const OpcionesConversion& opciones,
-                        const TablaDensidades& tabla, const PaletaBloques& bloques, Imagen anterior = {},
+[[nodiscard]] QString EscribirAnimArt(const QString& ruta, const QStringList& archivos, const ConversorArte& conversor, Imagen anterior = {},
                         const std::function<void(const FotogramaAnimArt&)>& porFotograma = {},
                         const std::atomic<bool>* cancelar = nullptr);
 
@@ -85,11 +81,9 @@ std::unique_ptr<FuenteAnimArt> FuenteGif(std::shared_ptr<const AnimacionGif> gif
 // terminal, un suceso por imagen en el momento en que empieza a verse. Las
 // mismas reglas que la página para las imágenes que no se leen; se escriben
 // de una vez, como la página.
-QString ExportarGifAnimado(const QString& ruta, FuenteAnimArt& fuente, const OpcionesConversion& opciones,
-                           const TablaDensidades& tabla, const PaletaBloques& bloques, const QFont& letra,
+QString ExportarGifAnimado(const QString& ruta, FuenteAnimArt& fuente, const ConversorArte& conversor, const QFont& letra,
                            Imagen anterior = {}, const std::atomic<bool>* cancelar = nullptr);
-QString ExportarAsciicast(const QString& ruta, FuenteAnimArt& fuente, const OpcionesConversion& opciones,
-                          const TablaDensidades& tabla, const PaletaBloques& bloques, Imagen anterior = {},
+QString ExportarAsciicast(const QString& ruta, FuenteAnimArt& fuente, const ConversorArte& conversor, Imagen anterior = {},
                           const std::atomic<bool>* cancelar = nullptr);
 
 } // namespace zentipo

@@ -6,6 +6,7 @@
 #include "anim/ArchivosGif.hpp"
 #include "anim/CorteGif.hpp"
 #include "anim/EscritorAnimArt.hpp"
+#include "ascii/Conversion.hpp"
 #include "anim/frmGIFAvance.hpp"
 #include "app/frmOpcAlgoritmo.hpp"
 #include "app/Aplicacion.hpp"
@@ -226,7 +227,7 @@ void frmMain::GenerarAnimArt(const QString& carpeta, bool desdeGif)
                     },
                     Qt::QueuedConnection);
             };
-            *error = EscribirAnimArt(ruta, *fuente, opciones, tabla, bloques, anterior, porFotograma, trabajos_->Marca(),
+            *error = EscribirAnimArt(ruta, *fuente, ConversorAscii(opciones, tabla, bloques), anterior, porFotograma, trabajos_->Marca(),
                                      tiempos ? &*tiempos : nullptr);
         },
         [this, ruta, error, ajusteAntes]() {

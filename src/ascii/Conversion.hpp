@@ -5,6 +5,7 @@
 
 #include "ascii/AsciiAntialias.hpp"
 #include "ascii/TablaDensidades.hpp"
+#include "core/ConversorArte.hpp"
 #include "core/ImagenBGRA.hpp"
 
 #include <cstdint>
@@ -64,6 +65,30 @@ std::string ComprobarTamanoConversion(int anchoImagen, int altoImagen, const Opc
 std::optional<std::string> ConvertirAscii(const ImagenBGRA& imagen, const OpcionesConversion& opciones,
                                           const TablaDensidades& tabla, const PaletaBloques& bloques,
                                           ImagenBGRA* reducida = nullptr);
+
+// La conversión con sus opciones, su tabla y su paleta, para quien convierte
+// imágenes sin conocer la conversión (el AnimArt). Guarda referencias: la
+// tabla y la paleta han de vivir lo que viva el conversor.
+class ConversorAscii final : public ConversorArte {
+public:
+    ConversorAscii(const OpcionesConversion& opciones, const TablaDensidades& tabla, const PaletaBloques& bloques)
+        : opciones_(opciones), tabla_(tabla), bloques_(bloques)
+    {
+    }
+    std::string Comprobar(int ancho, int alto) const override
+    {
+        return ComprobarTamanoConversion(ancho, alto, opciones_, tabla_);
+    }
+    std::optional<std::string> Convertir(const ImagenBGRA& imagen) const override
+    {
+        return ConvertirAscii(imagen, opciones_, tabla_, bloques_);
+    }
+
+private:
+    OpcionesConversion opciones_;
+    const TablaDensidades& tabla_;
+    const PaletaBloques& bloques_;
+};
 
 // Lo que escribe "Guardar AsciiArt": una línea de cabecera con la fuente, el
 // texto y un CR LF final. Todo en Windows-1252.

@@ -153,15 +153,15 @@ int EjecutarAnim(const QStringList& argumentos)
     const QString error = EscribirArchivoOEstandar(salida, [&](const QString& destino) {
         switch (static_cast<Formato>(formato)) {
         case Formato::Gif:
-            return ExportarGifAnimado(destino, *fuente, opciones, tabla.Valor(), bloques, letra, std::move(anterior),
+            return ExportarGifAnimado(destino, *fuente, ConversorAscii(opciones, tabla.Valor(), bloques), letra, std::move(anterior),
                                       MarcaInterrupcion());
         case Formato::Cast:
-            return ExportarAsciicast(destino, *fuente, opciones, tabla.Valor(), bloques, std::move(anterior),
+            return ExportarAsciicast(destino, *fuente, ConversorAscii(opciones, tabla.Valor(), bloques), std::move(anterior),
                                      MarcaInterrupcion());
         case Formato::Html:
             break;
         }
-        return EscribirAnimArt(destino, *fuente, opciones, tabla.Valor(), bloques, std::move(anterior), {},
+        return EscribirAnimArt(destino, *fuente, ConversorAscii(opciones, tabla.Valor(), bloques), std::move(anterior), {},
                                MarcaInterrupcion(), conTiempos ? &tiempos : nullptr);
     });
     if (!error.isEmpty())

@@ -4,6 +4,7 @@
 // y opacos, y el GIF animado del arte.
 
 #include "anim/EscritorAnimArt.hpp"
+#include "ascii/Conversion.hpp"
 
 #include "GifsDePrueba.hpp"
 #include "anim/ArchivosGif.hpp"
@@ -106,7 +107,7 @@ QByteArray PaginaDelCorte(const QTemporaryDir& carpeta, const QString& gif, cons
     for (int k = 1; k <= n.Valor(); ++k)
         archivos << UnirRuta(cortes, QDesdeUtf8(NombreFotograma(static_cast<std::size_t>(k))));
     const QString ruta = carpeta.filePath(nombre + QStringLiteral(".viejo.html"));
-    EXPECT_TRUE(EscribirAnimArt(ruta, archivos, PixelAPixel(), TablaFina(), {}, CargarImagen(gif).Valor()).isEmpty());
+    EXPECT_TRUE(EscribirAnimArt(ruta, archivos, ConversorAscii(PixelAPixel(), TablaFina(), {}), CargarImagen(gif).Valor()).isEmpty());
     return Leer(ruta);
 }
 
@@ -115,7 +116,7 @@ QByteArray PaginaCompuesta(const QTemporaryDir& carpeta, const QString& gif, con
     const auto animacion = CargarAnimacionGif(gif).Valor();
     const auto fuente = FuenteGif(animacion, Todos(animacion->Fotogramas()));
     const QString ruta = carpeta.filePath(nombre + QStringLiteral(".html"));
-    EXPECT_TRUE(EscribirAnimArt(ruta, *fuente, PixelAPixel(), TablaFina(), {}, CargarImagen(gif).Valor()).isEmpty());
+    EXPECT_TRUE(EscribirAnimArt(ruta, *fuente, ConversorAscii(PixelAPixel(), TablaFina(), {}), CargarImagen(gif).Valor()).isEmpty());
     return Leer(ruta);
 }
 
@@ -134,7 +135,7 @@ TEST(EscritorAnimArt, ElArteTalCualYEscapadoSoloEnLaPagina)
     o.AnchoCaracteres = 12;
     std::vector<std::string> artes;
     const QString ruta = carpeta.filePath(QStringLiteral("anim.html"));
-    EXPECT_TRUE(EscribirAnimArt(ruta, archivos, o, TablaDeMarcas(), {}, {}, [&](const FotogramaAnimArt& fot) {
+    EXPECT_TRUE(EscribirAnimArt(ruta, archivos, ConversorAscii(o, TablaDeMarcas(), {}), {}, [&](const FotogramaAnimArt& fot) {
                     artes.push_back(fot.Arte);
                 }).isEmpty());
     ASSERT_EQ(artes.size(), 2u);
@@ -176,7 +177,7 @@ TEST(EscritorAnimArt, CanceladoNoDejaArchivo)
         }
         std::atomic<bool> cancelar{false};
         int vistos = 0;
-        EXPECT_TRUE(EscribirAnimArt(ruta, archivos, o, TablaDeMarcas(), {}, {},
+        EXPECT_TRUE(EscribirAnimArt(ruta, archivos, ConversorAscii(o, TablaDeMarcas(), {}), {},
                                     [&](const FotogramaAnimArt&) {
                                         if (++vistos == c.cancelarTras)
                                             cancelar = true;
@@ -247,7 +248,7 @@ TEST(EscritorAnimArt, UnFotogramaParcialSeVeSobreElAnterior)
     const auto animacion = CargarAnimacionGif(gif).Valor();
     const auto fuente = FuenteGif(animacion, {1, 2});
     std::vector<std::string> artes;
-    EXPECT_TRUE(EscribirAnimArt(carpeta.filePath(QStringLiteral("p.html")), *fuente, PixelAPixel(), TablaFina(), {}, {},
+    EXPECT_TRUE(EscribirAnimArt(carpeta.filePath(QStringLiteral("p.html")), *fuente, ConversorAscii(PixelAPixel(), TablaFina(), {}), {},
                                 [&](const FotogramaAnimArt& f) { artes.push_back(f.Arte); })
                     .isEmpty());
     ASSERT_EQ(artes.size(), 2u);
@@ -275,10 +276,10 @@ TEST(EscritorAnimArt, GifAnimadoDelArte)
     o.AnchoCaracteres = 8;
     std::vector<std::string> artes;
     const QString ruta = carpeta.filePath(QStringLiteral("arte.gif"));
-    EXPECT_TRUE(EscribirAnimArt(carpeta.filePath(QStringLiteral("a.html")), *fuente, o, TablaFina(), {}, {},
+    EXPECT_TRUE(EscribirAnimArt(carpeta.filePath(QStringLiteral("a.html")), *fuente, ConversorAscii(o, TablaFina(), {}), {},
                                 [&](const FotogramaAnimArt& f) { artes.push_back(f.Arte); })
                     .isEmpty());
-    ASSERT_TRUE(ExportarGifAnimado(ruta, *fuente, o, TablaFina(), {}, letra).isEmpty());
+    ASSERT_TRUE(ExportarGifAnimado(ruta, *fuente, ConversorAscii(o, TablaFina(), {}), letra).isEmpty());
 
     QImageReader lector(ruta);
     QImageReader original(gif);
