@@ -2,6 +2,7 @@
 
 #include "ascii/AsciiBordes.hpp"
 #include "ascii/AsciiGrises.hpp"
+#include "ascii/Lienzo.hpp"
 #include "core/Redondeo.hpp"
 
 #include <algorithm>
@@ -95,7 +96,7 @@ std::string ComprobarTamanoConversion(int anchoImagen, int altoImagen, const Opc
 
 std::optional<std::string> ConvertirAscii(const ImagenBGRA& imagen, const OpcionesConversion& opciones,
                                           const TablaDensidades& tabla, const PaletaBloques& bloques,
-                                          ImagenBGRA* reducida)
+                                          ImagenBGRA* reducida, Lienzo* lienzo)
 {
     if (!ComprobarTamanoConversion(imagen.Ancho(), imagen.Alto(), opciones, tabla).empty())
         return std::nullopt;
@@ -107,12 +108,16 @@ std::optional<std::string> ConvertirAscii(const ImagenBGRA& imagen, const Opcion
     }
     const ImagenBGRA& fuente = opciones.Escalar ? pequena : imagen;
     std::optional<std::string> texto;
+    std::vector<Color> colores;
+    std::vector<Color>* pedidos = lienzo ? &colores : nullptr;
     switch (opciones.Modo) {
-    case 0: texto = AsciiGrises(fuente, tabla, opciones.Luminosidad); break;
-    case 1: texto = AsciiBordes(fuente, opciones.Relleno); break;
-    case 2: texto = AsciiAntialias(fuente, bloques); break;
+    case 0: texto = AsciiGrises(fuente, tabla, opciones.Luminosidad, pedidos); break;
+    case 1: texto = AsciiBordes(fuente, opciones.Relleno, pedidos); break;
+    case 2: texto = AsciiAntialias(fuente, bloques, pedidos); break;
     default: break;
     }
+    if (lienzo && texto)
+        *lienzo = LienzoDesdeArte(*texto, &colores);
     if (reducida)
         *reducida = opciones.Escalar ? std::move(pequena) : imagen;
     return texto;

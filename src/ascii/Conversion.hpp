@@ -13,6 +13,8 @@
 
 namespace zentipo {
 
+class Lienzo;
+
 enum class ModoConversion { Grises = 0, Bordes = 1, Antialias = 2 };
 
 // Valor con que empieza el deslizador de tamaño (1-100).
@@ -60,10 +62,11 @@ std::string ComprobarTamanoConversion(int anchoImagen, int altoImagen, const Opc
 
 // Reduce la imagen y le aplica el algoritmo del modo. Un modo que no es de
 // imagen no da texto (nullopt): quien llama conserva el arte que tenía.
-// "reducida" recibe la imagen reducida, si se pide.
+// "reducida" recibe la imagen reducida, si se pide; "lienzo", la rejilla en
+// color del mismo texto (cada carácter con el color de lo que lo produjo).
 std::optional<std::string> ConvertirAscii(const ImagenBGRA& imagen, const OpcionesConversion& opciones,
                                           const TablaDensidades& tabla, const PaletaBloques& bloques,
-                                          ImagenBGRA* reducida = nullptr);
+                                          ImagenBGRA* reducida = nullptr, Lienzo* lienzo = nullptr);
 
 // Lo que escribe "Guardar AsciiArt": una línea de cabecera con la fuente, el
 // texto y un CR LF final. Todo en Windows-1252.
