@@ -19,6 +19,8 @@ namespace zentipo {
 // colores del panel de opciones.
 struct OpcionesDibujoLienzo {
     std::string Familia = "Lucida Console"; // UTF-8, la pedida
+    std::string FamiliaUsada;               // la que la sustituye al dibujar, si no está
+    int Puntos = 6;
     double PixelesFuente = 8;               // el tamaño de la fuente, en píxeles
     int AnchoCelda = 5;
     int AltoCelda = 8;

@@ -80,8 +80,8 @@ std::string EscribirHtml(const Lienzo& lienzo, const OpcionesDibujoLienzo& o)
 
     std::string s = "\xEF\xBB\xBF<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>AsciiArt</title>\n"
                     "<style>\nbody{margin:0;background:" +
-                    Hex(o.ColorFondo) + "}\npre{margin:0;font-family:'" + FamiliaCss(o.Familia) +
-                    "',monospace;font-size:" + Numero(o.PixelesFuente) + "px;line-height:" +
+                    Hex(o.ColorFondo) + "}\npre{margin:0;font-family:" + FamiliasCss(o.Familia, o.FamiliaUsada) +
+                    ";font-size:" + Numero(o.PixelesFuente) + "px;line-height:" +
                     std::to_string(o.AltoCelda) + "px;color:" + Hex(base) + ";background:" + Hex(o.ColorFondo) +
                     "}\n" + reglas + "</style>\n</head>\n<body>\n<pre>\n";
     for (int i = 0; i < lienzo.Filas(); ++i) {

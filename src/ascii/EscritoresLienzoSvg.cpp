@@ -35,7 +35,7 @@ std::string EscribirSvg(const Lienzo& lienzo, const OpcionesDibujoLienzo& o)
             k = fin;
         }
     }
-    s += "<g font-family=\"'" + FamiliaCss(o.Familia) + "', monospace\" font-size=\"" + Numero(o.PixelesFuente) +
+    s += "<g font-family=\"" + FamiliasCss(o.Familia, o.FamiliaUsada) + "\" font-size=\"" + Numero(o.PixelesFuente) +
          "px\" fill=\"" + Hex(o.ColorTexto) + "\" xml:space=\"preserve\">\n";
     for (int i = 0; i < lienzo.Filas(); ++i) {
         const auto fila = lienzo.Fila(i);

@@ -49,9 +49,12 @@ void AnadirEscapado(std::string& s, char32_t c)
     }
 }
 
+namespace {
+
+// Un nombre de familia dentro de una cadena de CSS entre comillas simples.
 std::string FamiliaCss(const std::string& familia)
 {
-    std::string s;
+    std::string s = "'";
     for (char ch : familia) {
         if (ch == '\\' || ch == '\'')
             s += '\\';
@@ -62,7 +65,17 @@ std::string FamiliaCss(const std::string& familia)
         else
             s += ch;
     }
-    return s;
+    return s + "'";
+}
+
+} // namespace
+
+std::string FamiliasCss(const std::string& familia, const std::string& usada)
+{
+    std::string s = FamiliaCss(familia) + ", ";
+    if (!usada.empty() && usada != familia)
+        s += FamiliaCss(usada) + ", ";
+    return s + "monospace";
 }
 
 std::string Numero(double v)

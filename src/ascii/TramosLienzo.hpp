@@ -35,8 +35,9 @@ std::string Hex(Color c);
 // pueden escribir, con su sustituto visible (CaracterVisible).
 void AnadirEscapado(std::string& s, char32_t c);
 
-// Un nombre de familia dentro de una cadena de CSS entre comillas simples.
-std::string FamiliaCss(const std::string& familia);
+// La lista de familias de CSS: la pedida, la que la sustituyó al dibujar el
+// PNG (para que el navegador use la misma) y monospace.
+std::string FamiliasCss(const std::string& familia, const std::string& usada);
 
 // Un número con hasta dos decimales, sin ceros de más: "8", "10.67".
 std::string Numero(double v);

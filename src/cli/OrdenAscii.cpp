@@ -2,8 +2,10 @@
 // la ventana, a la salida estándar o a un archivo como lo guarda la ventana.
 
 #include "ascii/Conversion.hpp"
+#include "ascii/Lienzo.hpp"
 #include "ascii/RecursosAscii.hpp"
 #include "cli/EntradaSalida.hpp"
+#include "cli/FormatosSalida.hpp"
 #include "cli/OpcionesArte.hpp"
 #include "cli/OpcionesTabla.hpp"
 #include "cli/Ordenes.hpp"
@@ -19,17 +21,14 @@ namespace zentipo::cli {
 
 namespace {
 
-constexpr Opcion OpcionesAscii[] = {
-    {"salida", 'o', "ARCHIVO",
-     "escribe el arte como lo guarda la ventana (con «-», ese archivo por la salida estándar)"},
-};
+constexpr Opcion OpcionesColor[] = {OpcionColor};
 
 const DefinicionOrden Orden{
     "ascii", "IMAGEN [opciones] [-o ARCHIVO]",
     "Convierte IMAGEN (BMP, GIF, JPEG, PNG, ICO o WMF) en AsciiArt. Sin -o el\n"
-    "arte sale por la salida estándar en UTF-8. Con IMAGEN «-», la imagen llega\n"
-    "por la entrada estándar.",
-    Unir({OpcionesArte, OpcionesAscii, OpcionesTabla}), "IMAGEN"};
+    "arte sale por la salida estándar en UTF-8; con --color, en color. Con IMAGEN\n"
+    "«-», la imagen llega por la entrada estándar.",
+    Unir({OpcionesArte, OpcionesColor, OpcionesFormato, OpcionesTabla}), "IMAGEN"};
 
 } // namespace
 
@@ -43,6 +42,9 @@ int EjecutarAscii(const QStringList& argumentos)
     int ancho = 0;
     if (!LeerOpcionesArte(llamada, opciones, ancho) || !LeerAjustesTabla(llamada, ajustes))
         return *llamada.Salida();
+    SalidaArte salida;
+    if (const auto codigo = LeerSalidaArte(Orden, llamada, salida))
+        return *codigo;
 
     const QString ruta = llamada.Argumento();
     // Con una foto grande, decodificarla y medir los glifos de la fuente son
@@ -76,19 +78,14 @@ int EjecutarAscii(const QStringList& argumentos)
         !demasiado.empty())
         return FalloTrabajo(Orden, NombreImagen(ruta) + QLatin1Char(' ') + QDesdeUtf8(demasiado));
     // Dentro de los topes, los tres modos siempre dan texto.
-    const std::string arte = ConvertirAscii(*imagen.Valor(), opciones, tabla.Valor(), bloques).value_or("");
-    if (!llamada.Tiene("salida"))
+    Lienzo lienzo;
+    const std::string arte =
+        ConvertirAscii(*imagen.Valor(), opciones, tabla.Valor(), bloques, nullptr, salida.SoloTexto() ? nullptr : &lienzo)
+            .value_or("");
+    if (!salida.Archivo && !salida.ConColor())
         return EscribirSalida(Orden, QDesdeArte(arte).toUtf8() + '\n');
-    // Los textos de la barra de estado de la ventana con esta fuente.
-    const std::string contenido =
-        ContenidoGuardadoAscii(Win1252DesdeQ(QStringLiteral("Fuente: ") + ajustes.Fuente),
-                               Win1252DesdeQ(QStringLiteral("Tamaño: ") + QString::number(ajustes.Puntos)), arte);
-    const QString salida = llamada.Valor("salida");
-    const QByteArray archivo = TextoSistema(contenido);
-    const QString error = EsEstandar(salida) ? EscribirBytesEstandar(archivo) : EscribirArchivo(salida, archivo);
-    if (!error.isEmpty())
-        return FalloTrabajo(Orden, QStringLiteral("no se puede escribir %1: %2").arg(NombreSalida(salida), error));
-    return 0;
+    return EscribirArteSalida(Orden, salida, arte, salida.SoloTexto() ? nullptr : &lienzo, ajustes.Fuente,
+                              ajustes.Puntos);
 }
 
 } // namespace zentipo::cli
