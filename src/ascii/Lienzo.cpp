@@ -35,6 +35,12 @@ void Lienzo::Reservar(std::size_t filas, std::size_t celdas)
     celdas_.reserve(celdas);
 }
 
+void Lienzo::QuitarFilaFinalVacia()
+{
+    if (inicios_.size() > 1 && inicios_.back() == celdas_.size())
+        inicios_.pop_back();
+}
+
 Lienzo LienzoDesdeArte(std::string_view arte, const std::vector<Color>* colores)
 {
     Lienzo l;

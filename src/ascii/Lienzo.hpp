@@ -40,6 +40,10 @@ public:
     void NuevaFila() { inicios_.push_back(celdas_.size()); }
     void Anadir(const CeldaLienzo& c) { celdas_.push_back(c); }
     void Reservar(std::size_t filas, std::size_t celdas);
+    // Quita la última fila si está vacía y no es la única: en un texto que
+    // acaba en salto de línea (el de FIGlet, el del área) ese salto cierra
+    // la última línea, no abre otra.
+    void QuitarFilaFinalVacia();
 
     bool operator==(const Lienzo&) const = default;
 

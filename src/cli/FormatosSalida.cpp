@@ -113,8 +113,13 @@ int EscribirLienzoSalida(const DefinicionOrden& orden, const SalidaArte& salida,
 int EscribirArteSalida(const DefinicionOrden& orden, const SalidaArte& salida, std::string_view arte,
                        const Lienzo* lienzo, const QString& fuente, int puntos)
 {
-    if (salida.Formato != FormatoExportacion::Txt || !salida.Archivo)
-        return EscribirLienzoSalida(orden, salida, lienzo ? *lienzo : LienzoDesdeArte(arte), fuente, puntos);
+    if (salida.Formato != FormatoExportacion::Txt || !salida.Archivo) {
+        if (lienzo)
+            return EscribirLienzoSalida(orden, salida, *lienzo, fuente, puntos);
+        Lienzo monocromo = LienzoDesdeArte(arte);
+        monocromo.QuitarFilaFinalVacia();
+        return EscribirLienzoSalida(orden, salida, monocromo, fuente, puntos);
+    }
     // Los textos de la barra de estado de la ventana con esta fuente.
     const std::string contenido =
         ContenidoGuardadoAscii(Win1252DesdeQ(QStringLiteral("Fuente: ") + fuente),

@@ -61,7 +61,8 @@ int EscribirLienzoSalida(const DefinicionOrden& orden, const SalidaArte& salida,
 // El archivo de -o (o de --formato) de un arte en códigos Windows-1252 con
 // CR LF: en txt, como lo guarda la ventana (con la cabecera de la fuente
 // ASCII); en los demás, desde "lienzo" o, sin él, desde la rejilla monocroma
-// del arte. Devuelve el código de salida.
+// del arte (sin la fila vacía que abriría un salto de línea final, como el
+// del arte FIGlet). Devuelve el código de salida.
 int EscribirArteSalida(const DefinicionOrden& orden, const SalidaArte& salida, std::string_view arte,
                        const Lienzo* lienzo, const QString& fuente, int puntos);
 

@@ -77,11 +77,15 @@ void frmMain::ExportarAsciiArt()
         // un texto cambiado a mano), monocromo.
         const auto& ultimo = ColoresArea().LienzoActual();
         const bool conversion = ultimo && ultimo->EnColor && ColoresAreaAscii::MismoTexto(*ultimo, texto);
-        const auto unidades = texto.toUcs4();
-        const Lienzo lienzo =
-            conversion ? *ultimo
-                       : LienzoDesdeTexto(std::u32string_view(reinterpret_cast<const char32_t*>(unidades.constData()),
-                                                              static_cast<std::size_t>(unidades.size())));
+        Lienzo lienzo;
+        if (conversion) {
+            lienzo = *ultimo;
+        } else {
+            const auto unidades = texto.toUcs4();
+            lienzo = LienzoDesdeTexto(std::u32string_view(reinterpret_cast<const char32_t*>(unidades.constData()),
+                                                          static_cast<std::size_t>(unidades.size())));
+            lienzo.QuitarFilaFinalVacia();
+        }
         const QPalette paleta = txtAscii_->palette();
         const auto& estado = app_.Estado();
         const auto bytes = BytesDeLienzo(

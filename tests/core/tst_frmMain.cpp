@@ -117,7 +117,8 @@ private slots:
         for (auto* a : archivo->actions())
             entradas << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(entradas, (QStringList{QStringLiteral("Cargar nueva imagen"), QStringLiteral("-"),
-                                        QStringLiteral("Copiar AsciiArt al portapapeles"), QStringLiteral("Salir")}));
+                                        QStringLiteral("Copiar AsciiArt al portapapeles"),
+                                        QStringLiteral("Exportar el AsciiArt…"), QStringLiteral("Salir")}));
         QCOMPARE(e.Ventana->Accion(QStringLiteral("mnuUndoPicture"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
         // Las tres entradas que el programa tiene apagadas.
         for (const char* apagada : {"mnuImageReload", "mnuGrabarIni", "mnuEditor"})
