@@ -39,8 +39,11 @@ void ColoresAreaAscii::Activar(bool si)
 {
     if (si == Activo())
         return;
-    // Al unirse al documento pinta todas sus filas; al soltarlo las deja sin formato.
+    // Al soltar el documento sus filas quedan sin formato; al unirse, Qt las
+    // pintaría en la siguiente vuelta del bucle de eventos, y se pintan ya.
     setDocument(si ? area_->document() : nullptr);
+    if (si)
+        rehighlight();
 }
 
 bool ColoresAreaAscii::MismoTexto(const Lienzo& lienzo, const QString& texto)

@@ -98,7 +98,7 @@ cmp -s "$tmp/arte.txt" "$tmp/sin_terminacion" || falla "-o sin terminación no e
 cmp -s "$tmp/arte.txt" "$tmp/color.txt" || falla "-o .txt con --color no es el texto de siempre"
 
 # HTML, SVG y PNG: su forma, y el PNG de columnas × celda por filas × celda.
-read -r cw ch <<<"$("$zentipo" densidades | head -1 | tr -dc '0-9x' | tr x ' ')"
+read -r cw ch <<<"$("$zentipo" densidades 2>/dev/null | head -1 | tr -dc '0-9x' | tr x ' ')"
 "$zentipo" ascii "$mosaico" --sin-escalar -o "$tmp/arte.html"
 "$zentipo" ascii "$mosaico" --sin-escalar -o "$tmp/arte.svg"
 "$zentipo" ascii "$mosaico" --sin-escalar -o "$tmp/arte.png"
