@@ -36,10 +36,12 @@ std::string EscribirSvg(const Lienzo& lienzo, const OpcionesDibujoLienzo& o)
         }
     }
     s += "<g font-family=\"" + FamiliasCss(o.Familia, o.FamiliaUsada) + "\" font-size=\"" + Numero(o.PixelesFuente) +
-         "px\" fill=\"" + Hex(o.ColorTexto) + "\" xml:space=\"preserve\">\n";
+         "px\" fill=\"" + Hex(o.ColorTexto) + "\">\n";
     for (int i = 0; i < lienzo.Filas(); ++i) {
         const auto fila = lienzo.Fila(i);
-        s += "<text x=\"0\" y=\"" + std::to_string(i * o.AltoCelda + o.Ascenso) + "\"";
+        // xml:space en cada <text>: Chromium no lo hereda del grupo y se
+        // come los espacios del principio de la fila.
+        s += "<text xml:space=\"preserve\" x=\"0\" y=\"" + std::to_string(i * o.AltoCelda + o.Ascenso) + "\"";
         if (!fila.empty())
             s += " textLength=\"" + std::to_string(fila.size() * static_cast<std::size_t>(o.AnchoCelda)) +
                  "\" lengthAdjust=\"spacing\"";

@@ -211,14 +211,14 @@ TEST(EscritorSvg, UnTextoPorFila)
                       "fill=\"#fafaf0\"/>\n",
                       0),
               0u);
-    EXPECT_NE(s.find("<g font-family=\"'Lucida Console', monospace\" font-size=\"8px\" fill=\"#010203\" "
-                     "xml:space=\"preserve\">"),
+    EXPECT_NE(s.find("<g font-family=\"'Lucida Console', monospace\" font-size=\"8px\" fill=\"#010203\">"),
               std::string::npos);
-    EXPECT_EQ(Entre(s, "xml:space=\"preserve\">\n", "</g>"),
-              "<text x=\"0\" y=\"6\" textLength=\"15\" lengthAdjust=\"spacing\"><tspan fill=\"#ff0000\">&lt;</tspan>"
-              "<tspan fill=\"#00ff00\">&amp; </tspan></text>\n"
-              "<text x=\"0\" y=\"14\"></text>\n"
-              "<text x=\"0\" y=\"22\" textLength=\"15\" lengthAdjust=\"spacing\"><tspan fill=\"#0a141e\">"
+    EXPECT_EQ(Entre(s, "fill=\"#010203\">\n", "</g>"),
+              "<text xml:space=\"preserve\" x=\"0\" y=\"6\" textLength=\"15\" lengthAdjust=\"spacing\"><tspan "
+              "fill=\"#ff0000\">&lt;</tspan><tspan fill=\"#00ff00\">&amp; </tspan></text>\n"
+              "<text xml:space=\"preserve\" x=\"0\" y=\"14\"></text>\n"
+              "<text xml:space=\"preserve\" x=\"0\" y=\"22\" textLength=\"15\" lengthAdjust=\"spacing\"><tspan "
+              "fill=\"#0a141e\">"
               "\xC2\xA0\xE2\x90\x89</tspan><tspan fill=\"#ffffff\">A</tspan></text>\n");
     // Una familia con comillas no rompe el atributo, y la sustituta va detrás.
     auto o = Opciones();
