@@ -32,11 +32,10 @@ ImagenBGRA Estirar(const ImagenBGRA& origen, int ancho, int alto)
     // Columnas de origen de cada columna de destino, calculadas una vez.
     std::vector<int> columnas(static_cast<std::size_t>(ancho));
     for (int x = 0; x < ancho; ++x)
-        columnas[static_cast<std::size_t>(x)] =
-            static_cast<int>((2 * static_cast<std::int64_t>(x) + 1) * wi / (2 * static_cast<std::int64_t>(ancho)));
+        columnas[static_cast<std::size_t>(x)] = OrigenEstirado(x, ancho, wi);
     int syAnterior = -1;
     for (int y = 0; y < alto; ++y) {
-        const int sy = static_cast<int>((2 * static_cast<std::int64_t>(y) + 1) * hi / (2 * static_cast<std::int64_t>(alto)));
+        const int sy = OrigenEstirado(y, alto, hi);
         std::uint8_t* filaDestino = destino.Fila(y);
         // Al ampliar, varias filas seguidas salen de la misma: se copia la anterior entera.
         if (sy == syAnterior) {

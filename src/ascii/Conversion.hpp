@@ -35,6 +35,13 @@ int AltoReducido(int anchoImagen, int altoImagen, int anchoReducido, int anchoCe
 // toma el píxel de origen que cae bajo su centro.
 ImagenBGRA Estirar(const ImagenBGRA& origen, int ancho, int alto);
 
+// La columna (o fila) de origen que Estirar lee para la de destino i, de un
+// origen de "origen" píxeles a un destino de "destino".
+constexpr int OrigenEstirado(int i, int destino, int origen)
+{
+    return static_cast<int>((2 * static_cast<std::int64_t>(i) + 1) * origen / (2 * static_cast<std::int64_t>(destino)));
+}
+
 // Ancho del arte en caracteres para el valor del deslizador de tamaño (1-100):
 // las celdas que caben a lo ancho de la pantalla por el valor, en tanto por
 // ciento. Las cuentas son en twips (1440 por pulgada), como en Windows.

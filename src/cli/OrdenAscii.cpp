@@ -6,6 +6,7 @@
 #include "ascii/RecursosAscii.hpp"
 #include "cli/EntradaSalida.hpp"
 #include "cli/FormatosSalida.hpp"
+#include "cli/ImagenConversion.hpp"
 #include "cli/OpcionesArte.hpp"
 #include "cli/OpcionesTabla.hpp"
 #include "cli/Ordenes.hpp"
@@ -14,7 +15,6 @@
 #include "core/TextoQt.hpp"
 #include "core/Ubicaciones.hpp"
 
-#include <future>
 #include <optional>
 
 namespace zentipo::cli {
@@ -49,34 +49,51 @@ int EjecutarAscii(const QStringList& argumentos)
     const QString ruta = llamada.Argumento();
     // Con una foto grande, decodificarla y medir los glifos de la fuente son
     // las dos cosas que tardan, y ninguna necesita a la otra: la imagen se
-    // carga en otro hilo mientras este hace la tabla. Los fallos se dicen
-    // después en el orden de siempre: imagen, paleta y fuente. Si no se puede
-    // abrir un hilo, libstdc++ deja la carga para el get().
-    auto carga = std::async(std::launch::async | std::launch::deferred, [ruta] { return CargarImagenOEstandar(ruta); });
+    // lee en otro hilo mientras este hace la tabla (un JPEG se decodifica
+    // después, solo en las filas que se convierten). Los fallos se dicen
+    // después en el orden de siempre: imagen, paleta y fuente.
+    ImagenConversion carga(ruta);
     const QString datos = CarpetaDatosPredeterminada();
     std::optional<Resultado<PaletaBloques>> paleta;
     if (opciones.Modo == static_cast<int>(ModoConversion::Antialias))
         paleta = CargarPaleta3x2(datos);
     auto tabla = ConstruirTabla(ajustes);
 
-    const auto imagen = carga.get();
-    if (!imagen)
+    const auto medidas = carga.Medidas();
+    if (!medidas)
+        return FalloTrabajo(Orden, QStringLiteral("no se puede cargar %1: %2")
+                                       .arg(NombreImagen(ruta), QDesdeUtf8(medidas.Error())));
+    // Antes que cualquier otro fallo, el de la imagen.
+    const auto fallaLaImagen = [&](const Resultado<Imagen>& imagen) {
         return FalloTrabajo(Orden, QStringLiteral("no se puede cargar %1: %2")
                                        .arg(NombreImagen(ruta), QDesdeUtf8(imagen.Error())));
+    };
     PaletaBloques bloques;
     if (paleta) {
-        if (!*paleta)
+        if (!*paleta) {
+            if (const auto imagen = carga.Entera(); !imagen)
+                return fallaLaImagen(imagen);
             return FalloPaleta3x2(Orden, datos, paleta->Error());
+        }
         bloques = std::move(*paleta).Valor();
     }
-    if (!tabla)
+    if (!tabla) {
+        if (const auto imagen = carga.Entera(); !imagen)
+            return fallaLaImagen(imagen);
         return FalloTrabajo(Orden, QDesdeUtf8(tabla.Error()));
+    }
     opciones.AnchoCaracteres = ancho > 0 ? ancho : CalcularAnchoPantalla(ValorTamanoInicial, tabla.Valor().AnchoCelda);
 
     if (const std::string demasiado =
-            ComprobarTamanoConversion(imagen.Valor()->Ancho(), imagen.Valor()->Alto(), opciones, tabla.Valor());
-        !demasiado.empty())
+            ComprobarTamanoConversion(medidas.Valor().first, medidas.Valor().second, opciones, tabla.Valor());
+        !demasiado.empty()) {
+        if (const auto imagen = carga.Entera(); !imagen)
+            return fallaLaImagen(imagen);
         return FalloTrabajo(Orden, NombreImagen(ruta) + QLatin1Char(' ') + QDesdeUtf8(demasiado));
+    }
+    const auto imagen = carga.ParaConvertir(opciones, tabla.Valor());
+    if (!imagen)
+        return fallaLaImagen(imagen);
     // Dentro de los topes, los tres modos siempre dan texto.
     Lienzo lienzo;
     const std::string arte =
