@@ -8,7 +8,7 @@ paquetes=(
     # construir
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-qpa-plugins qt6-translations-l10n
-    libwmf-dev libjpeg62-turbo-dev
+    libwmf-dev libjpeg62-turbo-dev zlib1g-dev
     # datos del programa
     figlet
     # probar y medir

@@ -1,15 +1,13 @@
 #include "ascii/DibujoLienzoQt.hpp"
 
-#include "core/CargadorImagenes.hpp"
+#include "core/EscritorPng.hpp"
 #include "core/FuenteAscii.hpp"
 #include "core/TextoQt.hpp"
 
-#include <QBuffer>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageWriter>
 #include <QPainter>
 #include <QScreen>
 
@@ -97,15 +95,7 @@ Resultado<QByteArray> PngDeLienzo(const Lienzo& lienzo, const OpcionesDibujoLien
     if (const std::string motivo = ComprobarTamanoDibujo(lienzo, o); !motivo.empty())
         return R::Fallo(motivo);
     GlifosQt glifos(o);
-    const ImagenBGRA img = ComponerLienzo(lienzo, o, glifos);
-    const QImage q = VistaQImage(img);
-    QByteArray datos;
-    QBuffer buffer(&datos);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter escritor(&buffer, "png");
-    if (!escritor.write(q))
-        return R::Fallo(Utf8DesdeQ(escritor.errorString()));
-    return R::Ok(std::move(datos));
+    return R::Ok(CodificarPng(ComponerLienzo(lienzo, o, glifos)));
 }
 
 Resultado<QByteArray> BytesDeLienzo(Lienzo lienzo, FormatoExportacion formato, ProfundidadColor profundidad,
