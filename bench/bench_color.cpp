@@ -28,6 +28,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <optional>
 
@@ -127,10 +128,14 @@ struct Ventana {
     }
 };
 
+// Se crea en el primer caso que la usa y se destruye antes que la QApplication.
+std::unique_ptr<Ventana> ventanaUnica;
+
 Ventana& LaVentana()
 {
-    static Ventana v;
-    return v;
+    if (!ventanaUnica)
+        ventanaUnica = std::make_unique<Ventana>();
+    return *ventanaUnica;
 }
 
 void VistaEnColor(benchmark::State& state)
@@ -143,14 +148,23 @@ void VistaEnColor(benchmark::State& state)
     v.ventana->findChild<QCheckBox*>(QStringLiteral("chkAsciiColor"))->setChecked(state.range(0) != 0);
     auto* area = v.ventana->findChild<QPlainTextEdit*>(QStringLiteral("txtAscii"));
     QAction* crear = v.ventana->Accion(QStringLiteral("Play"));
+    double convertir = 0, pintar = 0;
     for (auto _ : state) {
         v.app->Estado().AnchoCaracteres = 200;
+        const auto t0 = std::chrono::steady_clock::now();
         crear->trigger();
+        const auto t1 = std::chrono::steady_clock::now();
         // El área, maquetada y pintada ya, como la ve el usuario.
         area->viewport()->repaint();
         QCoreApplication::processEvents();
+        const auto t2 = std::chrono::steady_clock::now();
+        convertir += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        pintar += std::chrono::duration<double, std::milli>(t2 - t1).count();
     }
     state.counters["filas"] = area->document()->blockCount();
+    // Milisegundos por vuelta de la conversión con el texto puesto y de la maquetación con el pintado.
+    state.counters["convertir_ms"] = benchmark::Counter(convertir, benchmark::Counter::kAvgIterations);
+    state.counters["pintar_ms"] = benchmark::Counter(pintar, benchmark::Counter::kAvgIterations);
     if (state.range(0))
         bench::PonerObjetivo(state, ObjetivoVistaMs);
 }
@@ -164,5 +178,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
-    return zentipo::bench::EjecutarConObjetivos(argc, argv);
+    const int r = zentipo::bench::EjecutarConObjetivos(argc, argv);
+    ventanaUnica.reset();
+    return r;
 }

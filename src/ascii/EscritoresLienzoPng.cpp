@@ -46,20 +46,25 @@ ImagenBGRA ComponerLienzo(const Lienzo& lienzo, const OpcionesDibujoLienzo& o, G
                 mascara = &glifos.Mascara(c);
                 ultimo = c;
             }
-            const bool llena = mascara->size() >= static_cast<std::size_t>(cw) * static_cast<std::size_t>(ch);
+            if (mascara->size() < static_cast<std::size_t>(cw) * static_cast<std::size_t>(ch))
+                continue;
             const int fr = Rojo(fondo), fg = Verde(fondo), fb = Azul(fondo);
             const int tr = Rojo(tinta), tg = Verde(tinta), tb = Azul(tinta);
+            // La imagen ya tiene el fondo de las opciones: donde el glifo no
+            // tiñe y la celda no tiene fondo propio no hay nada que escribir.
+            const bool fondoPropio = fondo != o.ColorFondo;
             std::uint8_t* celdaImg = arriba + k * static_cast<std::size_t>(cw) * 4;
             for (int y = 0; y < ch; ++y) {
                 std::uint8_t* p = celdaImg + static_cast<std::size_t>(y) * paso;
-                const std::uint8_t* a = llena ? mascara->data() + static_cast<std::size_t>(y) * cw : nullptr;
+                const std::uint8_t* a = mascara->data() + static_cast<std::size_t>(y) * cw;
                 for (int x = 0; x < cw; ++x, p += 4) {
-                    const int cobertura = a ? a[x] : 0;
+                    const int cobertura = a[x];
+                    if (cobertura == 0 && !fondoPropio)
+                        continue;
                     const int resto = 255 - cobertura;
                     p[0] = static_cast<std::uint8_t>((fb * resto + tb * cobertura + 127) / 255);
                     p[1] = static_cast<std::uint8_t>((fg * resto + tg * cobertura + 127) / 255);
                     p[2] = static_cast<std::uint8_t>((fr * resto + tr * cobertura + 127) / 255);
-                    p[3] = 255;
                 }
             }
         }

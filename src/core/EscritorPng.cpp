@@ -56,7 +56,9 @@ void Comprimir(const ImagenBGRA& img, int desde, int hasta, bool ultima, Franja&
     f.Bytes = crudo.size();
     f.Adler = adler32(1, crudo.data(), static_cast<uInt>(crudo.size()));
     z_stream z{};
-    deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+    // Solo repeticiones: el arte es fondo liso y trazos, y así la compresión
+    // cuesta la mitad por unos archivos un 7 % mayores.
+    deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_RLE);
     f.Comprimida.resize(deflateBound(&z, static_cast<uLong>(crudo.size())) + 16);
     z.next_in = crudo.data();
     z.avail_in = static_cast<uInt>(crudo.size());
