@@ -146,11 +146,19 @@ std::optional<ImagenBGRA> MuestrearJpeg(std::span<const std::uint8_t> bytes, int
             destino[4 * x + 3] = 255;
         }
     }
+    // Las filas de detrás de la última se leen, como las lee el lector de Qt:
+    // saltar hasta el final daría los datos por acabados sin mirarlos, y lo
+    // que haya en ellos (datos dañados, un segundo barrido) también cuenta.
+    while (i.output_scanline < i.output_height) {
+        JSAMPROW p = linea.data();
+        if (jpeg_read_scanlines(&i, &p, 1) != 1)
+            return std::nullopt;
+    }
+    jpeg_finish_decompress(&i);
     // Un aviso (datos dañados que el decodificador ha tapado) y el camino de
     // siempre decide qué hacer con el archivo.
     if (d.Fallos().avisos > 0)
         return std::nullopt;
-    jpeg_abort_decompress(&i);
     return imagen;
 }
 

@@ -99,6 +99,19 @@ TEST(JpegReducido, LoQueNoSeReduceAsiVaPorElCaminoDeSiempre)
     for (std::size_t i = danado.size() / 2; i < danado.size() / 2 + 40; ++i)
         danado[i] = 0xFF;
     EXPECT_FALSE(MuestrearJpeg(danado, 40, 40, columna, columna));
+    // Un segundo barrido detrás de los datos de la imagen: el lector de Qt lo
+    // rechaza al acabar de leerla, y aquí también, aunque se lean menos filas.
+    auto dosBarridos = bytes;
+    for (std::size_t i = 2; i + 3 < bytes.size(); ++i)
+        if (bytes[i] == 0xFF && bytes[i + 1] == 0xDA) {
+            const std::size_t largo = static_cast<std::size_t>(bytes[i + 2]) << 8 | bytes[i + 3];
+            dosBarridos.insert(dosBarridos.end() - 2, bytes.begin() + static_cast<std::ptrdiff_t>(i),
+                               bytes.begin() + static_cast<std::ptrdiff_t>(i + 2 + largo + 40));
+            break;
+        }
+    ASSERT_GT(dosBarridos.size(), bytes.size());
+    EXPECT_FALSE(DecodificarImagen(dosBarridos));
+    EXPECT_FALSE(MuestrearJpeg(dosBarridos, 4, 4, columna, columna));
     // Una fila que vuelve atrás o una columna de fuera, tampoco.
     EXPECT_FALSE(MuestrearJpeg(bytes, 2, 2, columna, [](int y) { return 1 - y; }));
     EXPECT_FALSE(MuestrearJpeg(bytes, 2, 2, [](int) { return 40; }, columna));
