@@ -58,12 +58,24 @@ private:
     Errores errores_;
 };
 
-// Los dos espacios de color que el lector de Qt lleva a RGB con el mismo
-// paso de libjpeg (CMYK y YCCK los convierte él a su manera).
+// Los JPEG de cámara y de cualquier programa corriente: gris sin
+// submuestreo o YCbCr con el color a 4:4:4, 4:2:2, 4:4:0 o 4:2:0, con
+// códigos de Huffman. Los demás (CMYK y YCCK, que el lector de Qt convierte a
+// su manera; un gris con factores de muestreo, la codificación aritmética)
+// van por el camino de siempre: saltar filas en ellos no siempre da los
+// mismos píxeles que leerlas.
 bool Sencillo(const jpeg_decompress_struct& i)
 {
-    return (i.jpeg_color_space == JCS_YCbCr && i.num_components == 3) ||
-           (i.jpeg_color_space == JCS_GRAYSCALE && i.num_components == 1);
+    if (i.arith_code)
+        return false;
+    const auto factores = [&](int c, int h, int v) {
+        return i.comp_info[c].h_samp_factor == h && i.comp_info[c].v_samp_factor == v;
+    };
+    if (i.jpeg_color_space == JCS_GRAYSCALE && i.num_components == 1)
+        return factores(0, 1, 1);
+    if (i.jpeg_color_space != JCS_YCbCr || i.num_components != 3 || !factores(1, 1, 1) || !factores(2, 1, 1))
+        return false;
+    return factores(0, 1, 1) || factores(0, 2, 1) || factores(0, 1, 2) || factores(0, 2, 2);
 }
 
 bool EsJpeg(std::span<const std::uint8_t> bytes)

@@ -14,7 +14,7 @@ namespace zentipo {
 
 namespace {
 
-enum class Clase { S420, S422, S440, S444, Gris, Progresivo };
+enum class Clase { S420, S422, S440, S444, Gris, Progresivo, Reinicios };
 
 // Un JPEG de ruido con manchas, de w × h, con el submuestreo pedido.
 std::vector<std::uint8_t> Jpeg(int w, int h, Clase clase, int semilla)
@@ -41,12 +41,14 @@ std::vector<std::uint8_t> Jpeg(int w, int h, Clase clase, int semilla)
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 85, TRUE);
     if (componentes == 3) {
-        const int hv[][2] = {{2, 2}, {2, 1}, {1, 2}, {1, 1}, {1, 1}, {2, 2}};
+        const int hv[][2] = {{2, 2}, {2, 1}, {1, 2}, {1, 1}, {1, 1}, {2, 2}, {2, 2}};
         info.comp_info[0].h_samp_factor = hv[static_cast<int>(clase)][0];
         info.comp_info[0].v_samp_factor = hv[static_cast<int>(clase)][1];
     }
     if (clase == Clase::Progresivo)
         jpeg_simple_progression(&info);
+    if (clase == Clase::Reinicios)
+        info.restart_interval = 3;
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
         JSAMPROW fila = pixeles.data() + static_cast<std::size_t>(info.next_scanline) * w * componentes;
@@ -67,7 +69,8 @@ TEST(JpegReducido, LosMismosPixelesQueLaImagenEnteraReducida)
 {
     const std::pair<int, int> reducciones[] = {{13, 7}, {40, 61}, {97, 61}, {200, 150}, {1, 1}, {3, 300}};
     int semilla = 1;
-    for (Clase clase : {Clase::S420, Clase::S422, Clase::S440, Clase::S444, Clase::Gris, Clase::Progresivo}) {
+    for (Clase clase :
+         {Clase::S420, Clase::S422, Clase::S440, Clase::S444, Clase::Gris, Clase::Progresivo, Clase::Reinicios}) {
         const auto bytes = Jpeg(97, 733, clase, semilla++);
         const auto entera = DecodificarImagen(bytes);
         ASSERT_TRUE(entera) << entera.Error();
@@ -115,6 +118,15 @@ TEST(JpegReducido, LoQueNoSeReduceAsiVaPorElCaminoDeSiempre)
     // Una fila que vuelve atrás o una columna de fuera, tampoco.
     EXPECT_FALSE(MuestrearJpeg(bytes, 2, 2, columna, [](int y) { return 1 - y; }));
     EXPECT_FALSE(MuestrearJpeg(bytes, 2, 2, [](int) { return 40; }, columna));
+    // Unos factores de muestreo raros (válidos, pero de nadie): saltar sus
+    // filas no siempre da lo mismo que leerlas, y van por el camino de siempre.
+    auto muestreado = bytes;
+    for (std::size_t i = 2; i + 10 < muestreado.size(); ++i)
+        if (muestreado[i] == 0xFF && muestreado[i + 1] == 0xC0) {
+            muestreado[i + 11] = 0x13; // el primer componente a 1 × 3
+            break;
+        }
+    EXPECT_FALSE(MedidasJpeg(muestreado));
     const std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     EXPECT_FALSE(MedidasJpeg(png));
 }
