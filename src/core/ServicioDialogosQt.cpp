@@ -14,6 +14,7 @@
 #include <QFontInfo>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace zentipo {
 
@@ -227,6 +228,16 @@ int ServicioDialogosQt::Mensaje(QWidget* dueno, const QString& texto, int estilo
         caja.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         caja.setDefaultButton(QMessageBox::Yes);
         return caja.exec() == QMessageBox::Yes ? RespuestaSi : RespuestaNo;
+    }
+    if ((estilo & 0x0F) == 3) {
+        caja.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        caja.button(QMessageBox::Save)->setText(QStringLiteral("Guardar"));
+        caja.button(QMessageBox::Discard)->setText(QStringLiteral("Descartar"));
+        caja.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancelar"));
+        caja.setDefaultButton(QMessageBox::Save);
+        caja.setEscapeButton(QMessageBox::Cancel);
+        const int r = caja.exec();
+        return r == QMessageBox::Save ? RespuestaSi : r == QMessageBox::Discard ? RespuestaNo : RespuestaCancelar;
     }
     caja.setStandardButtons(QMessageBox::Ok);
     caja.exec();

@@ -78,8 +78,10 @@ private slots:
         QVERIFY(Hijo<QAction>(v, "Libre")->isChecked());
         QCOMPARE(v.Herramientas().Herramienta, std::string(HerramientaLibre));
         auto* lista = Hijo<QListWidget>(v, "lstCaracteres");
-        QCOMPARE(lista->count(), 96);
+        // Toda la página de códigos del arte, del 32 al 255.
+        QCOMPARE(lista->count(), 224);
         QCOMPARE(lista->item(33)->text(), QStringLiteral("A"));
+        QCOMPARE(lista->item(0xF1 - 32)->text(), QStringLiteral("\u00f1"));
         QVERIFY(!lista->isEnabled());
         const QImage& lienzo = v.Lienzo()->Imagen();
         QCOMPARE(lienzo.pixel(0, 5), qRgb(0xE0, 0xE0, 0xE0));

@@ -1,0 +1,75 @@
+#include "editor/ExportarEditor.hpp"
+
+#include "core/ArchivosTexto.hpp"
+#include "editor/AnsiEditor.hpp"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageWriter>
+
+namespace zentipo {
+
+namespace {
+
+QByteArray Png(const Rejilla& rejilla, const PintorRejilla& pintor, QString& error)
+{
+    // Cada celda con sus 8 × 12 píxeles del lienzo, al doble: el glifo se lee.
+    const QImage imagen = pintor.Imagen(rejilla, 2);
+    QByteArray datos;
+    QBuffer bufer(&datos);
+    bufer.open(QIODevice::WriteOnly);
+    QImageWriter escritor(&bufer, "png");
+    if (!escritor.write(imagen)) {
+        error = escritor.errorString();
+        return {};
+    }
+    return datos;
+}
+
+QByteArray Ansi(const Rejilla& rejilla, const PintorRejilla&, QString&)
+{
+    return TextoSistema(EscribirAnsi(rejilla));
+}
+
+// Aquí entran los escritores de rejillas de celdas (SVG, HTML) cuando estén.
+const FormatoExportacion Formatos[] = {
+    {"Imagen PNG", "png", Png},
+    {"Arte ANSI con colores", "ans", Ansi},
+};
+
+} // namespace
+
+std::span<const FormatoExportacion> FormatosExportacion()
+{
+    return Formatos;
+}
+
+QString FiltroExportacion()
+{
+    QStringList partes;
+    for (const FormatoExportacion& f : Formatos) {
+        const QString patron = QStringLiteral("*.") + QString::fromUtf8(f.extension);
+        partes << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(f.descripcion), patron) << patron;
+    }
+    return partes.join(QLatin1Char('|'));
+}
+
+const FormatoExportacion& FormatoDeRuta(const QString& ruta)
+{
+    const QString extension = QFileInfo(ruta).suffix().toLower();
+    for (const FormatoExportacion& f : Formatos)
+        if (extension == QString::fromUtf8(f.extension))
+            return f;
+    return Formatos[0];
+}
+
+QString Exportar(const Rejilla& rejilla, const PintorRejilla& pintor, const QString& ruta)
+{
+    QString error;
+    const QByteArray datos = FormatoDeRuta(ruta).escribir(rejilla, pintor, error);
+    if (!error.isEmpty())
+        return error;
+    return EscribirArchivo(ruta, datos);
+}
+
+} // namespace zentipo
