@@ -32,7 +32,10 @@ void HistorialEditor::Terminar()
         ultimo.id = siguienteId_++;
     } else {
         abierto_.id = siguienteId_++;
-        abierto_.cambios.shrink_to_fit();
+        // Lo que sobra de la reserva se devuelve; en un paso enorme, copiarlo
+        // entero para ahorrar una cuarta parte no compensa.
+        if (abierto_.cambios.capacity() > abierto_.cambios.size() + abierto_.cambios.size() / 4)
+            abierto_.cambios.shrink_to_fit();
         abierto_.tamanos.shrink_to_fit();
         pasos_.push_back(std::move(abierto_));
         ++hechos_;

@@ -23,22 +23,25 @@ LienzoEditor::LienzoEditor(const QString& nombreFuente, const Rejilla& rejilla, 
     TamanoCambiado();
 }
 
-void LienzoEditor::Ensuciar(QRect zona)
+void LienzoEditor::Ensuciar(int x1, int y1, int x2, int y2)
 {
-    sucio_ = sucio_.united(zona);
-    if (pendiente_)
+    if (pendiente_) {
+        sucioX1_ = std::min(sucioX1_, x1);
+        sucioY1_ = std::min(sucioY1_, y1);
+        sucioX2_ = std::max(sucioX2_, x2);
+        sucioY2_ = std::max(sucioY2_, y2);
         return;
+    }
+    sucioX1_ = x1, sucioY1_ = y1, sucioX2_ = x2, sucioY2_ = y2;
     pendiente_ = true;
     QMetaObject::invokeMethod(
         this,
         [this]() {
             pendiente_ = false;
             const double z = pintor_.Zoom();
-            const QRect r(static_cast<int>(std::floor(sucio_.left() * z)), static_cast<int>(std::floor(sucio_.top() * z)),
-                          static_cast<int>(std::ceil(sucio_.width() * z)) + 2,
-                          static_cast<int>(std::ceil(sucio_.height() * z)) + 2);
-            sucio_ = QRect();
-            update(r);
+            const int x = static_cast<int>(std::floor(sucioX1_ * z)), y = static_cast<int>(std::floor(sucioY1_ * z));
+            update(QRect(QPoint(x, y), QPoint(static_cast<int>(std::ceil(sucioX2_ * z)) + 1,
+                                              static_cast<int>(std::ceil(sucioY2_ * z)) + 1)));
         },
         Qt::QueuedConnection);
 }
@@ -47,7 +50,13 @@ void LienzoEditor::Ensuciar(QRect zona)
 // donde el glifo se sale, se vuelven a pintar.
 void LienzoEditor::Imprimir(PuntoLienzo p, const std::string&, Color)
 {
-    Ensuciar(QRect(p.x, p.y, 2 * AnchoCeldaEditor, 2 * AltoCeldaEditor));
+    Ensuciar(p.x, p.y, p.x + 2 * AnchoCeldaEditor, p.y + 2 * AltoCeldaEditor);
+}
+
+void LienzoEditor::CeldaEscrita(int c, int r, const CeldaRejilla&, const CeldaRejilla&)
+{
+    const int x = AnchoCeldaEditor * (c - 1), y = AltoCeldaEditor * (r - 1);
+    Ensuciar(x, y, x + 2 * AnchoCeldaEditor, y + 2 * AltoCeldaEditor);
 }
 
 void LienzoEditor::Limpiar()
@@ -78,7 +87,7 @@ void LienzoEditor::InvertirBanda(PuntoLienzo a, PuntoLienzo b)
         bandas_.erase(i);
     else
         bandas_.push_back(banda);
-    Ensuciar(QRect(QPoint(a.x, a.y), QPoint(b.x, b.y)).normalized().adjusted(-1, -1, 1, 1));
+    Ensuciar(std::min(a.x, b.x) - 1, std::min(a.y, b.y) - 1, std::max(a.x, b.x) + 2, std::max(a.y, b.y) + 2);
 }
 
 MarcasLienzo LienzoEditor::Marcas() const

@@ -21,6 +21,7 @@ public:
                  QWidget* padre);
 
     void Imprimir(PuntoLienzo p, const std::string& texto, Color color) override;
+    void CeldaEscrita(int c, int r, const CeldaRejilla& vieja, const CeldaRejilla& nueva) override;
     void Limpiar() override;
     void TamanoCambiado() override;
     void InvertirBanda(PuntoLienzo a, PuntoLienzo b) override;
@@ -55,16 +56,17 @@ protected:
 
 private:
     MarcasLienzo Marcas() const;
-    void Ensuciar(QRect zona);
+    // Añade el rectángulo [x1, x2) × [y1, y2) a lo que hay que volver a enseñar.
+    void Ensuciar(int x1, int y1, int x2, int y2);
 
     const Rejilla& rejilla_;
     const HerramientasEditor& herramientas_;
     PintorRejilla pintor_;
     // Las bandas que se ven: invertir la misma dos veces la quita.
     std::vector<std::pair<PuntoLienzo, PuntoLienzo>> bandas_;
-    // Lo que hay que volver a enseñar, en píxeles del lienzo sin ampliar:
-    // se junta y se pide una vez, no una por celda.
-    QRect sucio_;
+    // Lo que hay que volver a enseñar, en píxeles del lienzo sin ampliar: se
+    // junta y se pide una vez, no una por celda (un relleno escribe un millón).
+    int sucioX1_ = 0, sucioY1_ = 0, sucioX2_ = 0, sucioY2_ = 0;
     bool pendiente_ = false;
 };
 

@@ -19,6 +19,14 @@ int Acotar(int v, int minimo, int maximo)
 
 } // namespace
 
+void ObservadorRejilla::CeldaEscrita(int c, int r, const CeldaRejilla& vieja, const CeldaRejilla& nueva)
+{
+    const PuntoLienzo p = PosicionCelda(c, r);
+    if (vieja.vacia || vieja.caracter != ' ')
+        Imprimir(p, vieja.Texto(), BlancoEditor);
+    Imprimir(p, nueva.Texto(), NegroEditor);
+}
+
 ZonaCeldas ZonaCeldas::Entre(Celda a, Celda b)
 {
     return {std::min(a.c, b.c), std::min(a.r, b.r), std::max(a.c, b.c), std::max(a.r, b.r)};
@@ -97,13 +105,8 @@ void Rejilla::Anotar(int c, int r, const CeldaRejilla& vieja)
 void Rejilla::Escribir(int c, int r, const CeldaRejilla& nueva)
 {
     CeldaRejilla& celda = celdas_[Indice(c, r)];
-    if (observador_) {
-        const PuntoLienzo p = PosicionCelda(c, r);
-        // El glifo viejo se borra escribiéndolo encima en blanco.
-        if (celda.vacia || celda.caracter != ' ')
-            observador_->Imprimir(p, celda.Texto(), BlancoEditor);
-        observador_->Imprimir(p, nueva.Texto(), NegroEditor);
-    }
+    if (observador_)
+        observador_->CeldaEscrita(c, r, celda, nueva);
     if (historial_ && historial_->Abierto() && celda != nueva)
         Anotar(c, r, celda);
     celda = nueva;
@@ -193,10 +196,10 @@ void Rejilla::RellenarZona(int c, int r, const std::string& objetivo, const std:
     auto Iguala = [&](const CeldaRejilla& k) {
         return k.vacia == buscada.vacia && (k.vacia || k.caracter == buscada.caracter);
     };
-    // Una columna 999 marca el final de la cola. Cada celda entra una vez (la
-    // de partida, dos), así que con una entrada por celda y dos de más la
-    // cola no se llena nunca.
-    constexpr int Fin = 999;
+    // Una columna que no existe marca el final de la cola: la 999 mientras la
+    // rejilla no llegue a ella. Cada celda entra una vez (la de partida, dos),
+    // así que con una entrada por celda y dos de más la cola no se llena nunca.
+    const int Fin = ultimaColumna_ < 999 ? 999 : -1;
     const std::size_t celdas = static_cast<std::size_t>(ultimaColumna_ + 1) * (ultimaFila_ + 1);
     std::vector<Celda> cola(std::max<std::size_t>(TamanoColaRelleno, celdas + 2), Celda{Fin, 0});
     cola[0] = {c, r};
@@ -414,12 +417,8 @@ void Rejilla::IntercambiarSinAnotar(int c, int r, CeldaRejilla& celda)
     if (!Dentro(c, r))
         return;
     CeldaRejilla& actual = celdas_[Indice(c, r)];
-    if (observador_) {
-        const PuntoLienzo p = PosicionCelda(c, r);
-        if (actual.vacia || actual.caracter != ' ')
-            observador_->Imprimir(p, actual.Texto(), BlancoEditor);
-        observador_->Imprimir(p, celda.Texto(), NegroEditor);
-    }
+    if (observador_)
+        observador_->CeldaEscrita(c, r, actual, celda);
     std::swap(actual, celda);
 }
 

@@ -104,8 +104,11 @@ public:
     virtual void Limpiar() = 0;
     // La rejilla tiene otro tamaño: el lienzo toma el suyo.
     virtual void TamanoCambiado() {}
-    // La celda cambió de colores sin cambiar de carácter.
-    virtual void ColoresCambiados(int /*c*/, int /*r*/) {}
+    // Se escribe la celda (c, r). Lo de siempre: el glifo viejo se borra
+    // escribiéndolo encima en blanco (si no era un blanco) y el nuevo se
+    // escribe en negro. Un lienzo que se pinta desde la rejilla solo necesita
+    // saber qué celda cambió.
+    virtual void CeldaEscrita(int c, int r, const CeldaRejilla& vieja, const CeldaRejilla& nueva);
 };
 
 PuntoLienzo PosicionCelda(int c, int r);
