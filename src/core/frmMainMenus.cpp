@@ -20,7 +20,7 @@ namespace {
 
 // Una fila por entrada, en el orden en que se ven; el nivel es la sangría.
 // "-" es una línea separadora. Las entradas con activa = false están pero no
-// se pueden elegir: las tres que el programa tiene apagadas siempre y las que
+// se pueden elegir: las dos que el programa tiene apagadas siempre y las que
 // aún no tienen su orden.
 struct EntradaMenu {
     int nivel;
@@ -96,7 +96,7 @@ const EntradaMenu Menus[] = {
     {2, "Fuentes Fixed instaladas", "mnuFixedFonts", true},
     {1, "Crear AnimArt de un directorio", "mnuAnimArtDirectorio", true},
     {1, "-", "mnuspace5", true},
-    {1, "Abrir el AsciiArt en un editor", "mnuEditor", false},
+    {1, "Abrir el AsciiArt en un editor", "mnuEditor", true},
     {1, "Estadísticas del Ascii Art", "mnuEstadisticas", true},
     {1, "Previsualizar el AsciiArt a pantalla completa", "mnuPreviewAsciiArt", true},
     {1, "Previsualizar la imagen a tratar en pantalla completa", "mnuImagePreview", true},

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -150,6 +151,14 @@ void LienzoEditor::keyPressEvent(QKeyEvent* e)
     if (AlTecla && AlTecla(e))
         return;
     QWidget::keyPressEvent(e);
+}
+
+void LienzoEditor::wheelEvent(QWheelEvent* e)
+{
+    if (AlRueda)
+        AlRueda(e);
+    else
+        QWidget::wheelEvent(e);
 }
 
 bool LienzoEditor::event(QEvent* e)

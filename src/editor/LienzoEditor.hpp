@@ -40,6 +40,7 @@ public:
     // se usa devuelve false y sigue su camino.
     std::function<void(QMouseEvent*)> AlPulsar, AlMover, AlSoltar;
     std::function<bool(QKeyEvent*)> AlTecla;
+    std::function<void(QWheelEvent*)> AlRueda;
     // Si el lienzo se queda una tecla que sería un atajo (mientras se escribe).
     std::function<bool(const QKeyEvent*)> TomaTecla;
     // La rejilla cambió de tamaño y el lienzo ya tiene el suyo.
@@ -51,6 +52,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
     bool event(QEvent* e) override;
     bool focusNextPrevChild(bool siguiente) override;
 

@@ -209,6 +209,7 @@ frmEditor::frmEditor(const QString& nombreFuente, QWidget* padre, ServicioDialog
     picDraw_->AlMover = [this](QMouseEvent* e) { Raton(e, Movido); };
     picDraw_->AlSoltar = [this](QMouseEvent* e) { Raton(e, Soltado); };
     picDraw_->AlTecla = [this](QKeyEvent* e) { return Tecla(e); };
+    picDraw_->AlRueda = [this](QWheelEvent* e) { Rueda(e); };
     picDraw_->TomaTecla = [this](const QKeyEvent* e) {
         return herramientas_.Herramienta == HerramientaTexto && herramientas_.Cursor() &&
                !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
@@ -248,6 +249,8 @@ QWidget* frmEditor::CrearPanelCaracteres(const QString& nombreFuente, QWidget* p
     buscar_->setPlaceholderText(QStringLiteral("Buscar (letra o código)"));
     buscar_->setClearButtonEnabled(true);
     auto* titulo = new QLabel(QStringLiteral("Recientes"), panel);
+    sinRecientes_ = new QLabel(QStringLiteral("(ninguno todavía)"), panel);
+    sinRecientes_->setEnabled(false);
     filaRecientes_ = new QWidget(panel);
     filaRecientes_->setObjectName(QStringLiteral("Recientes"));
     auto* recientes = new QGridLayout(filaRecientes_);
@@ -278,6 +281,7 @@ QWidget* frmEditor::CrearPanelCaracteres(const QString& nombreFuente, QWidget* p
     columna->addWidget(cmd1_);
     columna->addWidget(buscar_);
     columna->addWidget(titulo);
+    columna->addWidget(sinRecientes_);
     columna->addWidget(filaRecientes_);
     columna->addWidget(lstCaracteres_, 1);
     PonerRecientes();
@@ -287,6 +291,15 @@ QWidget* frmEditor::CrearPanelCaracteres(const QString& nombreFuente, QWidget* p
         lstCaracteres_->setFocus();
     });
     connect(buscar_, &QLineEdit::textChanged, this, &frmEditor::FiltrarCaracteres);
+    // Intro en la búsqueda elige el primero que se ve.
+    connect(buscar_, &QLineEdit::returnPressed, this, [this]() {
+        for (int i = 0; i < lstCaracteres_->count(); ++i)
+            if (!lstCaracteres_->item(i)->isHidden()) {
+                lstCaracteres_->setCurrentRow(i);
+                ElegirCaracter(i);
+                return;
+            }
+    });
     connect(lstCaracteres_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { ElegirCaracter(lstCaracteres_->row(item)); });
     return panel;
@@ -376,11 +389,15 @@ void frmEditor::CrearHerramientas()
         {HerramientaCajaRellena, "Caja rellena"}, {HerramientaRellenar, "Rellenar"}, {HerramientaTexto, "Texto"},
         {HerramientaSeleccion, "Seleccionar"},
     };
+    int numero = 0;
     for (const auto& [clave, texto] : herramientas) {
         const QString k = QString::fromUtf8(clave);
         QAction* a = TbTool->addAction(IconoHerramienta(k), QString::fromUtf8(texto));
         a->setObjectName(k);
         a->setCheckable(true);
+        // Ctrl+1, Ctrl+2…: la herramienta sin ir a la barra.
+        a->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + numero++)));
+        a->setToolTip(QStringLiteral("%1 (%2)").arg(a->text(), a->shortcut().toString(QKeySequence::NativeText)));
         grupoHerramientas_->addAction(a);
         // La herramienta sigue al botón pulsado, lo pulse el ratón o el programa.
         connect(a, &QAction::toggled, this, [this, k](bool pulsado) {
@@ -443,6 +460,10 @@ void frmEditor::CrearMenus()
            {QKeySequence::SelectAll});
     accion(edicion, "mnuQuitarSeleccion", "&Quitar la selección", [this]() { herramientas_.QuitarSeleccion(); },
            {QKeySequence(Qt::Key_Escape)});
+    accion(edicion, "mnuBuscarCaracter", "&Buscar un carácter", [this]() {
+        buscar_->setFocus();
+        buscar_->selectAll();
+    }, {QKeySequence::Find});
     edicion->addSeparator();
     QMenu* reemplazar = submenu(edicion, "mnureemplazar", "Reemplazar caracteres");
     accion(reemplazar, "mnuMayMin", "Mayúsculas a minúsculas",
@@ -505,8 +526,10 @@ void frmEditor::PonerRecientes()
         const unsigned char codigo = hay ? recientes_[static_cast<std::size_t>(i)] : 0;
         b->setText(hay ? QDesdeWin1252(std::string(1, static_cast<char>(codigo))) : QString());
         b->setToolTip(hay ? NombreCaracter(codigo) : QString());
-        b->setEnabled(hay);
+        b->setVisible(hay);
     }
+    sinRecientes_->setVisible(recientes_.empty());
+    filaRecientes_->setVisible(!recientes_.empty());
 }
 
 // Un número busca por el código; una letra, por ella y sus acentuadas.
@@ -622,24 +645,20 @@ void frmEditor::Alejar()
         }
 }
 
-void frmEditor::wheelEvent(QWheelEvent* e)
+// Sobre el lienzo o el visor: Ctrl amplía, Mayúsculas va de lado y sin nada
+// sube y baja.
+void frmEditor::Rueda(QWheelEvent* e)
 {
-    // Sobre el lienzo o el visor: Ctrl amplía, Mayúsculas va de lado, sin
-    // nada sube y baja. Lo demás (listas, barras) tiene su propia rueda.
-    if (!Picture1_->rect().contains(Picture1_->mapFromGlobal(e->globalPosition().toPoint()))) {
-        QMainWindow::wheelEvent(e);
-        return;
-    }
     const int paso = e->angleDelta().y() != 0 ? e->angleDelta().y() : e->angleDelta().x();
+    e->accept();
     if (paso == 0)
         return;
     if (e->modifiers() & Qt::ControlModifier)
         paso > 0 ? Acercar() : Alejar();
     else if (e->modifiers() & Qt::ShiftModifier)
-        HScroll1_->setValue(HScroll1_->value() - paso / 120 * HScroll1_->singleStep() * 3);
+        HScroll1_->setValue(HScroll1_->value() - paso * HScroll1_->singleStep() * 3 / 120);
     else
-        VScroll1_->setValue(VScroll1_->value() - paso / 120 * VScroll1_->singleStep() * 3);
-    e->accept();
+        VScroll1_->setValue(VScroll1_->value() - paso * VScroll1_->singleStep() * 3 / 120);
 }
 
 void frmEditor::Raton(QMouseEvent* e, int tipo)
@@ -690,6 +709,9 @@ bool frmEditor::eventFilter(QObject* objeto, QEvent* e)
 {
     if (objeto == Picture1_ && e->type() == QEvent::Resize) {
         AjustarBarras();
+    } else if (objeto == Picture1_ && e->type() == QEvent::Wheel) {
+        Rueda(static_cast<QWheelEvent*>(e));
+        return true;
     } else if (objeto == parentWidget() && e->type() == QEvent::Close && isVisible()) {
         // La ventana principal se cierra y se lleva el editor: sus cambios, antes.
         if (!ConfirmarCambios()) {

@@ -81,7 +81,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
-    void wheelEvent(QWheelEvent* e) override;
 
 private:
     void CrearMenus();
@@ -100,6 +99,7 @@ private:
     bool DesplazamientoOriginal() const;
     void Raton(QMouseEvent* e, int tipo);
     bool Tecla(QKeyEvent* e);
+    void Rueda(QWheelEvent* e);
     void Transformar(const char* nombre, void (zentipo::Rejilla::*transformacion)());
     void DespuesDeCambiarTamano();
     void ActualizarEstado();
@@ -131,6 +131,7 @@ private:
     QLineEdit* buscar_ = nullptr;
     QListWidget* lstCaracteres_ = nullptr;
     QWidget* filaRecientes_ = nullptr;
+    QLabel* sinRecientes_ = nullptr;
     QToolButton* botonTinta_ = nullptr;
     QToolButton* botonFondo_ = nullptr;
     QLabel* panelCelda_ = nullptr;

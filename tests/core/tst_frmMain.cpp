@@ -119,8 +119,8 @@ private slots:
         QCOMPARE(entradas, (QStringList{QStringLiteral("Cargar nueva imagen"), QStringLiteral("-"),
                                         QStringLiteral("Copiar AsciiArt al portapapeles"), QStringLiteral("Salir")}));
         QCOMPARE(e.Ventana->Accion(QStringLiteral("mnuUndoPicture"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
-        // Las tres entradas que el programa tiene apagadas.
-        for (const char* apagada : {"mnuImageReload", "mnuGrabarIni", "mnuEditor"})
+        // Las dos entradas que el programa tiene apagadas.
+        for (const char* apagada : {"mnuImageReload", "mnuGrabarIni"})
             QVERIFY(!e.Ventana->Accion(QString::fromUtf8(apagada))->isEnabled());
         QCOMPARE(e.Ventana->findChild<QAction*>(QStringLiteral("mnuRGB(4)"))->text(), QStringLiteral("RGB -> BGR"));
 

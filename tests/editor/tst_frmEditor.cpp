@@ -215,15 +215,16 @@ private slots:
         QVERIFY(!HayTinta(v.Lienzo()->Imagen(), v.Lienzo()->Imagen().rect()));
     }
 
-    // La entrada del menú está apagada; su orden abre el editor con el texto
-    // del área y, abierto ya, lo escribe encima sin borrar.
+    // La entrada del menú abre el editor con el texto del área y, abierto
+    // ya, lo escribe encima sin borrar.
     void desdeLaVentanaPrincipal()
     {
         pruebas::Entorno e;
-        QVERIFY(!e.Ventana->Accion(QStringLiteral("mnuEditor"))->isEnabled());
+        QAction* mnuEditor = e.Ventana->Accion(QStringLiteral("mnuEditor"));
+        QVERIFY(mnuEditor->isEnabled());
         auto* area = pruebas::Control<QPlainTextEdit>(e, "txtAscii");
         area->setPlainText(QStringLiteral("ab\ncd"));
-        e.Ventana->AbrirEditor();
+        mnuEditor->trigger();
         auto* editor = e.Ventana->findChild<frmEditor*>();
         QVERIFY(editor && editor->isVisible());
         QCOMPARE(editor->Rejilla().Contenido(2, 2), std::string("d"));
