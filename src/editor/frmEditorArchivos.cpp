@@ -4,6 +4,7 @@
 #include "core/ArchivosTexto.hpp"
 #include "core/ServicioDialogos.hpp"
 #include "core/TextoQt.hpp"
+#include "core/Traducciones.hpp"
 #include "editor/AnsiEditor.hpp"
 #include "editor/ExportarEditor.hpp"
 #include "editor/TextoEditor.hpp"
@@ -190,6 +191,8 @@ void frmEditor::Exportar()
 
 int EjecutarEditor(const QString& nombreFuente, std::string_view texto)
 {
+    // Los diálogos de Qt (abrir, guardar, colores) también en español.
+    InstalarTraducciones(*QCoreApplication::instance());
     frmEditor ventana(nombreFuente);
     ventana.show();
     ventana.CargarTexto(texto);
