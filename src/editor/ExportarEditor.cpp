@@ -7,14 +7,28 @@
 #include <QFileInfo>
 #include <QImageWriter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace zentipo {
 
 namespace {
 
+constexpr double MaximoPixelesPng = 40e6;
+
 QByteArray Png(const Rejilla& rejilla, const PintorRejilla& pintor, QString& error)
 {
-    // Cada celda con sus 8 × 12 píxeles del lienzo, al doble: el glifo se lee.
-    const QImage imagen = pintor.Imagen(rejilla, 2);
+    // Cada celda con sus 8 × 12 píxeles del lienzo, al doble para que el
+    // glifo se lea; un lienzo muy grande, a menos, sin pasar de unos 40
+    // millones de píxeles (160 MB mientras se escribe).
+    const double pixeles = static_cast<double>(rejilla.UltimaColumna()) * AnchoCeldaEditor *
+                           rejilla.UltimaFila() * AltoCeldaEditor;
+    const double escala = std::min(2.0, std::sqrt(MaximoPixelesPng / pixeles));
+    const QImage imagen = pintor.Imagen(rejilla, escala);
+    if (imagen.isNull()) {
+        error = QStringLiteral("no hay memoria para la imagen");
+        return {};
+    }
     QByteArray datos;
     QBuffer bufer(&datos);
     bufer.open(QIODevice::WriteOnly);

@@ -262,12 +262,13 @@ QWidget* frmEditor::CrearPanelCaracteres(const QString& nombreFuente, QWidget* p
         b->setFont(FuenteAscii(nombreFuente, 10));
         b->setFixedSize(22, 22);
         b->setAutoRaise(true);
-        recientes->addWidget(b, i / 6, i % 6);
+        recientes->addWidget(b, i / 6, i % 6, Qt::AlignLeft);
         connect(b, &QToolButton::clicked, this, [this, i]() {
             if (static_cast<std::size_t>(i) < recientes_.size())
                 UsarCaracter(recientes_[static_cast<std::size_t>(i)]);
         });
     }
+    recientes->setColumnStretch(6, 1);
     lstCaracteres_ = new QListWidget(panel);
     lstCaracteres_->setObjectName(QStringLiteral("lstCaracteres"));
     lstCaracteres_->setFont(FuenteAscii(nombreFuente, 11));
@@ -494,7 +495,8 @@ void frmEditor::CrearMenus()
     accion(ver, "mnuAcercar", "&Acercar", [this]() { Acercar(); },
            {QKeySequence::ZoomIn, QKeySequence(QStringLiteral("Ctrl+="))});
     accion(ver, "mnuAlejar", "A&lejar", [this]() { Alejar(); }, {QKeySequence::ZoomOut});
-    accion(ver, "mnuTamanoReal", "&Tamaño real", [this]() { PonerZoom(1); }, {QKeySequence(QStringLiteral("Ctrl+0"))});
+    accion(ver, "mnuTamanoReal", "&Tamaño real", [this]() { PonerZoom(1); },
+           {QKeySequence(QStringLiteral("Ctrl+0"))});
 }
 
 void frmEditor::ElegirCaracter(int fila)
@@ -605,16 +607,15 @@ void frmEditor::DesplazarVertical()
     picDraw_->move(picDraw_->x(), y);
 }
 
-void frmEditor::PonerZoom(double zoom)
+void frmEditor::PonerZoom(double zoom, std::optional<QPointF> ancla)
 {
     zoom = std::clamp(zoom, Zooms[0], Zooms[std::size(Zooms) - 1]);
     if (zoom == picDraw_->Zoom())
         return;
-    // El punto del lienzo que está en el centro del visor se queda en él.
-    const QPointF centro =
-        picDraw_->SinAmpliar(QPointF(Picture1_->width() / 2.0, Picture1_->height() / 2.0) - QPointF(picDraw_->pos()));
+    const QPointF visor = ancla.value_or(QPointF(Picture1_->width() / 2.0, Picture1_->height() / 2.0));
+    const QPointF punto = picDraw_->SinAmpliar(visor - QPointF(picDraw_->pos()));
     picDraw_->PonerZoom(zoom);
-    const QPointF izquierdaArriba = centro * zoom - QPointF(Picture1_->width() / 2.0, Picture1_->height() / 2.0);
+    const QPointF izquierdaArriba = punto * zoom - visor;
     if (DesplazamientoOriginal()) {
         HScroll1_->setValue(static_cast<int>(std::lround(
             std::clamp(izquierdaArriba.x() / (AnchoLienzoEditor - 320.0), 0.0, 1.0) * HScroll1_->maximum())));
@@ -627,20 +628,20 @@ void frmEditor::PonerZoom(double zoom)
     ActualizarEstado();
 }
 
-void frmEditor::Acercar()
+void frmEditor::Acercar(std::optional<QPointF> ancla)
 {
     for (const double z : Zooms)
         if (z > picDraw_->Zoom()) {
-            PonerZoom(z);
+            PonerZoom(z, ancla);
             return;
         }
 }
 
-void frmEditor::Alejar()
+void frmEditor::Alejar(std::optional<QPointF> ancla)
 {
     for (auto i = std::size(Zooms); i-- > 0;)
         if (Zooms[i] < picDraw_->Zoom()) {
-            PonerZoom(Zooms[i]);
+            PonerZoom(Zooms[i], ancla);
             return;
         }
 }
@@ -653,8 +654,10 @@ void frmEditor::Rueda(QWheelEvent* e)
     e->accept();
     if (paso == 0)
         return;
+    // La rueda amplía hacia donde está el puntero.
+    const QPointF puntero = Picture1_->mapFromGlobal(e->globalPosition());
     if (e->modifiers() & Qt::ControlModifier)
-        paso > 0 ? Acercar() : Alejar();
+        paso > 0 ? Acercar(puntero) : Alejar(puntero);
     else if (e->modifiers() & Qt::ShiftModifier)
         HScroll1_->setValue(HScroll1_->value() - paso * HScroll1_->singleStep() * 3 / 120);
     else

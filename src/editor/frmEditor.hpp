@@ -13,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -73,10 +74,12 @@ public:
     void ReflejarConCaracteres(bool horizontal);
 
     // Ver: la ampliación del lienzo.
-    void PonerZoom(double zoom);
+    // El punto del visor "ancla" (por omisión, su centro) sigue sobre la
+    // misma parte del dibujo.
+    void PonerZoom(double zoom, std::optional<QPointF> ancla = std::nullopt);
     double Zoom() const { return picDraw_->Zoom(); }
-    void Acercar();
-    void Alejar();
+    void Acercar(std::optional<QPointF> ancla = std::nullopt);
+    void Alejar(std::optional<QPointF> ancla = std::nullopt);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
