@@ -62,7 +62,7 @@ void HerramientasEditor::Pulsar(bool izquierdo, double x, double y)
     const Celda celda = CeldaDePosicion(p.x, p.y);
     if (Herramienta == HerramientaLibre && izquierdo) {
         EmpezarTrazo();
-        rejilla_.PintarCaracter(celda.c, celda.r, CaracterActual);
+        rejilla_.PintarCaracter(celda.c, celda.r, CaracterActual, Colores);
     } else if (Herramienta == HerramientaBorrar && izquierdo) {
         EmpezarTrazo();
         rejilla_.BorrarCelda(celda.c, celda.r);
@@ -82,7 +82,7 @@ std::optional<std::string> HerramientasEditor::Mover(bool soloIzquierdo, double 
     if (Herramienta == HerramientaLibre) {
         if (soloIzquierdo) {
             EmpezarTrazo();
-            rejilla_.PintarCaracter(celda.c, celda.r, CaracterActual);
+            rejilla_.PintarCaracter(celda.c, celda.r, CaracterActual, Colores);
         }
         return "(" + std::to_string(celda.c) + "," + std::to_string(celda.r) + ")";
     }
@@ -108,7 +108,7 @@ void HerramientasEditor::Soltar(bool izquierdo, double x, double y)
         const Celda celda = CeldaDePosicion(p.x, p.y);
         CaracterObjetivo = rejilla_.Contenido(celda.c, celda.r);
         PasoEditor paso(rejilla_, "relleno");
-        rejilla_.RellenarZona(celda.c, celda.r, CaracterObjetivo, CaracterActual);
+        rejilla_.RellenarZona(celda.c, celda.r, CaracterObjetivo, CaracterActual, Colores);
     } else if (Herramienta == HerramientaSeleccion && izquierdo && arrastre_ != Arrastre::Nada) {
         const bool mover = arrastre_ == Arrastre::Moviendo;
         const Celda d = desplazamiento_;
