@@ -237,7 +237,7 @@ ArteAnsi LeerAnsi(std::string_view texto)
     return arte;
 }
 
-std::string EscribirAnsi(const Rejilla& rejilla)
+std::string EscribirAnsi(const VistaCeldas& rejilla)
 {
     std::string s;
     for (int r = 1; r <= rejilla.UltimaFila(); ++r) {

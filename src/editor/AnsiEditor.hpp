@@ -29,6 +29,6 @@ struct ArteAnsi {
 ArteAnsi LeerAnsi(std::string_view texto);
 // Las filas visibles con sus colores; CR LF al final de cada una, con los
 // colores puestos a cero antes si había alguno.
-std::string EscribirAnsi(const Rejilla& rejilla);
+std::string EscribirAnsi(const VistaCeldas& vista);
 
 } // namespace zentipo

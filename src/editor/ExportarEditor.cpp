@@ -16,7 +16,7 @@ namespace {
 
 constexpr double MaximoPixelesPng = 40e6;
 
-QByteArray Png(const Rejilla& rejilla, const PintorRejilla& pintor, QString& error)
+QByteArray Png(const VistaCeldas& rejilla, const PintorRejilla& pintor, QString& error)
 {
     // Cada celda con sus 8 × 12 píxeles del lienzo, al doble para que el
     // glifo se lea; un lienzo muy grande, a menos, sin pasar de unos 40
@@ -40,7 +40,7 @@ QByteArray Png(const Rejilla& rejilla, const PintorRejilla& pintor, QString& err
     return datos;
 }
 
-QByteArray Ansi(const Rejilla& rejilla, const PintorRejilla&, QString&)
+QByteArray Ansi(const VistaCeldas& rejilla, const PintorRejilla&, QString&)
 {
     return TextoSistema(EscribirAnsi(rejilla));
 }
@@ -77,7 +77,7 @@ const FormatoExportacion& FormatoDeRuta(const QString& ruta)
     return Formatos[0];
 }
 
-QString Exportar(const Rejilla& rejilla, const PintorRejilla& pintor, const QString& ruta)
+QString Exportar(const VistaCeldas& rejilla, const PintorRejilla& pintor, const QString& ruta)
 {
     QString error;
     const QByteArray datos = FormatoDeRuta(ruta).escribir(rejilla, pintor, error);

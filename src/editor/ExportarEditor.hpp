@@ -17,7 +17,7 @@ struct FormatoExportacion {
     const char* descripcion; // lo que dice el filtro del diálogo
     const char* extension;   // sin el punto
     // Los bytes del archivo, o vacío con el motivo en "error".
-    QByteArray (*escribir)(const Rejilla& rejilla, const PintorRejilla& pintor, QString& error);
+    QByteArray (*escribir)(const VistaCeldas& rejilla, const PintorRejilla& pintor, QString& error);
 };
 
 std::span<const FormatoExportacion> FormatosExportacion();
@@ -26,6 +26,6 @@ QString FiltroExportacion();
 // El formato de la extensión de la ruta, o el primero si no es de ninguno.
 const FormatoExportacion& FormatoDeRuta(const QString& ruta);
 // Escribe el archivo de una vez; devuelve vacío o el motivo del fallo.
-QString Exportar(const Rejilla& rejilla, const PintorRejilla& pintor, const QString& ruta);
+QString Exportar(const VistaCeldas& rejilla, const PintorRejilla& pintor, const QString& ruta);
 
 } // namespace zentipo

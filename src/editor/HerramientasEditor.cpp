@@ -62,10 +62,10 @@ void HerramientasEditor::Pulsar(bool izquierdo, double x, double y)
     const Celda celda = CeldaDePosicion(p.x, p.y);
     if (Herramienta == HerramientaLibre && izquierdo) {
         EmpezarTrazo();
-        rejilla_.PintarCaracter(celda.c, celda.r, CaracterActual, Colores);
+        rejilla_->PintarCaracter(celda.c, celda.r, CaracterActual, Colores);
     } else if (Herramienta == HerramientaBorrar && izquierdo) {
         EmpezarTrazo();
-        rejilla_.BorrarCelda(celda.c, celda.r);
+        rejilla_->BorrarCelda(celda.c, celda.r);
     } else if (EsCaja(Herramienta)) {
         BandaCaja(AccionBanda::Bajar, p);
     } else if (Herramienta == HerramientaTexto && izquierdo) {
@@ -82,13 +82,13 @@ std::optional<std::string> HerramientasEditor::Mover(bool soloIzquierdo, double 
     if (Herramienta == HerramientaLibre) {
         if (soloIzquierdo) {
             EmpezarTrazo();
-            rejilla_.PintarCaracter(celda.c, celda.r, CaracterActual, Colores);
+            rejilla_->PintarCaracter(celda.c, celda.r, CaracterActual, Colores);
         }
         return "(" + std::to_string(celda.c) + "," + std::to_string(celda.r) + ")";
     }
     if (Herramienta == HerramientaBorrar && soloIzquierdo) {
         EmpezarTrazo();
-        rejilla_.BorrarCelda(celda.c, celda.r);
+        rejilla_->BorrarCelda(celda.c, celda.r);
     } else if (EsCaja(Herramienta) && soloIzquierdo) {
         BandaCaja(AccionBanda::Mover, p);
     } else if (Herramienta == HerramientaSeleccion && soloIzquierdo) {
@@ -102,13 +102,13 @@ void HerramientasEditor::Soltar(bool izquierdo, double x, double y)
     CerrarTrazo();
     const PuntoLienzo p = Redondeada(x, y);
     if (EsCaja(Herramienta) && izquierdo) {
-        PasoEditor paso(rejilla_, "caja");
+        PasoEditor paso(*rejilla_, "caja");
         BandaCaja(AccionBanda::Subir, p);
     } else if (Herramienta == HerramientaRellenar) {
         const Celda celda = CeldaDePosicion(p.x, p.y);
-        CaracterObjetivo = rejilla_.Contenido(celda.c, celda.r);
-        PasoEditor paso(rejilla_, "relleno");
-        rejilla_.RellenarZona(celda.c, celda.r, CaracterObjetivo, CaracterActual, Colores);
+        CaracterObjetivo = rejilla_->Contenido(celda.c, celda.r);
+        PasoEditor paso(*rejilla_, "relleno");
+        rejilla_->RellenarZona(celda.c, celda.r, CaracterObjetivo, CaracterActual, Colores);
     } else if (Herramienta == HerramientaSeleccion && izquierdo && arrastre_ != Arrastre::Nada) {
         const bool mover = arrastre_ == Arrastre::Moviendo;
         const Celda d = desplazamiento_;
@@ -120,11 +120,19 @@ void HerramientasEditor::Soltar(bool izquierdo, double x, double y)
     }
 }
 
+void HerramientasEditor::PonerRejilla(Rejilla& rejilla)
+{
+    if (&rejilla == rejilla_)
+        return;
+    CerrarTrazo();
+    rejilla_ = &rejilla;
+}
+
 void HerramientasEditor::EmpezarTrazo()
 {
     if (trazoAbierto_)
         return;
-    rejilla_.EmpezarPaso(Herramienta == HerramientaBorrar ? "borrado" : "trazo");
+    rejilla_->EmpezarPaso(Herramienta == HerramientaBorrar ? "borrado" : "trazo");
     trazoAbierto_ = true;
 }
 
@@ -133,7 +141,7 @@ void HerramientasEditor::CerrarTrazo()
     if (!trazoAbierto_)
         return;
     trazoAbierto_ = false;
-    rejilla_.TerminarPaso();
+    rejilla_->TerminarPaso();
 }
 
 void HerramientasEditor::AvisarMarcas()
@@ -144,7 +152,7 @@ void HerramientasEditor::AvisarMarcas()
 
 void HerramientasEditor::PonerCursor(Celda celda)
 {
-    cursor_ = Celda{std::clamp(celda.c, 1, rejilla_.UltimaColumna()), std::clamp(celda.r, 1, rejilla_.UltimaFila())};
+    cursor_ = Celda{std::clamp(celda.c, 1, rejilla_->UltimaColumna()), std::clamp(celda.r, 1, rejilla_->UltimaFila())};
     columnaInicio_ = cursor_->c;
     // Lo que se escriba desde aquí es otro paso.
     ++grupoTexto_;
@@ -163,11 +171,11 @@ void HerramientasEditor::QuitarCursor()
 // cabe no pisa lo que hay.
 void HerramientasEditor::EscribirCaracter(char caracter)
 {
-    if (!cursor_ || cursor_->c > rejilla_.UltimaColumna())
+    if (!cursor_ || cursor_->c > rejilla_->UltimaColumna())
         return;
-    rejilla_.EmpezarPaso("texto", grupoTexto_);
-    rejilla_.PintarCaracter(cursor_->c, cursor_->r, std::string(1, caracter), Colores);
-    rejilla_.TerminarPaso();
+    rejilla_->EmpezarPaso("texto", grupoTexto_);
+    rejilla_->PintarCaracter(cursor_->c, cursor_->r, std::string(1, caracter), Colores);
+    rejilla_->TerminarPaso();
     ++cursor_->c;
     AvisarMarcas();
 }
@@ -176,7 +184,7 @@ void HerramientasEditor::Intro()
 {
     if (!cursor_)
         return;
-    cursor_ = Celda{columnaInicio_, std::min(cursor_->r + 1, rejilla_.UltimaFila())};
+    cursor_ = Celda{columnaInicio_, std::min(cursor_->r + 1, rejilla_->UltimaFila())};
     AvisarMarcas();
 }
 
@@ -185,9 +193,9 @@ void HerramientasEditor::Retroceso()
     if (!cursor_ || cursor_->c <= 1)
         return;
     --cursor_->c;
-    rejilla_.EmpezarPaso("texto", grupoTexto_);
-    rejilla_.BorrarCelda(cursor_->c, cursor_->r);
-    rejilla_.TerminarPaso();
+    rejilla_->EmpezarPaso("texto", grupoTexto_);
+    rejilla_->BorrarCelda(cursor_->c, cursor_->r);
+    rejilla_->TerminarPaso();
     AvisarMarcas();
 }
 
@@ -195,9 +203,9 @@ void HerramientasEditor::MoverCursor(int dc, int dr)
 {
     if (!cursor_)
         return;
-    cursor_ = Celda{std::clamp(cursor_->c + dc, 1, rejilla_.UltimaColumna() + 1),
-                    std::clamp(cursor_->r + dr, 1, rejilla_.UltimaFila())};
-    columnaInicio_ = std::min(cursor_->c, rejilla_.UltimaColumna());
+    cursor_ = Celda{std::clamp(cursor_->c + dc, 1, rejilla_->UltimaColumna() + 1),
+                    std::clamp(cursor_->r + dr, 1, rejilla_->UltimaFila())};
+    columnaInicio_ = std::min(cursor_->c, rejilla_->UltimaColumna());
     ++grupoTexto_;
     AvisarMarcas();
 }
@@ -206,8 +214,8 @@ ZonaCeldas HerramientasEditor::AjustarAVisible(ZonaCeldas zona) const
 {
     zona.c1 = std::max(zona.c1, 1);
     zona.r1 = std::max(zona.r1, 1);
-    zona.c2 = std::min(zona.c2, rejilla_.UltimaColumna());
-    zona.r2 = std::min(zona.r2, rejilla_.UltimaFila());
+    zona.c2 = std::min(zona.c2, rejilla_->UltimaColumna());
+    zona.r2 = std::min(zona.r2, rejilla_->UltimaFila());
     return zona.Vacia() ? ZonaCeldas{} : zona;
 }
 
@@ -233,7 +241,7 @@ void HerramientasEditor::PulsarSeleccion(Celda celda)
         desplazamiento_ = {};
     } else {
         arrastre_ = Arrastre::Marcando;
-        ancla_ = {std::clamp(celda.c, 1, rejilla_.UltimaColumna()), std::clamp(celda.r, 1, rejilla_.UltimaFila())};
+        ancla_ = {std::clamp(celda.c, 1, rejilla_->UltimaColumna()), std::clamp(celda.r, 1, rejilla_->UltimaFila())};
         seleccion_ = ZonaCeldas::Entre(ancla_, ancla_);
     }
     AvisarMarcas();
@@ -262,10 +270,10 @@ void HerramientasEditor::MoverSeleccion(int dc, int dr)
     if (seleccion_.Vacia() || (dc == 0 && dr == 0))
         return;
     {
-        PasoEditor paso(rejilla_, "mover");
-        const BloqueCeldas bloque = rejilla_.Copiar(seleccion_);
-        rejilla_.Vaciar(seleccion_);
-        rejilla_.Pegar(bloque, seleccion_.c1 + dc, seleccion_.r1 + dr);
+        PasoEditor paso(*rejilla_, "mover");
+        const BloqueCeldas bloque = rejilla_->Copiar(seleccion_);
+        rejilla_->Vaciar(seleccion_);
+        rejilla_->Pegar(bloque, seleccion_.c1 + dc, seleccion_.r1 + dr);
     }
     Seleccionar({seleccion_.c1 + dc, seleccion_.r1 + dr, seleccion_.c2 + dc, seleccion_.r2 + dr});
 }
@@ -273,8 +281,8 @@ void HerramientasEditor::MoverSeleccion(int dc, int dr)
 void HerramientasEditor::AjustarAlTamano()
 {
     if (cursor_)
-        cursor_ = Celda{std::min(cursor_->c, rejilla_.UltimaColumna() + 1), std::min(cursor_->r, rejilla_.UltimaFila())};
-    columnaInicio_ = std::min(columnaInicio_, rejilla_.UltimaColumna());
+        cursor_ = Celda{std::min(cursor_->c, rejilla_->UltimaColumna() + 1), std::min(cursor_->r, rejilla_->UltimaFila())};
+    columnaInicio_ = std::min(columnaInicio_, rejilla_->UltimaColumna());
     seleccion_ = AjustarAVisible(seleccion_);
     AvisarMarcas();
 }
@@ -307,7 +315,7 @@ void HerramientasEditor::BandaCaja(AccionBanda accion, PuntoLienzo p)
     case AccionBanda::Subir: {
         QuitarBanda();
         const PuntoLienzo ancla = AjustarALineas({banda_.x1, banda_.y1});
-        rejilla_.DibujarCaja(ancla.x, x, ancla.y, y, Herramienta != HerramientaCaja, CaracterActual, Colores);
+        rejilla_->DibujarCaja(ancla.x, x, ancla.y, y, Herramienta != HerramientaCaja, CaracterActual, Colores);
         banda_ = {x, y, x, y, false};
         break;
     }

@@ -47,7 +47,9 @@ struct Banda {
 
 class HerramientasEditor {
 public:
-    explicit HerramientasEditor(Rejilla& rejilla) : rejilla_(rejilla) {}
+    explicit HerramientasEditor(Rejilla& rejilla) : rejilla_(&rejilla) {}
+    // La rejilla donde pintan: la de la capa activa.
+    void PonerRejilla(Rejilla& rejilla);
 
     void PonerObservadorBanda(ObservadorBanda* observador) { observadorBanda_ = observador; }
 
@@ -111,7 +113,7 @@ private:
     void PulsarSeleccion(Celda celda);
     void MoverSeleccionConRaton(Celda celda);
 
-    Rejilla& rejilla_;
+    Rejilla* rejilla_;
     ObservadorBanda* observadorBanda_ = nullptr;
     Banda banda_;
     bool trazoAbierto_ = false;

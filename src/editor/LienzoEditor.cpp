@@ -11,7 +11,7 @@
 
 namespace zentipo {
 
-LienzoEditor::LienzoEditor(const QString& nombreFuente, const Rejilla& rejilla, const HerramientasEditor& herramientas,
+LienzoEditor::LienzoEditor(const QString& nombreFuente, const VistaCeldas& rejilla, const HerramientasEditor& herramientas,
                            QWidget* padre)
     : QWidget(padre), rejilla_(rejilla), herramientas_(herramientas), pintor_(nombreFuente)
 {

@@ -17,7 +17,7 @@ namespace zentipo {
 
 class LienzoEditor final : public QWidget, public ObservadorRejilla, public ObservadorBanda {
 public:
-    LienzoEditor(const QString& nombreFuente, const Rejilla& rejilla, const HerramientasEditor& herramientas,
+    LienzoEditor(const QString& nombreFuente, const VistaCeldas& rejilla, const HerramientasEditor& herramientas,
                  QWidget* padre);
 
     void Imprimir(PuntoLienzo p, const std::string& texto, Color color) override;
@@ -61,7 +61,7 @@ private:
     // Añade el rectángulo [x1, x2) × [y1, y2) a lo que hay que volver a enseñar.
     void Ensuciar(int x1, int y1, int x2, int y2);
 
-    const Rejilla& rejilla_;
+    const VistaCeldas& rejilla_;
     const HerramientasEditor& herramientas_;
     PintorRejilla pintor_;
     // Las bandas que se ven: invertir la misma dos veces la quita.

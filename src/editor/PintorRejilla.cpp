@@ -64,7 +64,7 @@ void PintorRejilla::PonerZoom(double zoom)
     fuente_.setPointSizeF(10 * zoom);
 }
 
-void PintorRejilla::Pintar(QImage& imagen, QPoint origen, const Rejilla& rejilla, bool lineas,
+void PintorRejilla::Pintar(QImage& imagen, QPoint origen, const VistaCeldas& rejilla, bool lineas,
                            const MarcasLienzo* marcas) const
 {
     imagen.setDotsPerMeterX(PuntosPorMetro);
@@ -118,7 +118,7 @@ void PintorRejilla::Pintar(QImage& imagen, QPoint origen, const Rejilla& rejilla
         PintarMarcas(imagen, origen, rejilla, *marcas);
 }
 
-void PintorRejilla::PintarMarcas(QImage& imagen, QPoint origen, const Rejilla& rejilla,
+void PintorRejilla::PintarMarcas(QImage& imagen, QPoint origen, const VistaCeldas& rejilla,
                                  const MarcasLienzo& marcas) const
 {
     const double z = zoom_;
@@ -182,7 +182,7 @@ void PintorRejilla::PintarMarcas(QImage& imagen, QPoint origen, const Rejilla& r
         }
 }
 
-QImage PintorRejilla::Imagen(const Rejilla& rejilla, double escala) const
+QImage PintorRejilla::Imagen(const VistaCeldas& rejilla, double escala) const
 {
     PintorRejilla pintor(nombreFuente_);
     pintor.PonerZoom(escala);

@@ -46,14 +46,14 @@ public:
 
     // Pinta en la imagen (con su relación de píxeles) la parte del lienzo
     // ampliado cuya esquina es "origen".
-    void Pintar(QImage& imagen, QPoint origen, const Rejilla& rejilla, bool lineas,
+    void Pintar(QImage& imagen, QPoint origen, const VistaCeldas& rejilla, bool lineas,
                 const MarcasLienzo* marcas) const;
     // El lienzo entero sin cuadrícula ni marcas, a "escala" píxeles por
     // píxel del lienzo: lo que se exporta como imagen.
-    QImage Imagen(const Rejilla& rejilla, double escala) const;
+    QImage Imagen(const VistaCeldas& rejilla, double escala) const;
 
 private:
-    void PintarMarcas(QImage& imagen, QPoint origen, const Rejilla& rejilla, const MarcasLienzo& marcas) const;
+    void PintarMarcas(QImage& imagen, QPoint origen, const VistaCeldas& rejilla, const MarcasLienzo& marcas) const;
 
     QString nombreFuente_;
     double zoom_ = 1;

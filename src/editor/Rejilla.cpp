@@ -69,14 +69,15 @@ void Rejilla::EmpezarPaso(const char* nombre, std::uint32_t grupo)
 
 void Rejilla::TerminarPaso()
 {
-    if (!historial_)
-        return;
-    historial_->Terminar();
-    if (!historial_->Abierto()) {
-        for (const std::uint32_t i : listaApuntadas_)
-            apuntadas_[i] = 0;
-        listaApuntadas_.clear();
-    }
+    if (historial_)
+        historial_->Terminar();
+}
+
+void Rejilla::OlvidarApuntadas()
+{
+    for (const std::uint32_t i : listaApuntadas_)
+        apuntadas_[i] = 0;
+    listaApuntadas_.clear();
 }
 
 std::string Rejilla::Contenido(int c, int r) const
@@ -96,9 +97,11 @@ void Rejilla::Anotar(int c, int r, const CeldaRejilla& vieja)
         apuntadas_.assign(celdas_.size(), 0);
     if (apuntadas_[i])
         return;
+    if (listaApuntadas_.empty())
+        historial_->ConMarcas(this);
     apuntadas_[i] = 1;
     listaApuntadas_.push_back(static_cast<std::uint32_t>(i));
-    historial_->AnotarCelda(c, r, vieja);
+    historial_->AnotarCelda(capa_, c, r, vieja);
 }
 
 // El único sitio que cambia una celda.
@@ -343,10 +346,8 @@ void Rejilla::CambiarTamano(int ultimaColumna, int ultimaFila)
             celda = Blanca;
         }
     if (anotar) {
-        for (const std::uint32_t i : listaApuntadas_)
-            apuntadas_[i] = 0;
-        listaApuntadas_.clear();
-        historial_->AnotarTamano(ultimaColumna_, ultimaFila_, ultimaColumna, ultimaFila);
+        OlvidarApuntadas();
+        historial_->AnotarTamano(capa_, ultimaColumna_, ultimaFila_, ultimaColumna, ultimaFila);
     }
     CambiarTamanoSinAnotar(ultimaColumna, ultimaFila);
     TerminarPaso();
@@ -422,19 +423,33 @@ void Rejilla::IntercambiarSinAnotar(int c, int r, CeldaRejilla& celda)
     std::swap(actual, celda);
 }
 
-std::string Rejilla::TextoVisible() const
+std::string TextoDeVista(const VistaCeldas& vista)
 {
     std::string texto;
-    texto.reserve(static_cast<std::size_t>(ultimaColumna_ + 2) * static_cast<std::size_t>(ultimaFila_));
-    for (int r = 1; r <= ultimaFila_; ++r) {
-        for (int c = 1; c <= ultimaColumna_; ++c) {
-            const CeldaRejilla& k = celdas_[Indice(c, r)];
+    texto.reserve(static_cast<std::size_t>(vista.UltimaColumna() + 2) * static_cast<std::size_t>(vista.UltimaFila()));
+    for (int r = 1; r <= vista.UltimaFila(); ++r) {
+        for (int c = 1; c <= vista.UltimaColumna(); ++c) {
+            const CeldaRejilla& k = vista.CeldaEn(c, r);
             if (!k.vacia)
                 texto += k.caracter;
         }
         texto += "\r\n";
     }
     return texto;
+}
+
+bool VistaConColores(const VistaCeldas& vista)
+{
+    for (int r = 1; r <= vista.UltimaFila(); ++r)
+        for (int c = 1; c <= vista.UltimaColumna(); ++c)
+            if (!vista.CeldaEn(c, r).colores.PorDefecto())
+                return true;
+    return false;
+}
+
+std::string Rejilla::TextoVisible() const
+{
+    return TextoDeVista(*this);
 }
 
 bool Rejilla::TieneColores() const

@@ -93,6 +93,23 @@ struct BloqueCeldas {
     const CeldaRejilla& En(int c, int r) const { return celdas[static_cast<std::size_t>(r * columnas + c)]; }
 };
 
+// Lo que se ve de un dibujo: su tamaño y cada celda. Lo da una rejilla o
+// las capas juntas, y de aquí leen el lienzo, lo guardado y lo exportado.
+class VistaCeldas {
+public:
+    virtual ~VistaCeldas() = default;
+    virtual int UltimaColumna() const = 0;
+    virtual int UltimaFila() const = 0;
+    // Fuera del dibujo, una celda en blanco.
+    virtual const CeldaRejilla& CeldaEn(int c, int r) const = 0;
+};
+
+// Las filas visibles, cada una con sus columnas seguidas (una celda vacía no
+// escribe nada) y CR LF.
+std::string TextoDeVista(const VistaCeldas& vista);
+// Si alguna celda visible tiene color propio.
+bool VistaConColores(const VistaCeldas& vista);
+
 // Lo que la rejilla pide al lienzo.
 class ObservadorRejilla {
 public:
@@ -122,21 +139,23 @@ constexpr bool EnRejilla(int c, int r) { return c >= 0 && c <= UltimaColumnaReji
 // Windows) recibe su CR delante de cada LF suelto.
 std::string LineasConRetorno(std::string_view texto);
 
-class Rejilla {
+class Rejilla final : public VistaCeldas {
 public:
     Rejilla();
 
     void PonerObservador(ObservadorRejilla* observador) { observador_ = observador; }
-    // Con historial, cada escritura dentro de un paso apunta lo que había.
+    // Con historial, cada escritura dentro de un paso apunta lo que había,
+    // con el número de capa de esta rejilla.
     void PonerHistorial(HistorialEditor* historial) { historial_ = historial; }
+    void PonerNumeroCapa(int capa) { capa_ = capa; }
     HistorialEditor* Historial() const { return historial_; }
     // Abren y cierran un paso del historial, si lo hay; los pasos se anidan.
     void EmpezarPaso(const char* nombre, std::uint32_t grupo = 0);
     void TerminarPaso();
 
     // Las últimas columna y fila: el lienzo enseña de la 1 a estas.
-    int UltimaColumna() const { return ultimaColumna_; }
-    int UltimaFila() const { return ultimaFila_; }
+    int UltimaColumna() const override { return ultimaColumna_; }
+    int UltimaFila() const override { return ultimaFila_; }
     bool Dentro(int c, int r) const { return c >= 0 && c <= ultimaColumna_ && r >= 0 && r <= ultimaFila_; }
     // Las celdas que se ven.
     ZonaCeldas ZonaVisible() const { return {1, 1, ultimaColumna_, ultimaFila_}; }
@@ -144,7 +163,7 @@ public:
     // La celda; fuera de la rejilla, la cadena vacía.
     std::string Contenido(int c, int r) const;
     // La celda entera; fuera de la rejilla, una en blanco.
-    const CeldaRejilla& CeldaEn(int c, int r) const;
+    const CeldaRejilla& CeldaEn(int c, int r) const override;
 
     void PintarCaracter(int c, int r, const std::string& caracter, ColoresCelda colores = {});
     // Como PintarCaracter, con el carácter y los colores de la celda dada.
@@ -194,6 +213,8 @@ public:
     // en "celda" la que había; y el tamaño, también sin apuntarlo.
     void IntercambiarSinAnotar(int c, int r, CeldaRejilla& celda);
     void CambiarTamanoSinAnotar(int ultimaColumna, int ultimaFila);
+    // El paso se cerró: la próxima vez cada celda vuelve a apuntarse.
+    void OlvidarApuntadas();
 
 private:
     std::size_t Indice(int c, int r) const
@@ -215,6 +236,7 @@ private:
     std::vector<std::uint32_t> listaApuntadas_;
     ObservadorRejilla* observador_ = nullptr;
     HistorialEditor* historial_ = nullptr;
+    int capa_ = 0;
 };
 
 } // namespace zentipo

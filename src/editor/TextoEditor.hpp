@@ -33,9 +33,9 @@ std::string TextoDeBloque(const BloqueCeldas& bloque);
 // larga; lo que falta a las cortas queda en blanco.
 BloqueCeldas BloqueDeTexto(std::string_view texto);
 
-inline std::string TextoParaGuardar(const Rejilla& rejilla)
+inline std::string TextoParaGuardar(const VistaCeldas& vista)
 {
-    return rejilla.TextoVisible();
+    return TextoDeVista(vista);
 }
 
 } // namespace zentipo

@@ -151,6 +151,8 @@ frmEditor::frmEditor(const QString& nombreFuente, QWidget* padre, ServicioDialog
     for (std::size_t i = 0; i < personalizados_.size(); ++i)
         personalizados_[i] = BlancoEditor;
 
+    // Los menús antes que los paneles: los botones de las capas usan sus órdenes.
+    CrearMenus();
     auto* centro = new QWidget(this);
     auto* rejillaControles = new QGridLayout(centro);
     rejillaControles->setContentsMargins(6, 6, 6, 6);
@@ -162,6 +164,7 @@ frmEditor::frmEditor(const QString& nombreFuente, QWidget* padre, ServicioDialog
     columna->setContentsMargins(0, 0, 0, 0);
     columna->addWidget(CrearPanelCaracteres(nombreFuente, izquierda), 1);
     columna->addWidget(CrearPanelColores(izquierda));
+    columna->addWidget(CrearPanelCapas(izquierda));
     rejillaControles->addWidget(izquierda, 0, 0, 2, 1);
 
     Picture1_ = new QWidget(centro);
@@ -170,7 +173,7 @@ frmEditor::frmEditor(const QString& nombreFuente, QWidget* padre, ServicioDialog
     Picture1_->setBackgroundRole(QPalette::Dark);
     Picture1_->setMinimumSize(320, 250);
     Picture1_->installEventFilter(this);
-    picDraw_ = new LienzoEditor(nombreFuente, rejilla_, herramientas_, Picture1_);
+    picDraw_ = new LienzoEditor(nombreFuente, capas_, herramientas_, Picture1_);
     HScroll1_ = new QScrollBar(Qt::Horizontal, centro);
     HScroll1_->setObjectName(QStringLiteral("HScroll1"));
     VScroll1_ = new QScrollBar(Qt::Vertical, centro);
@@ -200,7 +203,6 @@ frmEditor::frmEditor(const QString& nombreFuente, QWidget* padre, ServicioDialog
     setStatusBar(barra);
 
     CrearHerramientas();
-    CrearMenus();
 
     connect(HScroll1_, &QScrollBar::valueChanged, this, &frmEditor::DesplazarHorizontal);
     connect(VScroll1_, &QScrollBar::valueChanged, this, &frmEditor::DesplazarVertical);
@@ -215,11 +217,13 @@ frmEditor::frmEditor(const QString& nombreFuente, QWidget* padre, ServicioDialog
                !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     };
     picDraw_->AlCambiarTamano = [this]() { DespuesDeCambiarTamano(); };
-    rejilla_.PonerObservador(picDraw_);
-    rejilla_.PonerHistorial(&historial_);
+    capas_.PonerObservador(picDraw_);
+    capas_.PonerHistorial(&historial_);
+    capas_.AlCambiarCapas = [this]() { CapasCambiadas(); };
     herramientas_.PonerObservadorBanda(picDraw_);
     historial_.AlCambiar = [this]() { ActualizarEstado(); };
-    rejilla_.BorrarPantalla();
+    Rejilla().BorrarPantalla();
+    CapasCambiadas();
     AjustarBarras();
     ActualizarEstado();
     // Cerrar la ventana que lo abrió también cierra el editor: antes se pregunta.
@@ -231,7 +235,8 @@ frmEditor::frmEditor(const QString& nombreFuente, QWidget* padre, ServicioDialog
 
 frmEditor::~frmEditor()
 {
-    rejilla_.PonerObservador(nullptr);
+    capas_.AlCambiarCapas = nullptr;
+    capas_.PonerObservador(nullptr);
     herramientas_.PonerObservadorBanda(nullptr);
     historial_.AlCambiar = nullptr;
 }
@@ -357,6 +362,63 @@ QWidget* frmEditor::CrearPanelColores(QWidget* padre)
     connect(sinColor, &QToolButton::clicked, this, [this]() { PonerColores({}); });
     PonerColores({});
     return panel;
+}
+
+QWidget* frmEditor::CrearPanelCapas(QWidget* padre)
+{
+    auto* panel = new QWidget(padre);
+    auto* rejilla = new QGridLayout(panel);
+    rejilla->setContentsMargins(0, 4, 0, 0);
+    rejilla->setSpacing(1);
+    rejilla->addWidget(new QLabel(QStringLiteral("Capas"), panel), 0, 0);
+    lstCapas_ = new QListWidget(panel);
+    lstCapas_->setObjectName(QStringLiteral("lstCapas"));
+    lstCapas_->setToolTip(QStringLiteral("La de arriba tapa a las de debajo; la casilla la enseña o la esconde"));
+    lstCapas_->setFixedHeight(lstCapas_->fontMetrics().height() * 3 + 10);
+    rejilla->addWidget(lstCapas_, 1, 0, 1, 4);
+    auto Boton = [&](const char* nombre, const char* accion, int columna) {
+        auto* b = new QToolButton(panel);
+        b->setObjectName(QString::fromUtf8(nombre));
+        QAction* a = findChild<QAction*>(QString::fromUtf8(accion));
+        b->setDefaultAction(a);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        rejilla->addWidget(b, 2, columna);
+        return b;
+    };
+    // Las órdenes del menú Capas ya existen: los botones las usan.
+    Boton("cmdNuevaCapa", "mnuNuevaCapa", 0)->setText(QStringLiteral("Nueva"));
+    Boton("cmdFusionarCapa", "mnuFusionarCapa", 1)->setText(QStringLiteral("Fusionar"));
+    Boton("cmdQuitarCapa", "mnuQuitarCapa", 2)->setText(QStringLiteral("Quitar"));
+    connect(lstCapas_, &QListWidget::currentRowChanged, this, [this](int fila) {
+        if (fila >= 0)
+            capas_.ElegirActiva(capas_.Cuantas() - 1 - fila);
+    });
+    connect(lstCapas_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        capas_.PonerVisible(capas_.Cuantas() - 1 - lstCapas_->row(item), item->checkState() == Qt::Checked);
+    });
+    return panel;
+}
+
+// La lista enseña la capa de arriba primero, como se apilan.
+void frmEditor::CapasCambiadas()
+{
+    herramientas_.PonerRejilla(capas_.ActivaRejilla());
+    if (lstCapas_) {
+        const QSignalBlocker bloqueo(lstCapas_);
+        lstCapas_->clear();
+        for (int i = capas_.Cuantas() - 1; i >= 0; --i) {
+            auto* item = new QListWidgetItem(QString::fromStdString(capas_.Nombre(i)), lstCapas_);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            item->setCheckState(capas_.Visible(i) ? Qt::Checked : Qt::Unchecked);
+        }
+        lstCapas_->setCurrentRow(capas_.Cuantas() - 1 - capas_.Activa());
+    }
+    if (QAction* a = findChild<QAction*>(QStringLiteral("mnuFusionarCapa")))
+        a->setEnabled(capas_.Activa() > 0);
+    if (QAction* a = findChild<QAction*>(QStringLiteral("mnuQuitarCapa")))
+        a->setEnabled(capas_.Cuantas() > 1);
+    picDraw_->update();
 }
 
 void frmEditor::PonerColores(ColoresCelda colores)
@@ -490,6 +552,21 @@ void frmEditor::CrearMenus()
     edicion->addSeparator();
     accion(edicion, "mnuTamanoLienzo", "Tamaño del &lienzo…", [this]() { PedirTamano(); });
 
+    QMenu* capas = menuBar()->addMenu(QStringLiteral("&Capas"));
+    capas->setObjectName(QStringLiteral("mnuCapas"));
+    accion(capas, "mnuNuevaCapa", "Capa &nueva", [this]() {
+        herramientas_.CerrarTrazo();
+        capas_.NuevaCapa();
+    }, {QKeySequence(QStringLiteral("Ctrl+Shift+N"))});
+    accion(capas, "mnuFusionarCapa", "&Fusionar con la de debajo", [this]() {
+        herramientas_.CerrarTrazo();
+        capas_.FusionarHaciaAbajo();
+    }, {QKeySequence(QStringLiteral("Ctrl+Shift+M"))});
+    accion(capas, "mnuQuitarCapa", "&Quitar la capa", [this]() {
+        herramientas_.CerrarTrazo();
+        capas_.EliminarCapa();
+    });
+
     QMenu* ver = menuBar()->addMenu(QStringLiteral("&Ver"));
     ver->setObjectName(QStringLiteral("mnuVer"));
     accion(ver, "mnuAcercar", "&Acercar", [this]() { Acercar(); },
@@ -560,7 +637,7 @@ void frmEditor::FiltrarCaracteres(const QString& busqueda)
 
 bool frmEditor::DesplazamientoOriginal() const
 {
-    return rejilla_.UltimaColumna() == UltimaColumnaRejilla && rejilla_.UltimaFila() == UltimaFilaRejilla &&
+    return capas_.UltimaColumna() == UltimaColumnaRejilla && capas_.UltimaFila() == UltimaFilaRejilla &&
            picDraw_->Zoom() == 1;
 }
 
@@ -750,7 +827,7 @@ void frmEditor::ActualizarEstado()
         rehacer_->setText(r ? QStringLiteral("&Rehacer %1").arg(QString::fromUtf8(r)) : QStringLiteral("&Rehacer"));
     }
     if (panelTamano_)
-        panelTamano_->setText(QStringLiteral("%1 × %2").arg(rejilla_.UltimaColumna()).arg(rejilla_.UltimaFila()));
+        panelTamano_->setText(QStringLiteral("%1 × %2").arg(capas_.UltimaColumna()).arg(capas_.UltimaFila()));
     if (panelZoom_)
         panelZoom_->setText(QStringLiteral("%1 %").arg(std::lround(picDraw_->Zoom() * 100)));
 }

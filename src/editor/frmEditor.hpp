@@ -4,6 +4,7 @@
 // abre, se guarda y se exporta. La rejilla, el historial y las herramientas
 // son del motor; aquí están el lienzo, las barras, los paneles y los menús.
 
+#include "editor/CapasEditor.hpp"
 #include "editor/HerramientasEditor.hpp"
 #include "editor/HistorialEditor.hpp"
 #include "editor/LienzoEditor.hpp"
@@ -36,7 +37,9 @@ public:
     explicit frmEditor(const QString& nombreFuente, QWidget* padre = nullptr, ServicioDialogos* dialogos = nullptr);
     ~frmEditor() override;
 
-    zentipo::Rejilla& Rejilla() { return rejilla_; }
+    // La rejilla de la capa activa: donde pintan las herramientas.
+    zentipo::Rejilla& Rejilla() { return capas_.ActivaRejilla(); }
+    CapasEditor& Capas() { return capas_; }
     HerramientasEditor& Herramientas() { return herramientas_; }
     HistorialEditor& Historial() { return historial_; }
     LienzoEditor* Lienzo() const { return picDraw_; }
@@ -90,6 +93,8 @@ private:
     void CrearHerramientas();
     QWidget* CrearPanelCaracteres(const QString& nombreFuente, QWidget* padre);
     QWidget* CrearPanelColores(QWidget* padre);
+    QWidget* CrearPanelCapas(QWidget* padre);
+    void CapasCambiadas();
     void ElegirCaracter(int fila);
     void UsarCaracter(unsigned char codigo);
     void FiltrarCaracteres(const QString& busqueda);
@@ -111,9 +116,9 @@ private:
 
     std::unique_ptr<ServicioDialogos> dialogosPropios_;
     ServicioDialogos& dialogos_;
-    zentipo::Rejilla rejilla_;
+    CapasEditor capas_;
     HistorialEditor historial_;
-    HerramientasEditor herramientas_{rejilla_};
+    HerramientasEditor herramientas_{capas_.ActivaRejilla()};
     QString ruta_;
     // Ya se avisó de que el texto no guarda los colores de este documento.
     bool avisadoColores_ = false;
@@ -141,6 +146,7 @@ private:
     QLabel* panelCaracter_ = nullptr;
     QLabel* panelTamano_ = nullptr;
     QLabel* panelZoom_ = nullptr;
+    QListWidget* lstCapas_ = nullptr;
     QActionGroup* grupoHerramientas_ = nullptr;
     QAction* deshacer_ = nullptr;
     QAction* rehacer_ = nullptr;

@@ -50,8 +50,8 @@ void frmEditor::CargarTexto(std::string_view texto)
     herramientas_.CerrarTrazo();
     const bool sinTocar = ruta_.isEmpty() && !historial_.PuedeDeshacer() && !historial_.PuedeRehacer();
     {
-        PasoEditor paso(rejilla_, "cargar texto");
-        rejilla_.CargarTexto(texto);
+        PasoEditor paso(Rejilla(), "cargar texto");
+        Rejilla().CargarTexto(texto);
     }
     if (sinTocar)
         historial_.MarcarGuardado();
@@ -88,7 +88,7 @@ void frmEditor::Nuevo()
         return;
     herramientas_.QuitarSeleccion();
     herramientas_.QuitarCursor();
-    rejilla_.Reiniciar(UltimaColumnaRejilla, UltimaFilaRejilla);
+    capas_.Reiniciar(UltimaColumnaRejilla, UltimaFilaRejilla);
     historial_.Vaciar();
     ruta_.clear();
     avisadoColores_ = false;
@@ -117,8 +117,9 @@ bool frmEditor::AbrirArchivo(const QString& ruta)
     herramientas_.QuitarSeleccion();
     herramientas_.QuitarCursor();
     const std::string texto = TextoDesdeSistema(datos.Valor());
-    const bool cortado = EsAnsi(ruta) ? AbrirArte(rejilla_, LeerAnsi(texto))
-                                      : AbrirTexto(rejilla_, LineasConRetorno(texto));
+    capas_.Reiniciar(UltimaColumnaRejilla, UltimaFilaRejilla);
+    const bool cortado = EsAnsi(ruta) ? AbrirArte(capas_.Capa(0), LeerAnsi(texto))
+                                      : AbrirTexto(capas_.Capa(0), LineasConRetorno(texto));
     historial_.Vaciar();
     ruta_ = ruta;
     avisadoColores_ = false;
@@ -152,7 +153,7 @@ bool frmEditor::GuardarEn(const QString& ruta)
 {
     herramientas_.CerrarTrazo();
     const bool ansi = EsAnsi(ruta);
-    if (!ansi && rejilla_.TieneColores() && !(avisadoColores_ && ruta == ruta_)) {
+    if (!ansi && VistaConColores(capas_) && !(avisadoColores_ && ruta == ruta_)) {
         const int r = MostrarMensaje(
             dialogos_, this,
             QStringLiteral("El dibujo tiene colores y un archivo de texto no los guarda: en «%1» solo quedarán los "
@@ -164,7 +165,8 @@ bool frmEditor::GuardarEn(const QString& ruta)
             return false;
         avisadoColores_ = true;
     }
-    const QByteArray datos = TextoSistema(ansi ? EscribirAnsi(rejilla_) : TextoParaGuardar(rejilla_));
+    // Lo que se ve, con todas las capas juntas.
+    const QByteArray datos = TextoSistema(ansi ? EscribirAnsi(capas_) : TextoParaGuardar(capas_));
     const QString error = EscribirArchivo(ruta, datos);
     if (!error.isEmpty()) {
         Avisar(QStringLiteral("No se puede guardar «%1»: %2").arg(ruta, error), Estilo::Stop);
@@ -184,7 +186,7 @@ void frmEditor::Exportar()
                                  QString::fromUtf8(FormatosExportacion().front().extension));
     if (ruta.isEmpty())
         return;
-    const QString error = zentipo::Exportar(rejilla_, picDraw_->Pintor(), ruta);
+    const QString error = zentipo::Exportar(capas_, picDraw_->Pintor(), ruta);
     if (!error.isEmpty())
         Avisar(QStringLiteral("No se puede exportar «%1»: %2").arg(ruta, error), Estilo::Stop);
 }

@@ -23,28 +23,28 @@ namespace zentipo {
 void frmEditor::Deshacer()
 {
     herramientas_.CerrarTrazo();
-    historial_.Deshacer(rejilla_);
+    historial_.Deshacer(capas_);
 }
 
 void frmEditor::Rehacer()
 {
     herramientas_.CerrarTrazo();
-    historial_.Rehacer(rejilla_);
+    historial_.Rehacer(capas_);
 }
 
 void frmEditor::Transformar(const char* nombre, void (zentipo::Rejilla::*transformacion)())
 {
     herramientas_.CerrarTrazo();
-    PasoEditor paso(rejilla_, nombre);
-    (rejilla_.*transformacion)();
+    PasoEditor paso(Rejilla(), nombre);
+    (Rejilla().*transformacion)();
 }
 
 void frmEditor::ReflejarConCaracteres(bool horizontal)
 {
     herramientas_.CerrarTrazo();
     const ZonaCeldas seleccion = herramientas_.Seleccion();
-    PasoEditor paso(rejilla_, "reflejo");
-    rejilla_.ReflejarConCaracteres(seleccion.Vacia() ? rejilla_.ZonaVisible() : seleccion, horizontal);
+    PasoEditor paso(Rejilla(), "reflejo");
+    Rejilla().ReflejarConCaracteres(seleccion.Vacia() ? Rejilla().ZonaVisible() : seleccion, horizontal);
 }
 
 void frmEditor::Copiar()
@@ -52,7 +52,7 @@ void frmEditor::Copiar()
     const ZonaCeldas zona = herramientas_.Seleccion();
     if (zona.Vacia())
         return;
-    copiado_ = rejilla_.Copiar(zona);
+    copiado_ = Rejilla().Copiar(zona);
     textoCopiado_ = QDesdeWin1252(TextoDeBloque(copiado_));
     QGuiApplication::clipboard()->setText(textoCopiado_);
 }
@@ -64,8 +64,8 @@ void frmEditor::Cortar()
         return;
     Copiar();
     herramientas_.CerrarTrazo();
-    PasoEditor paso(rejilla_, "cortar");
-    rejilla_.Vaciar(zona);
+    PasoEditor paso(Rejilla(), "cortar");
+    Rejilla().Vaciar(zona);
 }
 
 void frmEditor::Eliminar()
@@ -74,13 +74,13 @@ void frmEditor::Eliminar()
     if (zona.Vacia())
         return;
     herramientas_.CerrarTrazo();
-    PasoEditor paso(rejilla_, "eliminar");
-    rejilla_.Vaciar(zona);
+    PasoEditor paso(Rejilla(), "eliminar");
+    Rejilla().Vaciar(zona);
 }
 
 void frmEditor::SeleccionarTodo()
 {
-    herramientas_.Seleccionar(rejilla_.ZonaVisible());
+    herramientas_.Seleccionar(Rejilla().ZonaVisible());
 }
 
 // En la esquina de la selección; si no hay, en el cursor de texto; si
@@ -108,8 +108,8 @@ void frmEditor::Pegar()
     herramientas_.CerrarTrazo();
     const Celda donde = DondePegar();
     {
-        PasoEditor paso(rejilla_, "pegar");
-        rejilla_.Pegar(bloque, donde.c, donde.r);
+        PasoEditor paso(Rejilla(), "pegar");
+        Rejilla().Pegar(bloque, donde.c, donde.r);
     }
     for (QAction* a : grupoHerramientas_->actions())
         if (a->objectName() == QLatin1String(HerramientaSeleccion))
@@ -120,7 +120,7 @@ void frmEditor::Pegar()
 void frmEditor::CambiarTamano(int columnas, int filas)
 {
     herramientas_.CerrarTrazo();
-    rejilla_.CambiarTamano(columnas, filas);
+    capas_.CambiarTamano(columnas, filas);
     DespuesDeCambiarTamano();
 }
 
@@ -137,8 +137,8 @@ void frmEditor::PedirTamano()
         s->setValue(valor);
         return s;
     };
-    QSpinBox* columnas = Caja("spnColumnas", rejilla_.UltimaColumna());
-    QSpinBox* filas = Caja("spnFilas", rejilla_.UltimaFila());
+    QSpinBox* columnas = Caja("spnColumnas", capas_.UltimaColumna());
+    QSpinBox* filas = Caja("spnFilas", capas_.UltimaFila());
     forma->addRow(QStringLiteral("Columnas:"), columnas);
     forma->addRow(QStringLiteral("Filas:"), filas);
     auto* nota = new QLabel(QStringLiteral("Lo dibujado se queda arriba a la izquierda."), &dialogo);

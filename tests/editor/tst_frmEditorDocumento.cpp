@@ -402,6 +402,46 @@ private slots:
         QVERIFY(v.Herramientas().Colores.PorDefecto());
     }
 
+    // Dos capas: se pinta en la activa, la casilla la esconde, lo guardado es
+    // lo que se ve y fusionar se deshace.
+    void capasConSuListaYSusBotones()
+    {
+        Editor e;
+        frmEditor& v = *e.v;
+        v.CargarTexto("abc");
+        auto* lista = Hijo<QListWidget>(v, "lstCapas");
+        QCOMPARE(lista->count(), 1);
+        QVERIFY(!Hijo<QAction>(v, "mnuFusionarCapa")->isEnabled());
+        QTest::mouseClick(Hijo<QToolButton>(v, "cmdNuevaCapa"), Qt::LeftButton);
+        QCOMPARE(lista->count(), 2);
+        QCOMPARE(lista->item(0)->text(), QStringLiteral("Capa 1"));
+        QCOMPARE(lista->currentRow(), 0);
+        Trazo(v, 2, 1, "#");
+        QCOMPARE(v.Capas().Capa(0).Contenido(2, 1), std::string("b"));
+        QCOMPARE(v.Capas().CeldaEn(2, 1).caracter, '#');
+        const QImage conLaDeArriba = v.Lienzo()->Imagen();
+        lista->item(0)->setCheckState(Qt::Unchecked);
+        QCOMPARE(v.Capas().CeldaEn(2, 1).caracter, 'b');
+        QVERIFY(v.Lienzo()->Imagen() != conLaDeArriba);
+        lista->item(0)->setCheckState(Qt::Checked);
+        // La de abajo, elegida en la lista, es donde pinta el lápiz.
+        lista->setCurrentRow(1);
+        Trazo(v, 3, 1, "%");
+        QCOMPARE(v.Capas().Capa(0).Contenido(3, 1), std::string("%"));
+        QVERIFY(v.GuardarEn(Ruta("capas.txt")));
+        QVERIFY(Leer(Ruta("capas.txt")).startsWith("a#%"));
+        lista->setCurrentRow(0);
+        QTest::mouseClick(Hijo<QToolButton>(v, "cmdFusionarCapa"), Qt::LeftButton);
+        QCOMPARE(lista->count(), 1);
+        QCOMPARE(v.Rejilla().Contenido(2, 1), std::string("#"));
+        Elegir(v, "mnuDeshacer");
+        QCOMPARE(lista->count(), 2);
+        QCOMPARE(v.Capas().Capa(0).Contenido(2, 1), std::string("b"));
+        QTest::mouseClick(Hijo<QToolButton>(v, "cmdQuitarCapa"), Qt::LeftButton);
+        QCOMPARE(lista->count(), 1);
+        QCOMPARE(v.Rejilla().Contenido(2, 1), std::string("b"));
+    }
+
     void exportarComoImagenYComoAnsi()
     {
         Editor e;
