@@ -452,9 +452,4 @@ std::string Rejilla::TextoVisible() const
     return TextoDeVista(*this);
 }
 
-bool Rejilla::TieneColores() const
-{
-    return std::any_of(celdas_.begin(), celdas_.end(), [](const CeldaRejilla& k) { return !k.colores.PorDefecto(); });
-}
-
 } // namespace zentipo

@@ -206,8 +206,6 @@ public:
 
     // Las filas visibles, cada una con sus columnas seguidas y CR LF.
     std::string TextoVisible() const;
-    // Si alguna celda tiene color propio.
-    bool TieneColores() const;
 
     // Solo para el historial: cambia la celda por la dada sin apuntarlo y deja
     // en "celda" la que había; y el tamaño, también sin apuntarlo.
