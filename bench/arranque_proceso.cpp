@@ -6,8 +6,8 @@
 
 #include "EsperaVentana.hpp"
 
-#include "core/VentanaPrincipal.hpp"
-#include "core/frmMain.hpp"
+#include "app/VentanaPrincipal.hpp"
+#include "app/frmMain.hpp"
 #include "core/Ubicaciones.hpp"
 
 #include <QApplication>

@@ -10,11 +10,11 @@
 #include "PrincipalBenchmark.hpp"
 
 #include "ascii/RecursosAscii.hpp"
-#include "core/Aplicacion.hpp"
+#include "app/Aplicacion.hpp"
 #include "core/ServicioDialogosQt.hpp"
 #include "core/ServicioEscritorio.hpp"
 #include "core/Traducciones.hpp"
-#include "core/frmMain.hpp"
+#include "app/frmMain.hpp"
 
 #include <QApplication>
 

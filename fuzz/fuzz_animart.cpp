@@ -3,22 +3,17 @@
 // topes de la conversión, convertir y escribir su bloque de la página.
 
 #include "Comun.hpp"
+#include "QtSinPantalla.hpp"
 
 #include "anim/CorteGif.hpp"
 #include "anim/PaginaAnimArt.hpp"
 #include "ascii/Conversion.hpp"
 #include "core/CargadorImagenes.hpp"
 
-#include <QGuiApplication>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char nombre[] = "fuzz_animart";
-    static char* argv[] = {nombre, nullptr};
-    static auto* app = new QGuiApplication(argc, argv);
-    (void)app;
+    zentipo::fuzz::IniciarQtSinPantalla("fuzz_animart");
     return 0;
 }
 

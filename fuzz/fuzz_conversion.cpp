@@ -4,12 +4,12 @@
 // acepte haga reservar o recorrer más de lo que dicen los topes.
 
 #include "Comun.hpp"
+#include "QtSinPantalla.hpp"
 #include "ProcesoWmf.hpp"
 
 #include "ascii/Conversion.hpp"
 #include "core/CargadorImagenes.hpp"
 
-#include <QGuiApplication>
 
 namespace {
 
@@ -29,12 +29,7 @@ zentipo::TablaDensidades TablaFija()
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char nombre[] = "fuzz_conversion";
-    static char* argv[] = {nombre, nullptr};
-    static auto* app = new QGuiApplication(argc, argv);
-    (void)app;
+    zentipo::fuzz::IniciarQtSinPantalla("fuzz_conversion");
     zentipo::fuzz::PrepararProcesoWmf();
     return 0;
 }

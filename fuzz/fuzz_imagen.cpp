@@ -2,23 +2,14 @@
 // y los pasa a los lectores de Qt o a libwmf.
 
 #include "Comun.hpp"
+#include "QtSinPantalla.hpp"
 #include "ProcesoWmf.hpp"
 
 #include "core/CargadorImagenes.hpp"
 
-#include <QGuiApplication>
-
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    // Los lectores de Qt viven en complementos que sólo carga una aplicación.
-    // Se le da su propia línea de órdenes para que no se quede con las
-    // opciones de libFuzzer, y no se destruye nunca: el proceso acaba antes.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char nombre[] = "fuzz_imagen";
-    static char* argv[] = {nombre, nullptr};
-    static auto* app = new QGuiApplication(argc, argv);
-    (void)app;
+    zentipo::fuzz::IniciarQtSinPantalla("fuzz_imagen");
     zentipo::fuzz::PrepararProcesoWmf();
     return 0;
 }

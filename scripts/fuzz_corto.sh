@@ -19,7 +19,7 @@ fi
 
 raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ZENTIPO_BUILD_FUZZ:-$raiz/build-fuzz}
-objetivos=(fuzz_imagen fuzz_conversion fuzz_animart fuzz_wmf fuzz_figlet fuzz_textos fuzz_gif fuzz_bmp fuzz_ini fuzz_registro fuzz_editor)
+objetivos=(fuzz_imagen fuzz_conversion fuzz_animart fuzz_gif_compuesto fuzz_wmf fuzz_figlet fuzz_textos fuzz_gif fuzz_bmp fuzz_ini fuzz_registro fuzz_editor)
 
 if [[ ! -f $build/CMakeCache.txt ]]; then
     CC=clang CXX=clang++ cmake -S "$raiz" -B "$build" -G Ninja \
@@ -57,6 +57,8 @@ semillas_de() {
     fuzz_gif) find "$datos" -maxdepth 2 -type f -name '*.gif' -size -200k ;;
     # Los de topes/ piden decodificar cientos de megapíxeles por pasada.
     fuzz_animart) find "$datos" -maxdepth 2 -type f -name '*.gif' -not -path '*/topes/*' ;;
+    # Con los GIF optimizados de fuzz/semillas/: disposiciones, transparencia.
+    fuzz_gif_compuesto) find "$datos" "$raiz/fuzz/semillas" -maxdepth 2 -type f -name '*.gif' -not -path '*/topes/*' ;;
     fuzz_bmp) find "$datos" -maxdepth 2 -type f -name '*.bmp' -not -path '*/topes/*' ;;
     fuzz_ini | fuzz_registro) find "$datos" "$raiz/fuzz/semillas" -maxdepth 2 -type f -name '*.ini' ;;
     esac

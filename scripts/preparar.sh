@@ -8,6 +8,7 @@ paquetes=(
     # construir
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-qpa-plugins qt6-translations-l10n
+    qt6-l10n-tools
     libwmf-dev
     # datos del programa
     figlet
@@ -17,6 +18,8 @@ paquetes=(
     clang libclang-rt-14-dev
     # las páginas en un navegador de verdad
     chromium python3
+    # el manual, el icono, el completado y el paquete de Debian
+    scdoc librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream man-db bash-completion zsh
 )
 
 faltan=()

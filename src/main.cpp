@@ -3,10 +3,12 @@
 
 #include "cli/Arranque.hpp"
 #include "cli/Subcomandos.hpp"
-#include "core/AplicacionSegura.hpp"
+#include "app/AplicacionSegura.hpp"
 #include "core/LectorWmf.hpp"
 #include "core/EstadoSesion.hpp"
-#include "core/VentanaPrincipal.hpp"
+#include "app/VentanaPrincipal.hpp"
+#include "core/Traducciones.hpp"
+#include "core/TraductorVentanas.hpp"
 #include "editor/frmEditor.hpp"
 
 #include <QApplication>
@@ -37,6 +39,9 @@ int main(int argc, char** argv)
     // El proceso de ayuda que dibuja un metarchivo: sin Qt, sin pantalla.
     if (argc == 2 && std::strcmp(argv[1], OrdenProcesoWmf) == 0)
         return ServirProcesoWmf();
+    // La lengua antes de escribir nada: la ayuda y los mensajes también la usan.
+    if (const auto codigo = cli::ElegirIdioma(argc, argv))
+        return *codigo;
     if (const auto codigo = cli::EjecutarSubcomando(argc, argv))
         return *codigo;
 
@@ -52,6 +57,8 @@ int main(int argc, char** argv)
         if (!cli::HayPantalla(argumentos))
             return SinPantalla();
         AplicacionSegura qapp(argc, argv);
+        InstalarTraducciones(qapp);
+        TraducirVentanas(qapp);
         return EjecutarEditor(QString::fromStdString(EstadoSesion{}.NombreFuente), editor.Texto);
     }
 

@@ -2,6 +2,7 @@
 
 #include "anim/CorteGif.hpp"
 #include "core/ArchivosTexto.hpp"
+#include "core/CargadorImagenes.hpp"
 #include "core/Interrupcion.hpp"
 #include "core/TextoQt.hpp"
 #include "core/Ubicaciones.hpp"
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <filesystem>
+#include <functional>
 
 
 
@@ -49,6 +51,27 @@ std::span<const std::uint8_t> Bytes(const QByteArray& b)
     return {reinterpret_cast<const std::uint8_t*>(b.constData()), static_cast<std::size_t>(b.size())};
 }
 
+// Los bytes del GIF y sus cortes, o por qué no: no se lee, o escribir sus
+// fotogramas pasaría del tope.
+struct GifCortado {
+    QByteArray Datos;
+    CorteGif Corte;
+};
+
+Resultado<GifCortado> LeerGifCortado(const QString& ruta)
+{
+    using R = Resultado<GifCortado>;
+    auto leido = LeerArchivo(ruta);
+    if (!leido)
+        return R::Fallo(leido.Error());
+    GifCortado g{std::move(leido).Valor(), {}};
+    const auto bytes = Bytes(g.Datos);
+    g.Corte = CortarGif(bytes);
+    if (const std::string demasiado = ComprobarTamanoCorte(g.Corte, bytes.size()); !demasiado.empty())
+        return R::Fallo(demasiado);
+    return R::Ok(std::move(g));
+}
+
 // La carpeta privada del programa: se vacía de mapas de bits, como siempre,
 // antes de leer, y se escribe en ella directamente.
 Resultado<int> DividirEnCarpetaPropia(const QString& ruta, const QString& carpeta)
@@ -60,13 +83,11 @@ Resultado<int> DividirEnCarpetaPropia(const QString& ruta, const QString& carpet
     // Los errores al borrar no cuentan: un archivo en uso se queda.
     for (const QString& viejo : dir.entryList({QStringLiteral("*.bmp")}, QDir::Files))
         dir.remove(viejo);
-    const auto leido = LeerArchivo(ruta);
+    const auto leido = LeerGifCortado(ruta);
     if (!leido)
         return R::Fallo(leido.Error());
-    const auto bytes = Bytes(leido.Valor());
-    const CorteGif corte = CortarGif(bytes);
-    if (const std::string demasiado = ComprobarTamanoCorte(corte, bytes.size()); !demasiado.empty())
-        return R::Fallo(demasiado);
+    const auto bytes = Bytes(leido.Valor().Datos);
+    const CorteGif& corte = leido.Valor().Corte;
     if (const std::string error = EscribirFotogramas(bytes, corte, carpeta); !error.empty())
         return R::Fallo(error);
     return R::Ok(static_cast<int>(corte.Fotogramas()));
@@ -76,17 +97,11 @@ Resultado<int> DividirEnCarpetaPropia(const QString& ruta, const QString& carpet
 // escriben en una carpeta de paso a su lado (en el mismo disco) y solo con
 // todos escritos pasan a la suya; los del corte anterior que sobran se
 // borran al final. Un disco lleno a medias deja la carpeta como estaba.
-Resultado<int> DividirEnCarpetaUsuario(const QString& ruta, const QString& carpeta)
+// "escribir" pone en la de paso los "n" archivos de NombreFotograma.
+Resultado<int> EscribirEnCarpetaUsuario(const QString& carpeta, std::size_t n,
+                                        const std::function<std::string(const QString&)>& escribir)
 {
     using R = Resultado<int>;
-    const auto leido = LeerArchivo(ruta);
-    if (!leido)
-        return R::Fallo(leido.Error());
-    const auto bytes = Bytes(leido.Valor());
-    const CorteGif corte = CortarGif(bytes);
-    if (const std::string demasiado = ComprobarTamanoCorte(corte, bytes.size()); !demasiado.empty())
-        return R::Fallo(demasiado);
-
     const QFileInfo info(carpeta);
     const QString padre = info.absolutePath();
     if (!QFileInfo(padre).isDir() && !QDir().mkpath(padre))
@@ -95,7 +110,7 @@ Resultado<int> DividirEnCarpetaUsuario(const QString& ruta, const QString& carpe
     if (!paso.isValid())
         return R::Fallo("no se puede crear una carpeta de paso junto a " + Utf8DesdeQ(carpeta) + ": " +
                         Utf8DesdeQ(paso.errorString()));
-    if (const std::string error = EscribirFotogramas(bytes, corte, paso.path()); !error.empty())
+    if (const std::string error = escribir(paso.path()); !error.empty())
         return R::Fallo(error);
 
     if (!info.exists() && !QDir().mkpath(carpeta))
@@ -105,7 +120,7 @@ Resultado<int> DividirEnCarpetaUsuario(const QString& ruta, const QString& carpe
     // «FOTOGRAMA 01.BMP» es otro archivo.
     const QStringList viejos = dir.entryList({QStringLiteral("Fotograma *.bmp")}, QDir::Files | QDir::CaseSensitive);
     QStringList nuevos;
-    for (std::size_t i = 1; i <= corte.Fotogramas(); ++i) {
+    for (std::size_t i = 1; i <= n; ++i) {
         const QString nombre = QDesdeUtf8(NombreFotograma(i));
         nuevos << nombre;
         // rename() sustituye el de destino de una vez.
@@ -119,7 +134,29 @@ Resultado<int> DividirEnCarpetaUsuario(const QString& ruta, const QString& carpe
     for (const QString& viejo : viejos)
         if (!nuevos.contains(viejo))
             dir.remove(viejo);
-    return R::Ok(static_cast<int>(corte.Fotogramas()));
+    return R::Ok(static_cast<int>(n));
+}
+
+Resultado<int> DividirEnCarpetaUsuario(const QString& ruta, const QString& carpeta)
+{
+    using R = Resultado<int>;
+    const auto leido = LeerArchivo(ruta);
+    if (!leido)
+        return R::Fallo(leido.Error());
+    const auto bytes = Bytes(leido.Valor());
+    const CorteGif corte = CortarGif(bytes);
+    if (const std::string demasiado = ComprobarTamanoCorte(corte, bytes.size()); !demasiado.empty())
+        return R::Fallo(demasiado);
+    return EscribirEnCarpetaUsuario(carpeta, corte.Fotogramas(),
+                                    [&](const QString& paso) { return EscribirFotogramas(bytes, corte, paso); });
+}
+
+constexpr std::uint64_t MiB = std::uint64_t{1} << 20;
+
+// Lo que ocupa un BMP de 24 bits de ese tamaño.
+std::uint64_t BytesBmp24(int ancho, int alto)
+{
+    return 54 + (static_cast<std::uint64_t>(ancho) * 3 + 3) / 4 * 4 * static_cast<std::uint64_t>(alto);
 }
 
 } // namespace
@@ -127,6 +164,70 @@ Resultado<int> DividirEnCarpetaUsuario(const QString& ruta, const QString& carpe
 Resultado<int> DividirGIF(const QString& ruta, const QString& carpeta, bool carpetaPropia)
 {
     return carpetaPropia ? DividirEnCarpetaPropia(ruta, carpeta) : DividirEnCarpetaUsuario(ruta, carpeta);
+}
+
+Resultado<std::shared_ptr<const AnimacionGif>> CargarAnimacionGif(const QString& ruta)
+{
+    using R = Resultado<std::shared_ptr<const AnimacionGif>>;
+    const auto leido = LeerArchivo(ruta);
+    if (!leido)
+        return R::Fallo(leido.Error());
+    const auto b = Bytes(leido.Valor());
+    auto bytes = std::make_shared<const std::vector<std::uint8_t>>(b.begin(), b.end());
+    return R::Ok(std::make_shared<const AnimacionGif>(std::move(bytes)));
+}
+
+Resultado<int> DividirGIFCompuesto(const QString& ruta, const QString& carpeta)
+{
+    using R = Resultado<int>;
+    const auto cargado = CargarAnimacionGif(ruta);
+    if (!cargado)
+        return R::Fallo(cargado.Error());
+    const AnimacionGif& gif = *cargado.Valor();
+    const std::size_t n = gif.Fotogramas();
+    // Los fotogramas son los del corte: el mismo tope que si se escribiera.
+    if (const std::string demasiado = ComprobarTamanoCorte(gif.Corte(), gif.Bytes().size()); !demasiado.empty())
+        return R::Fallo(demasiado);
+    const std::uint64_t tope = LimiteBytesCorte(gif.Bytes().size());
+    const std::uint64_t bytesFotograma = BytesBmp24(gif.AnchoLienzo(), gif.AltoLienzo());
+    if (n > 0 && bytesFotograma * n > tope)
+        return R::Fallo("el GIF pide escribir " + std::to_string((bytesFotograma * n + MiB - 1) / MiB) + " MB en " +
+                        std::to_string(n) + " fotogramas; el tope es " + std::to_string(tope / MiB) + " MB");
+    std::vector<std::size_t> todos(n);
+    for (std::size_t k = 1; k <= n; ++k)
+        todos[k - 1] = k;
+    if (const std::uint64_t pixeles = gif.PixelesComponer(todos);
+        pixeles > static_cast<std::uint64_t>(LimitePixelesComposicion))
+        return R::Fallo("el GIF pide decodificar " + std::to_string(pixeles / 1'000'000) + " millones de píxeles en " +
+                        std::to_string(n) + " fotogramas; el tope es " +
+                        std::to_string(LimitePixelesComposicion / 1'000'000) + " millones");
+    // Un primer fotograma que no se lee es el GIF como se carga.
+    Imagen anterior;
+    if (auto r = CargarImagen(ruta))
+        anterior = std::move(r).Valor();
+    return EscribirEnCarpetaUsuario(carpeta, n, [&](const QString& paso) -> std::string {
+        const ZonaInterrumpible zona;
+        LectorFotogramasGif lector(gif);
+        std::uint64_t escritos = 0;
+        for (std::size_t k = 1; k <= n; ++k) {
+            if (Interrumpido())
+                return "interrumpido";
+            if (Imagen f = lector.Fotograma(k))
+                anterior = std::move(f);
+            if (!anterior)
+                return "el fotograma " + std::to_string(k) + " no se puede leer";
+            // Un archivo del corte que se lee aparte trae su propia pantalla.
+            escritos += BytesBmp24(anterior->Ancho(), anterior->Alto());
+            if (escritos > tope)
+                return "el GIF pide escribir más de " + std::to_string(tope / MiB) + " MB; el tope es " +
+                       std::to_string(tope / MiB) + " MB";
+            const QString destino = UnirRuta(paso, QDesdeUtf8(NombreFotograma(k)));
+            if (const QString error = GuardarBmp24(destino, anterior->Datos(), anterior->Ancho(), anterior->Alto());
+                !error.isEmpty())
+                return "no se puede escribir " + Utf8DesdeQ(destino) + ": " + Utf8DesdeQ(error);
+        }
+        return {};
+    });
 }
 
 QStringList ImagenesDeCarpeta(const QString& carpeta)

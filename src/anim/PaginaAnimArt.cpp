@@ -2,6 +2,9 @@
 
 #include "anim/PlantillaAnimArt.hpp"
 
+#include <algorithm>
+#include <map>
+
 namespace zentipo {
 
 namespace {
@@ -37,6 +40,57 @@ std::string CabeceraAnimArt(int fotogramas)
     Linea(s, "  var max_pics=" + std::to_string(fotogramas) + ";");
     for (const auto l : PlantillaAnimArt)
         Linea(s, l);
+    return s;
+}
+
+std::string CabeceraAnimArt(int fotogramas, const TiemposAnimArt& tiempos)
+{
+    // El campo de la velocidad empieza con el retardo más repetido: con todos
+    // iguales, el del GIF.
+    std::map<int, int> veces;
+    for (const int r : tiempos.RetardosMs)
+        ++veces[r];
+    int comun = 80;
+    int mas = 0;
+    for (const auto& [r, n] : veces)
+        if (n > mas) {
+            comun = r;
+            mas = n;
+        }
+    std::string retardos = "  var retardos=[0";
+    for (const int r : tiempos.RetardosMs)
+        retardos += "," + std::to_string(r);
+    retardos += "];";
+    // Un navegador da una pasada sin extensión de bucle y n + 1 con n repeticiones.
+    const int pasadas = tiempos.Vueltas < 0 ? 1 : tiempos.Vueltas == 0 ? 0 : tiempos.Vueltas + 1;
+
+    std::string s;
+    for (const char* l : {"<html>", "<head>", " <title>Animacion</title>", " <script>", "  <!-- DHTML -->"})
+        Linea(s, l);
+    Linea(s, "  var max_pics=" + std::to_string(fotogramas) + ";");
+    for (std::size_t i = 0; i < PlantillaAnimArt.size(); ++i) {
+        const std::string_view l = PlantillaAnimArt[i];
+        if (i == 0) {
+            Linea(s, "  var delay=" + std::to_string(comun) + ";");
+        } else if (l == "   if (run) setTimeout(\"show()\",delay);") {
+            Linea(s, "   if (run && vueltas>0 && posi==max_pics && ++vistas>=vueltas) {vistas=0; run=false; "
+                     "document.F0.B0.value=\" Play  \";}");
+            Linea(s, "   if (run) setTimeout(\"show()\",propios?retardos[posi]:delay);");
+        } else if (l.find("onClick=\"delay=document.F0.D0.value;\"") != std::string_view::npos) {
+            std::string c(l);
+            const std::string_view viejo = "delay=document.F0.D0.value;";
+            c.insert(c.find(viejo) + viejo.size(), "propios=false;");
+            Linea(s, c);
+        } else {
+            Linea(s, l);
+        }
+        if (l == "  var run=true;") {
+            Linea(s, retardos);
+            Linea(s, "  var vueltas=" + std::to_string(pasadas) + ";");
+            Linea(s, "  var vistas=0;");
+            Linea(s, "  var propios=true;");
+        }
+    }
     return s;
 }
 

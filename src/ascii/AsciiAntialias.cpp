@@ -1,5 +1,7 @@
 #include "ascii/AsciiAntialias.hpp"
 
+#include "core/Lineas.hpp"
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -9,33 +11,6 @@
 namespace zentipo {
 
 namespace {
-
-class Lector {
-public:
-    explicit Lector(std::string_view s) : s_(s) {}
-    bool AlFinal() const { return pos_ >= s_.size(); }
-    // Una línea termina en CR, en CR LF o al final; un LF suelto es parte de ella.
-    bool Leer(std::string& linea)
-    {
-        if (AlFinal())
-            return false;
-        const auto cr = s_.find('\r', pos_);
-        if (cr == std::string_view::npos) {
-            linea.assign(s_.substr(pos_));
-            pos_ = s_.size();
-        } else {
-            linea.assign(s_.substr(pos_, cr - pos_));
-            pos_ = cr + 1;
-            if (pos_ < s_.size() && s_[pos_] == '\n')
-                ++pos_;
-        }
-        return true;
-    }
-
-private:
-    std::string_view s_;
-    std::size_t pos_ = 0;
-};
 
 // Índice 0..63 de un dibujo de seis "@"/"."; -1 si no es uno de ellos.
 int IndiceDibujo(const std::string& dibujo)
@@ -57,22 +32,23 @@ Resultado<PaletaBloques> LeerPaleta3x2(std::string_view contenido)
 {
     using R = Resultado<PaletaBloques>;
     PaletaBloques paleta;
-    Lector lector(contenido);
-    std::string linea;
+    // Una línea termina en CR, en CR LF o al final; un LF suelto es parte de ella.
+    LectorLineas lector(contenido, FinDeLinea::CrOCrLf);
+    std::string_view linea;
     while (!lector.AlFinal()) {
         std::string clave;
         for (int i = 0; i < 3; ++i) {
-            if (!lector.Leer(linea))
+            if (!lector.Siguiente(linea))
                 return R::Fallo("registro incompleto al final del archivo");
             clave += linea.substr(0, 2);
         }
-        if (!lector.Leer(linea))
+        if (!lector.Siguiente(linea))
             return R::Fallo("registro incompleto al final del archivo");
         if (paleta.count(clave))
             return R::Fallo("dibujo repetido: " + clave);
-        paleta.emplace(clave, linea.substr(0, 1));
+        paleta.emplace(clave, std::string(linea.substr(0, 1)));
         if (!lector.AlFinal())
-            lector.Leer(linea);
+            lector.Siguiente(linea);
     }
     return R::Ok(std::move(paleta));
 }

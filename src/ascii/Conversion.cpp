@@ -83,7 +83,7 @@ std::string ComprobarTamanoConversion(int anchoImagen, int altoImagen, const Opc
             alto = std::max<std::int64_t>(0, RedondearPar(h));
     }
     // Una fila de texto por fila reducida, como mucho, con su CR LF.
-    const std::int64_t columnas = opciones.Modo == 2 ? (ancho + 2) / 3 : ancho;
+    const std::int64_t columnas = opciones.Modo == static_cast<int>(ModoConversion::Antialias) ? (ancho + 2) / 3 : ancho;
     const bool pixelesDeMas = alto > 0 && ancho > LimitePixeles / alto;
     const bool textoDeMas = alto > 0 && columnas + 2 > LimiteTextoArte / alto;
     if (!pixelesDeMas && !textoDeMas)

@@ -5,6 +5,7 @@
 
 #include "ascii/AsciiAntialias.hpp"
 #include "ascii/TablaDensidades.hpp"
+#include "core/ConversorArte.hpp"
 #include "core/ImagenBGRA.hpp"
 
 #include <cstdint>
@@ -21,7 +22,7 @@ inline constexpr int ValorTamanoInicial = 51;
 // Ancho de la imagen reducida para un modo (0, 1, 2 u otro) y un ancho en caracteres.
 constexpr int AnchoReducido(int modo, int anchoCaracteres)
 {
-    return modo == 2 ? 3 * anchoCaracteres : anchoCaracteres;
+    return modo == static_cast<int>(ModoConversion::Antialias) ? 3 * anchoCaracteres : anchoCaracteres;
 }
 
 // Alto de la imagen reducida: el de la imagen, encogido como su ancho y
@@ -64,6 +65,30 @@ std::string ComprobarTamanoConversion(int anchoImagen, int altoImagen, const Opc
 std::optional<std::string> ConvertirAscii(const ImagenBGRA& imagen, const OpcionesConversion& opciones,
                                           const TablaDensidades& tabla, const PaletaBloques& bloques,
                                           ImagenBGRA* reducida = nullptr);
+
+// La conversión con sus opciones, su tabla y su paleta, para quien convierte
+// imágenes sin conocer la conversión (el AnimArt). Guarda referencias: la
+// tabla y la paleta han de vivir lo que viva el conversor.
+class ConversorAscii final : public ConversorArte {
+public:
+    ConversorAscii(const OpcionesConversion& opciones, const TablaDensidades& tabla, const PaletaBloques& bloques)
+        : opciones_(opciones), tabla_(tabla), bloques_(bloques)
+    {
+    }
+    std::string Comprobar(int ancho, int alto) const override
+    {
+        return ComprobarTamanoConversion(ancho, alto, opciones_, tabla_);
+    }
+    std::optional<std::string> Convertir(const ImagenBGRA& imagen) const override
+    {
+        return ConvertirAscii(imagen, opciones_, tabla_, bloques_);
+    }
+
+private:
+    OpcionesConversion opciones_;
+    const TablaDensidades& tabla_;
+    const PaletaBloques& bloques_;
+};
 
 // Lo que escribe "Guardar AsciiArt": una línea de cabecera con la fuente, el
 // texto y un CR LF final. Todo en Windows-1252.

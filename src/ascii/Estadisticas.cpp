@@ -1,5 +1,7 @@
 #include "ascii/Estadisticas.hpp"
 
+#include "core/Lineas.hpp"
+
 #include "core/Win1252.hpp"
 
 #include <array>
@@ -14,18 +16,9 @@ std::vector<FilaEstadistica> CalcularEstadisticas(std::string_view texto)
     // Partir por CR LF: la última línea cuenta aunque esté vacía, y un texto
     // vacío no tiene ninguna.
     std::vector<std::string_view> lineas;
-    if (!texto.empty()) {
-        std::size_t inicio = 0;
-        while (true) {
-            const auto fin = texto.find("\r\n", inicio);
-            if (fin == std::string_view::npos) {
-                lineas.push_back(texto.substr(inicio));
-                break;
-            }
-            lineas.push_back(texto.substr(inicio, fin - inicio));
-            inicio = fin + 2;
-        }
-    }
+    LectorLineas lector(texto, FinDeLinea::CrLf);
+    for (std::string_view l; lector.Siguiente(l);)
+        lineas.push_back(l);
     filas.push_back({"Lineas", "Lineas", static_cast<long long>(lineas.size())});
     FilaEstadistica columnas{"Columnas", "Columnas", std::nullopt};
     if (!lineas.empty())

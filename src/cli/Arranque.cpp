@@ -4,9 +4,12 @@
 #include "cli/Opciones.hpp"
 #include "core/ArchivosTexto.hpp"
 #include "core/TextoQt.hpp"
+#include "core/Traducciones.hpp"
 #include "editor/Rejilla.hpp"
 
 #include <QFileInfo>
+
+#include <cstring>
 
 namespace zentipo::cli {
 
@@ -39,7 +42,7 @@ QString TextoVersion()
 
 QString TextoAyuda()
 {
-    QString t = QStringLiteral(
+    QString t = Traducir(
         "Uso: zentipo [IMAGEN]\n"
         "     zentipo ORDEN [opciones]\n"
         "\n"
@@ -51,12 +54,14 @@ QString TextoAyuda()
         "\n"
         "Opciones:\n"
         "  -h, --help     muestra esta ayuda y termina\n"
-        "  -v, --version  muestra la versión y termina\n");
+        "  -v, --version  muestra la versión y termina\n"
+        "  --idioma es|en la lengua de la interfaz y de los mensajes, delante de\n"
+        "                 ORDEN (sin ella, la del sistema)\n");
     const auto ordenes = Subcomandos();
     if (!ordenes.empty()) {
-        t += QStringLiteral("\nÓrdenes (zentipo ORDEN --help para más detalle):\n");
+        t += Traducir("\nÓrdenes (zentipo ORDEN --help para más detalle):\n");
         for (const auto& s : ordenes)
-            t += QStringLiteral("  %1  %2\n").arg(QString::fromUtf8(s.nombre), -14).arg(QString::fromUtf8(s.descripcion));
+            t += QStringLiteral("  %1  %2\n").arg(QString::fromUtf8(s.nombre), -14).arg(Traducir(s.descripcion));
     }
     return t;
 }
@@ -83,20 +88,22 @@ ArgumentosVentana LeerArgumentosVentana(const QStringList& argumentos)
         } else if (a == QStringLiteral("-platform") && i + 1 < argumentos.size()) {
             ++i; // se la queda Qt
         } else {
-            fprintf(stderr, "zentipo: opción desconocida: %s\nPruebe «zentipo --help».\n", qPrintable(a));
+            fputs(qPrintable(Traducir("zentipo: opción desconocida: %1\nPruebe «zentipo --help».\n").arg(a)), stderr);
             r.Salida = 2;
             return r;
         }
     }
     if (posicionales.size() > 1) {
-        fprintf(stderr, "zentipo: sobra el argumento «%s»: solo se abre una imagen.\nPruebe «zentipo --help».\n",
-                qPrintable(posicionales[1]));
+        fputs(qPrintable(Traducir("zentipo: sobra el argumento «%1»: solo se abre una imagen.\nPruebe «zentipo --help».\n")
+                             .arg(posicionales[1])),
+              stderr);
         r.Salida = 2;
         return r;
     }
     if (!posicionales.isEmpty() && PareceUnaOrden(posicionales.first())) {
-        fprintf(stderr, "zentipo: «%s» no es ninguna orden ni un archivo\nÓrdenes: %s\nPruebe «zentipo --help».\n",
-                qPrintable(posicionales.first()), qPrintable(ListaOrdenes()));
+        fputs(qPrintable(Traducir("zentipo: «%1» no es ninguna orden ni un archivo\nÓrdenes: %2\nPruebe «zentipo --help».\n")
+                             .arg(posicionales.first(), ListaOrdenes())),
+              stderr);
         r.Salida = 2;
         return r;
     }
@@ -128,6 +135,59 @@ ArgumentosEditor LeerArgumentosEditor(const QStringList& argumentos)
     return r;
 }
 
+std::optional<int> ElegirIdioma(int& argc, char** argv)
+{
+    std::optional<QString> pedido;
+    bool falta = false;
+    // Quita argv[i] y, si lleva su valor aparte, el siguiente.
+    const auto quitar = [&](int i, int cuantos) {
+        for (int j = i; j + cuantos <= argc; ++j)
+            argv[j] = argv[j + cuantos];
+        argc -= cuantos;
+    };
+    // Devuelve si argv[i] era la opción (y la ha quitado).
+    const auto tomar = [&](int i) {
+        const char* a = argv[i];
+        if (std::strcmp(a, "--idioma") == 0) {
+            if (i + 1 >= argc) {
+                falta = true;
+                quitar(i, 1);
+            } else {
+                pedido = QString::fromLocal8Bit(argv[i + 1]);
+                quitar(i, 2);
+            }
+            return true;
+        }
+        if (std::strncmp(a, "--idioma=", 9) == 0) {
+            pedido = QString::fromLocal8Bit(a + 9);
+            quitar(i, 1);
+            return true;
+        }
+        return false;
+    };
+    while (argc >= 2 && tomar(1)) {
+    }
+    // Sin orden, los argumentos son de la ventana: la opción vale en cualquier sitio.
+    if (argc < 2 || !BuscarSubcomando(QString::fromLocal8Bit(argv[1]))) {
+        for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0;)
+            if (!tomar(i))
+                ++i;
+    }
+    const auto idioma = pedido ? IdiomaPorNombre(*pedido) : std::nullopt;
+    PonerIdioma(idioma.value_or(IdiomaDelSistema()));
+    if (falta) {
+        fputs(qPrintable(Traducir("zentipo: falta el valor de --idioma\nPruebe «zentipo --help».\n")), stderr);
+        return 2;
+    }
+    if (pedido && !idioma) {
+        fputs(qPrintable(Traducir("zentipo: --idioma: «%1» no es ninguno de estos: es, en\nPruebe «zentipo --help».\n")
+                             .arg(*pedido)),
+              stderr);
+        return 2;
+    }
+    return std::nullopt;
+}
+
 bool HayPantalla(const QStringList& argumentos)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
@@ -153,8 +213,8 @@ bool HayPantalla(const QStringList& argumentos)
 
 QString MensajeSinPantalla()
 {
-    return QStringLiteral("zentipo: no hay ninguna pantalla (DISPLAY no está definida); para abrir la ventana sin "
-                          "pantalla, ejecute «xvfb-run -a zentipo».");
+    return Traducir("zentipo: no hay ninguna pantalla (DISPLAY no está definida); para abrir la ventana sin "
+                    "pantalla, ejecute «xvfb-run -a zentipo».");
 }
 
 } // namespace zentipo::cli

@@ -39,11 +39,11 @@ Resultado<MapaBGRA> CargarMapaOEstandar(const QString& ruta);
 // Escribe con "escribir" en la ruta dada, o con «-» en un archivo temporal
 // que luego se copia a la salida estándar: los mismos bytes que el archivo.
 // Vacío si todo fue bien, o el motivo.
-QString EscribirArchivoOEstandar(const QString& ruta, const std::function<QString(const QString&)>& escribir);
+[[nodiscard]] QString EscribirArchivoOEstandar(const QString& ruta, const std::function<QString(const QString&)>& escribir);
 
 // Los bytes tal cual a la salida estándar (en Windows, sin traducir los
 // saltos de línea). Vacío si todo fue bien, o el motivo.
-QString EscribirBytesEstandar(const QByteArray& datos);
+[[nodiscard]] QString EscribirBytesEstandar(const QByteArray& datos);
 
 // Si el archivo empieza como un GIF: cualquier otro también tiene bytes
 // 0x21 0xF9 por azar, y el corte daría fotogramas que no son imágenes. Uno que

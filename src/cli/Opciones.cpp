@@ -1,5 +1,7 @@
 #include "cli/Opciones.hpp"
 
+#include "core/Traducciones.hpp"
+
 #include <cstdio>
 
 namespace zentipo::cli {
@@ -37,8 +39,10 @@ std::vector<Opcion> Unir(std::initializer_list<std::span<const Opcion>> grupos)
 
 QString TextoAyudaOrden(const DefinicionOrden& orden)
 {
-    QString t = QStringLiteral("Uso: zentipo %1 %2\n\n%3\n\nOpciones:\n")
-                    .arg(Nombre(orden), QString::fromUtf8(orden.uso), QString::fromUtf8(orden.descripcion));
+    // Las tablas de las órdenes están en español; en inglés, la ayuda se
+    // traduce aquí, texto a texto, antes de partirla en líneas.
+    QString t = Traducir("Uso: zentipo %1 %2\n\n%3\n\nOpciones:\n")
+                    .arg(Nombre(orden), Traducir(orden.uso), Traducir(orden.descripcion));
     // La ayuda de cada opción, partida entre palabras para que ninguna línea
     // pase de AnchoAyuda; las que siguen empiezan en su columna. Una palabra
     // más larga que el hueco se queda entera.
@@ -51,7 +55,7 @@ QString TextoAyudaOrden(const DefinicionOrden& orden)
         }
         l += QString(ColumnaAyuda - l.size(), QLatin1Char(' '));
         bool vacia = true;
-        for (const QString& palabra : QString::fromUtf8(ayuda).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        for (const QString& palabra : Traducir(ayuda).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             if (!vacia && l.size() + 1 + palabra.size() > AnchoAyuda) {
                 t += l + QLatin1Char('\n');
                 l = QString(ColumnaAyuda, QLatin1Char(' '));
@@ -68,7 +72,7 @@ QString TextoAyudaOrden(const DefinicionOrden& orden)
         QString izquierda = o.corto ? QStringLiteral("-%1, ").arg(QLatin1Char(o.corto)) : QStringLiteral("    ");
         izquierda += Largo(o);
         if (o.valor)
-            izquierda += QLatin1Char(' ') + QString::fromUtf8(o.valor);
+            izquierda += QLatin1Char(' ') + Traducir(o.valor);
         linea(izquierda, o.ayuda);
     }
     linea(QStringLiteral("-h, --help"), "muestra esta ayuda y termina");
@@ -77,14 +81,16 @@ QString TextoAyudaOrden(const DefinicionOrden& orden)
 
 int ErrorLlamada(const DefinicionOrden& orden, const QString& mensaje)
 {
-    fprintf(stderr, "zentipo %s: %s\nPruebe «zentipo %s --help».\n", orden.nombre, qPrintable(mensaje), orden.nombre);
+    // Los mensajes se escriben en español; en inglés se traducen aquí.
+    fprintf(stderr, "zentipo %s: %s\n%s\n", orden.nombre, qPrintable(Traducir(mensaje)),
+            qPrintable(Traducir("Pruebe «zentipo %1 --help».").arg(Nombre(orden))));
     return 2;
 }
 
 int FalloTrabajo(const DefinicionOrden& orden, const QString& mensaje)
 {
     // Los motivos que da el sistema pueden traer saltos de línea; el mensaje es uno.
-    QString una = mensaje;
+    QString una = Traducir(mensaje);
     una.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     fprintf(stderr, "zentipo %s: %s\n", orden.nombre, qPrintable(una));
     return 1;

@@ -1,13 +1,24 @@
 #include "cli/OpcionesArte.hpp"
 
 #include "ascii/RecursosAscii.hpp"
+#include "core/Modos.hpp"
 #include "core/TextoQt.hpp"
+
+#include <array>
 #include "core/Ubicaciones.hpp"
 
 namespace zentipo::cli {
 
 namespace {
-constexpr const char* Modos[] = {"grises", "bordes", "antialias"};
+// Los modos que convierten una imagen, con su nombre de orden, en el orden
+// de su número de conversión.
+constexpr auto Modos = [] {
+    std::array<const char*, 3> m{};
+    for (const DatosModo& d : TablaModos)
+        if (d.Conversion >= 0)
+            m[static_cast<std::size_t>(d.Conversion)] = d.NombreOrden.data();
+    return m;
+}();
 } // namespace
 
 bool LeerOpcionesArte(Llamada& llamada, OpcionesConversion& opciones, int& ancho)

@@ -1,5 +1,6 @@
 // zentipo anim: la página AnimArt de los fotogramas de un GIF o de las
-// imágenes de una carpeta, sin diálogos.
+// imágenes de una carpeta, sin diálogos; o el arte de cada uno en un GIF
+// animado o en una grabación de terminal.
 
 #include "anim/ArchivosGif.hpp"
 #include "anim/CorteGif.hpp"
@@ -13,11 +14,11 @@
 #include "core/Interrupcion.hpp"
 #include "core/CargadorImagenes.hpp"
 #include "core/FormatoImagen.hpp"
+#include "core/FuenteAscii.hpp"
 #include "core/TextoQt.hpp"
 #include "core/Ubicaciones.hpp"
 
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -28,14 +29,23 @@ namespace {
 constexpr Opcion OpcionesAnim[] = {
     {"salida", 'o', "PAGINA", "la página que se escribe (hace falta; «-», la salida estándar)"},
     {"fotogramas", 0, "LISTA", "con un GIF, los fotogramas que entran: 1,3,5 (todos si no se dice)"},
+    {"retardos-del-gif", 0, nullptr, "con un GIF, la página espera en cada fotograma su retardo y da sus vueltas"},
+    {"formato", 0, "FORMATO", "html (la página), gif (GIF animado del arte) o cast (grabación de terminal); "
+                              "si no se dice, por el final de -o"},
 };
+
+constexpr const char* Formatos[] = {"html", "gif", "cast"};
+enum class Formato { Html, Gif, Cast };
 
 const DefinicionOrden Orden{
     "anim", "ORIGEN -o PAGINA [opciones]",
     "Escribe una página AnimArt: el AsciiArt de cada fotograma de ORIGEN, un GIF\n"
     "animado o una carpeta de imágenes (*.bmp, *.gif, *.jpg, *.jpeg, en orden\n"
     "alfabético), con las opciones de ascii (en escala de grises si no se dice,\n"
-    "como en la ventana).",
+    "como en la ventana). Cada fotograma de un GIF es el que se ve, compuesto\n"
+    "sobre los anteriores. Con -o ARTE.gif, el arte de cada fotograma dibujado en\n"
+    "la fuente ASCII en un GIF animado con los retardos del GIF; con -o ARTE.cast,\n"
+    "una grabación de terminal (asciicast v2).",
     Unir({OpcionesAnim, OpcionesArte, OpcionesTabla}), "ORIGEN"};
 
 } // namespace
@@ -45,8 +55,8 @@ int EjecutarAnim(const QStringList& argumentos)
     Llamada llamada(Orden, argumentos);
     if (llamada.Salida())
         return *llamada.Salida();
-    // Ctrl+C a medias: el corte y la página paran en su bucle, y al salir se
-    // borran la carpeta privada de los fotogramas y el temporal de la página.
+    // Ctrl+C a medias: el recorrido para en su bucle, y al salir se borra el
+    // temporal de lo que se escribía.
     const ZonaInterrumpible zona;
     OpcionesConversion opciones;
     AjustesTabla ajustes;
@@ -56,42 +66,62 @@ int EjecutarAnim(const QStringList& argumentos)
     if (!llamada.Tiene("salida"))
         return ErrorLlamada(Orden, QStringLiteral("falta -o PAGINA"));
 
+    int formato = static_cast<int>(Formato::Html);
+    const QString salida = llamada.Valor("salida");
+    if (llamada.Tiene("formato")) {
+        if (!llamada.Eleccion("formato", Formatos, formato))
+            return *llamada.Salida();
+    } else if (salida.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive)) {
+        formato = static_cast<int>(Formato::Gif);
+    } else if (salida.endsWith(QStringLiteral(".cast"), Qt::CaseInsensitive)) {
+        formato = static_cast<int>(Formato::Cast);
+    }
+
     const QString origen = llamada.Argumento();
-    QTemporaryDir privada;
-    QStringList archivos;
+    std::unique_ptr<FuenteAnimArt> fuente;
     // En la ventana el GIF ya está en la imagen de trabajo cuando se corta: un
     // primer fotograma que no se lee da el arte del GIF entero.
     Imagen anterior;
     if (QFileInfo(origen).isDir()) {
         if (llamada.Tiene("fotogramas"))
             return ErrorLlamada(Orden, QStringLiteral("--fotogramas solo vale con un GIF"));
+        if (llamada.Tiene("retardos-del-gif"))
+            return ErrorLlamada(Orden, QStringLiteral("--retardos-del-gif solo vale con un GIF"));
+        QStringList archivos;
         for (const QString& a : ImagenesDeCarpeta(origen))
             archivos << UnirRuta(origen, a);
         // Como en la ventana: sin imágenes no hay página.
         if (archivos.isEmpty())
             return FalloTrabajo(Orden, QStringLiteral("la carpeta «%1» no tiene imágenes (*.bmp, *.gif, *.jpg, *.jpeg)")
                                            .arg(origen));
+        fuente = FuenteArchivos(archivos);
     } else {
         if (!EmpiezaComoGif(origen))
             return FalloTrabajo(Orden, QStringLiteral("«%1» no es un GIF ni una carpeta").arg(origen));
         if (auto gif = CargarImagen(origen))
             anterior = std::move(gif).Valor();
-        // El GIF se corta en una carpeta propia, que se borra al acabar.
-        const auto n = DividirGIF(origen, privada.path(), true);
-        if (!n)
-            return FalloTrabajo(Orden, QStringLiteral("no se puede cortar «%1»: %2").arg(origen, QDesdeUtf8(n.Error())));
-        if (n.Valor() == 0)
+        // Los fotogramas son los del corte, compuestos en memoria: no hace
+        // falta escribir sus archivos, pero su tope es el mismo.
+        const auto gif = CargarAnimacionGif(origen);
+        if (!gif)
+            return FalloTrabajo(Orden, QStringLiteral("no se puede cortar «%1»: %2").arg(origen, QDesdeUtf8(gif.Error())));
+        const AnimacionGif& animacion = *gif.Valor();
+        if (const std::string demasiado = ComprobarTamanoCorte(animacion.Corte(), animacion.Bytes().size());
+            !demasiado.empty())
+            return FalloTrabajo(Orden, QStringLiteral("no se puede cortar «%1»: %2").arg(origen, QDesdeUtf8(demasiado)));
+        const int n = static_cast<int>(animacion.Fotogramas());
+        if (n == 0)
             return FalloTrabajo(Orden, QStringLiteral("«%1» no tiene ningún fotograma").arg(origen));
-        std::vector<int> elegidos;
+        std::vector<std::size_t> elegidos;
         if (llamada.Tiene("fotogramas")) {
             for (const QString& f : llamada.Valor("fotogramas").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
                 bool numero = false;
                 const int k = f.trimmed().toInt(&numero);
-                if (!numero || k < 1 || k > n.Valor())
+                if (!numero || k < 1 || k > n)
                     return ErrorLlamada(Orden, QStringLiteral("--fotogramas: «%1» no es un fotograma de 1 a %2")
                                                    .arg(f)
-                                                   .arg(n.Valor()));
-                elegidos.push_back(k);
+                                                   .arg(n));
+                elegidos.push_back(static_cast<std::size_t>(k));
             }
             if (elegidos.empty())
                 return ErrorLlamada(Orden, QStringLiteral("--fotogramas no nombra ningún fotograma"));
@@ -99,11 +129,10 @@ int EjecutarAnim(const QStringList& argumentos)
             std::sort(elegidos.begin(), elegidos.end());
             elegidos.erase(std::unique(elegidos.begin(), elegidos.end()), elegidos.end());
         } else {
-            for (int k = 1; k <= n.Valor(); ++k)
-                elegidos.push_back(k);
+            for (int k = 1; k <= n; ++k)
+                elegidos.push_back(static_cast<std::size_t>(k));
         }
-        for (int k : elegidos)
-            archivos << UnirRuta(privada.path(), QDesdeUtf8(NombreFotograma(static_cast<std::size_t>(k))));
+        fuente = FuenteGif(gif.Valor(), std::move(elegidos));
     }
 
     PaletaBloques bloques;
@@ -118,10 +147,22 @@ int EjecutarAnim(const QStringList& argumentos)
     if (!tabla)
         return FalloTrabajo(Orden, QDesdeUtf8(tabla.Error()));
     opciones.AnchoCaracteres = ancho > 0 ? ancho : CalcularAnchoPantalla(ValorTamanoInicial, tabla.Valor().AnchoCelda);
-    const QString salida = llamada.Valor("salida");
+    const QFont letra = FuenteAscii(ajustes.Fuente, ajustes.Puntos);
+    const TiemposAnimArt tiempos = fuente->Tiempos();
+    const bool conTiempos = llamada.Tiene("retardos-del-gif");
     const QString error = EscribirArchivoOEstandar(salida, [&](const QString& destino) {
-        return EscribirAnimArt(destino, archivos, opciones, tabla.Valor(), bloques, std::move(anterior), {},
-                               MarcaInterrupcion());
+        switch (static_cast<Formato>(formato)) {
+        case Formato::Gif:
+            return ExportarGifAnimado(destino, *fuente, ConversorAscii(opciones, tabla.Valor(), bloques), letra, std::move(anterior),
+                                      MarcaInterrupcion());
+        case Formato::Cast:
+            return ExportarAsciicast(destino, *fuente, ConversorAscii(opciones, tabla.Valor(), bloques), std::move(anterior),
+                                     MarcaInterrupcion());
+        case Formato::Html:
+            break;
+        }
+        return EscribirAnimArt(destino, *fuente, ConversorAscii(opciones, tabla.Valor(), bloques), std::move(anterior), {},
+                               MarcaInterrupcion(), conTiempos ? &tiempos : nullptr);
     });
     if (!error.isEmpty())
         return FalloTrabajo(Orden, QStringLiteral("no se puede escribir %1: %2").arg(NombreSalida(salida), error));

@@ -11,13 +11,18 @@ namespace zentipo::cli {
 
 namespace {
 
+constexpr Opcion OpcionesDividir[] = {
+    {"componer", 0, nullptr, "cada fotograma como se ve, compuesto sobre los anteriores, en un BMP de 24 bits"},
+};
+
 const DefinicionOrden Orden{
-    "dividir", "GIF CARPETA",
+    "dividir", "GIF CARPETA [--componer]",
     "Corta GIF en archivos «Fotograma NN.bmp» (datos GIF) dentro de CARPETA, que\n"
     "se crea si falta, y escribe cuántos fotogramas hay. De CARPETA solo se borran\n"
     "antes los fotogramas de un corte anterior. Un archivo que no es un GIF es un\n"
-    "fallo y no toca CARPETA.",
-    {}, "GIF", false, "CARPETA"};
+    "fallo y no toca CARPETA. Con --componer, los mismos archivos llevan cada\n"
+    "fotograma como lo enseña un navegador.",
+    Unir({OpcionesDividir}), "GIF", false, "CARPETA"};
 
 } // namespace
 
@@ -29,9 +34,12 @@ int EjecutarDividir(const QStringList& argumentos)
     // Antes de tocar CARPETA: otro archivo no se corta en nada.
     if (!EmpiezaComoGif(llamada.Argumento()))
         return FalloTrabajo(Orden, QStringLiteral("«%1» no es un GIF").arg(llamada.Argumento()));
-    const auto n = DividirGIF(llamada.Argumento(), llamada.SegundoArgumento(), false);
+    const bool componer = llamada.Tiene("componer");
+    const auto n = componer ? DividirGIFCompuesto(llamada.Argumento(), llamada.SegundoArgumento())
+                            : DividirGIF(llamada.Argumento(), llamada.SegundoArgumento(), false);
     if (!n)
-        return FalloTrabajo(Orden, QStringLiteral("no se puede cortar «%1»: %2")
+        return FalloTrabajo(Orden, (componer ? QStringLiteral("no se pueden componer los fotogramas de «%1»: %2")
+                                             : QStringLiteral("no se puede cortar «%1»: %2"))
                                        .arg(llamada.Argumento(), QDesdeUtf8(n.Error())));
     return EscribirSalida(Orden, QByteArray::number(n.Valor()) + '\n');
 }

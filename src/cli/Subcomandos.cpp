@@ -4,6 +4,7 @@
 #include "cli/RutasDelSistema.hpp"
 #include "core/Interrupcion.hpp"
 #include "core/LectorWmf.hpp"
+#include "core/Traducciones.hpp"
 
 #include <QGuiApplication>
 
@@ -26,7 +27,7 @@ void SoloErroresGraves(QtMsgType tipo, const QMessageLogContext& contexto, const
         fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, contexto, mensaje)));
 }
 
-// Se llena a medida que cada orden existe.
+// Una fila por orden: su nombre, lo que hace y quién la ejecuta.
 constexpr std::array Tabla{
     Subcomando{"ascii", "convierte una imagen en AsciiArt", EjecutarAscii},
     Subcomando{"densidades", "escribe la tabla de densidades de la fuente ASCII", EjecutarDensidades},
@@ -78,7 +79,7 @@ std::optional<int> EjecutarSubcomando(int argc, char** argv)
     // Último recurso: una excepción que nadie esperaba es un fallo del
     // trabajo, dicho en una línea, y no un aborto con volcado.
     const auto fallo = [&](const char* motivo) {
-        fprintf(stderr, "zentipo %s: no se ha podido terminar: %s\n", argv[1], motivo);
+        fprintf(stderr, "zentipo %s: %s\n", argv[1], qPrintable(Traducir("no se ha podido terminar: %1").arg(Traducir(motivo))));
         return 1;
     };
     InstalarManejadoresInterrupcion();

@@ -46,11 +46,11 @@ public:
     ArchivoSalida& operator=(const ArchivoSalida&) = delete;
 
     // Vacío si se puede escribir, o el motivo.
-    QString Abrir();
+    [[nodiscard]] QString Abrir();
     // Un trozo que no se escribe entero se recuerda y falla Confirmar.
     void Escribir(const QByteArray& datos);
     // Vacío si todo llegó: solo entonces el archivo toma su nombre.
-    QString Confirmar();
+    [[nodiscard]] QString Confirmar();
 
 private:
     QString ruta_;
@@ -59,7 +59,7 @@ private:
 };
 
 // Devuelve vacío si todo fue bien, o el motivo del fallo.
-QString EscribirArchivo(const QString& ruta, const QByteArray& datos);
+[[nodiscard]] QString EscribirArchivo(const QString& ruta, const QByteArray& datos);
 Resultado<QByteArray> LeerArchivo(const QString& ruta, qint64 limite = qint64{1} << 30);
 // Lee lo que quede de un dispositivo abierto sin pasar de "limite" bytes,
 // contando lo que de verdad llega: /dev/zero, una tubería o un archivo que

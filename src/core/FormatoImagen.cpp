@@ -232,43 +232,6 @@ bool PngCompleto(std::span<const std::uint8_t> b)
     return false;
 }
 
-bool BmpCompleto(std::span<const std::uint8_t> b)
-{
-    auto le = [&](std::size_t i, int n) {
-        std::uint32_t v = 0;
-        for (int k = n - 1; k >= 0; --k)
-            v = (v << 8) | b[i + static_cast<std::size_t>(k)];
-        return v;
-    };
-    if (b.size() < 26)
-        return false;
-    const std::uint32_t datos = le(10, 4);
-    const std::uint32_t cabecera = le(14, 4);
-    std::int64_t ancho, alto;
-    std::uint32_t bits, compresion = 0;
-    if (cabecera == 12) { // BITMAPCOREHEADER
-        ancho = le(18, 2);
-        alto = le(20, 2);
-        bits = le(24, 2);
-    } else if (cabecera >= 40 && b.size() >= 54) {
-        ancho = static_cast<std::int32_t>(le(18, 4));
-        alto = static_cast<std::int32_t>(le(22, 4));
-        bits = le(28, 2);
-        compresion = le(30, 4);
-    } else {
-        return false;
-    }
-    // Las comprimidas (RLE, JPEG, PNG dentro) se dejan al lector.
-    if (compresion != 0 && compresion != 3 && compresion != 6)
-        return true;
-    if (ancho <= 0 || alto == 0 || bits == 0 || bits > 32)
-        return false;
-    const std::int64_t fila = (ancho * bits + 31) / 32 * 4;
-    const std::int64_t filas = alto < 0 ? -alto : alto;
-    return fila <= LimitePixeles * 4 && filas <= LimitePixeles &&
-           static_cast<std::int64_t>(datos) + fila * filas <= static_cast<std::int64_t>(b.size());
-}
-
 void AplanarSobreBlanco(ImagenBGRA& imagen)
 {
     if (imagen.Vacia())

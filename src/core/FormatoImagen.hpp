@@ -2,6 +2,7 @@
 // El formato de un archivo de imagen se reconoce por su contenido, nunca por
 // su nombre: los fotogramas de un GIF se guardan con nombre ".bmp".
 
+#include "core/Bmp.hpp"
 #include "core/ImagenBGRA.hpp"
 
 #include <cstddef>
@@ -27,9 +28,6 @@ bool GifPrimerFotogramaCompleto(std::span<const std::uint8_t> bytes);
 // y acaba en IEND. libpng no se entera de uno cortado sin escribir su propio
 // mensaje de error en la salida de errores.
 bool PngCompleto(std::span<const std::uint8_t> bytes);
-// Un BMP sin comprimir trae todas sus filas: el lector de Qt deja las que
-// faltan con lo que hubiera en la memoria.
-bool BmpCompleto(std::span<const std::uint8_t> bytes);
 
 // Funde el cuarto byte, tomado como opacidad, sobre blanco y lo deja a 255:
 // lo transparente de un icono o de un GIF se ve como el fondo del visor.

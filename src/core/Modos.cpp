@@ -2,12 +2,17 @@
 
 namespace zentipo {
 
+std::optional<Modo> ModoPorTitulo(std::string_view titulo)
+{
+    for (const DatosModo& d : TablaModos)
+        if (d.Titulo == titulo)
+            return d.Valor;
+    return std::nullopt;
+}
+
 int IndiceModo(std::string_view nombre)
 {
-    for (int i = 0; i < static_cast<int>(NombresModos.size()); ++i)
-        if (NombresModos[i] == nombre)
-            return i;
-    return 0;
+    return static_cast<int>(ModoPorTitulo(nombre).value_or(Modo::EscalaGrises));
 }
 
 } // namespace zentipo

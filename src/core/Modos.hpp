@@ -1,8 +1,12 @@
 #pragma once
-// Los seis modos de trabajo. El nombre es lo que se muestra y lo que se
-// guarda; el número es el que usan el panel de opciones y la conversión.
+// Los seis modos de trabajo, declarados una vez en TablaModos: el título es lo
+// que muestra lblModo y lo que guarda la sesión; el nombre de orden, el de
+// «--modo» en la línea de órdenes; la conversión, el número que reciben la
+// conversión de imagen a texto y el panel de opciones. El texto solo se usa en
+// los bordes (la etiqueta, la sesión, los argumentos); dentro, el enumerado.
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace zentipo {
@@ -16,18 +20,38 @@ enum class Modo {
     WebCopiaExacta = 5,
 };
 
-inline constexpr std::array<std::string_view, 6> NombresModos = {
-    "AsciiArt -> Escala de grises",
-    "AsciiArt -> Detección de bordes",
-    "AsciiArt -> Anti-aliasing",
-    "AsciiArt -> Texto",
-    "WebArt -> Mosaico",
-    "WebArt -> Copia exacta",
+struct DatosModo {
+    Modo Valor;
+    std::string_view Titulo;
+    std::string_view NombreOrden; // vacío: la línea de órdenes no lo ofrece en --modo
+    int Conversion;               // 0, 1 o 2; -1 en los modos que no convierten una imagen a texto
+    bool Web;
 };
 
-// Comparación exacta, sensible a mayúsculas; un nombre desconocido da 0.
+inline constexpr std::array<DatosModo, 6> TablaModos = {{
+    {Modo::EscalaGrises, "AsciiArt -> Escala de grises", "grises", 0, false},
+    {Modo::DeteccionBordes, "AsciiArt -> Detección de bordes", "bordes", 1, false},
+    {Modo::Antialiasing, "AsciiArt -> Anti-aliasing", "antialias", 2, false},
+    {Modo::Texto, "AsciiArt -> Texto", "", -1, false},
+    {Modo::WebMosaico, "WebArt -> Mosaico", "", -1, true},
+    {Modo::WebCopiaExacta, "WebArt -> Copia exacta", "", -1, true},
+}};
+
+constexpr const DatosModo& DatosDe(Modo m) { return TablaModos[static_cast<std::size_t>(m)]; }
+
+// Los títulos en el orden de la tabla (el del menú "Modo").
+inline constexpr std::array<std::string_view, TablaModos.size()> NombresModos = [] {
+    std::array<std::string_view, TablaModos.size()> t{};
+    for (std::size_t i = 0; i < TablaModos.size(); ++i)
+        t[i] = TablaModos[i].Titulo;
+    return t;
+}();
+
+// El modo de un título: comparación exacta, sensible a mayúsculas.
+std::optional<Modo> ModoPorTitulo(std::string_view titulo);
+// Lo mismo como número; un nombre desconocido da 0.
 int IndiceModo(std::string_view nombre);
 
-constexpr std::string_view NombreModo(Modo m) { return NombresModos[static_cast<int>(m)]; }
+constexpr std::string_view NombreModo(Modo m) { return DatosDe(m).Titulo; }
 
 } // namespace zentipo

@@ -8,7 +8,7 @@
 namespace zentipo {
 
 template <typename T>
-class Resultado {
+class [[nodiscard]] Resultado {
 public:
     static Resultado Ok(T valor) { return Resultado(std::move(valor), {}); }
     static Resultado Fallo(std::string error) { return Resultado(std::nullopt, std::move(error)); }

@@ -3,6 +3,7 @@
 #include "core/FiltroArchivos.hpp"
 #include "core/FuenteAscii.hpp"
 #include "core/TextoQt.hpp"
+#include "core/Traducciones.hpp"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -53,7 +54,7 @@ protected:
             const QFileInfo info(ruta);
             if (!info.exists() && !info.isDir()) {
                 const auto r = QMessageBox::question(this, windowTitle(),
-                                                     QStringLiteral("%1 no existe.\n¿Desea crearlo?").arg(info.fileName()));
+                                                     Traducir("%1 no existe.\n¿Desea crearlo?").arg(info.fileName()));
                 if (r != QMessageBox::Yes)
                     return;
             }
@@ -72,7 +73,7 @@ protected:
         const double puntos = currentFont().pointSizeF();
         if (puntos < PuntosMinimosFuente || puntos > PuntosMaximosFuente) {
             QMessageBox::warning(this, windowTitle(),
-                                 QStringLiteral("El tamaño debe estar entre %1 y %2 puntos.")
+                                 Traducir("El tamaño debe estar entre %1 y %2 puntos.")
                                      .arg(PuntosMinimosFuente)
                                      .arg(PuntosMaximosFuente));
             return;
@@ -126,7 +127,7 @@ QStringList FiltrosQt(const QString& filtro)
             qp << QDesdeUtf8(PatronSinMayusculas(p));
         if (qp.isEmpty())
             qp << QStringLiteral("*");
-        lista << QDesdeUtf8(f.Descripcion) + QStringLiteral(" (") + qp.join(QLatin1Char(' ')) + QLatin1Char(')');
+        lista << Traducir(QDesdeUtf8(f.Descripcion)) + QStringLiteral(" (") + qp.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     return lista;
 }
@@ -134,7 +135,7 @@ QStringList FiltrosQt(const QString& filtro)
 QString ServicioDialogosQt::DialogoAbrir(QWidget* dueno, const QString& filtro, const QString& titulo,
                                           const QString& carpeta)
 {
-    QFileDialog d(dueno, titulo);
+    QFileDialog d(dueno, Traducir(titulo));
     PrepararDialogoArchivo(d, filtro, carpeta);
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(QFileDialog::ExistingFile);
@@ -147,7 +148,7 @@ QString ServicioDialogosQt::DialogoAbrir(QWidget* dueno, const QString& filtro, 
 QString ServicioDialogosQt::DialogoGuardar(QWidget* dueno, const QString& filtro, const QString& titulo,
                                             const QString& carpeta, const QString& extension)
 {
-    DialogoGuardarQt d(dueno, titulo);
+    DialogoGuardarQt d(dueno, Traducir(titulo));
     PrepararDialogoArchivo(d, filtro, carpeta);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
@@ -203,7 +204,7 @@ DescripcionFuente ServicioDialogosQt::PedirFuente(QWidget* dueno, const Descripc
 
 QString ServicioDialogosQt::ElegirCarpeta(QWidget* dueno, const QString& indicacion)
 {
-    QFileDialog d(dueno, indicacion);
+    QFileDialog d(dueno, Traducir(indicacion));
     d.setOption(QFileDialog::DontUseNativeDialog, true);
     d.setFileMode(QFileDialog::Directory);
     d.setOption(QFileDialog::ShowDirsOnly, true);
@@ -216,8 +217,10 @@ QString ServicioDialogosQt::ElegirCarpeta(QWidget* dueno, const QString& indicac
 int ServicioDialogosQt::Mensaje(QWidget* dueno, const QString& texto, int estilo, const QString& titulo)
 {
     QMessageBox caja(dueno);
-    caja.setWindowTitle(titulo);
-    caja.setText(QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // Los mensajes se escriben en español; en inglés se traducen aquí, con
+    // los trozos variables (rutas, motivos) en su sitio.
+    caja.setWindowTitle(Traducir(titulo));
+    caja.setText(Traducir(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     const int icono = estilo & 0x70;
     caja.setIcon(icono == 16 ? QMessageBox::Critical
                  : icono == 32 ? QMessageBox::Question
@@ -231,9 +234,9 @@ int ServicioDialogosQt::Mensaje(QWidget* dueno, const QString& texto, int estilo
     }
     if ((estilo & 0x0F) == 3) {
         caja.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-        caja.button(QMessageBox::Save)->setText(QStringLiteral("Guardar"));
-        caja.button(QMessageBox::Discard)->setText(QStringLiteral("Descartar"));
-        caja.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancelar"));
+        caja.button(QMessageBox::Save)->setText(Traducir("Guardar"));
+        caja.button(QMessageBox::Discard)->setText(Traducir("Descartar"));
+        caja.button(QMessageBox::Cancel)->setText(Traducir("Cancelar"));
         caja.setDefaultButton(QMessageBox::Save);
         caja.setEscapeButton(QMessageBox::Cancel);
         const int r = caja.exec();

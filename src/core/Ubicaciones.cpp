@@ -8,9 +8,18 @@
 
 namespace zentipo {
 
+QString CarpetaPrograma()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    // Sin aplicación, Qt no sabe dónde está el ejecutable; Linux lo dice aquí.
+    const QFileInfo enlace(QStringLiteral("/proc/self/exe"));
+    return enlace.exists() ? QFileInfo(enlace.canonicalFilePath()).absolutePath() : QString();
+}
+
 QString CarpetaDatosPredeterminada()
 {
-    const QDir exe(QCoreApplication::applicationDirPath());
+    const QDir exe(CarpetaPrograma());
     const QString junto = exe.filePath(QStringLiteral("data"));
     if (QFileInfo(junto).isDir())
         return QDir::toNativeSeparators(junto);

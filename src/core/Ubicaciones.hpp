@@ -9,6 +9,9 @@
 namespace zentipo {
 
 QString CarpetaDatosPredeterminada();
+// La carpeta del ejecutable; vale también antes de crear la aplicación (la
+// lengua se elige antes, para la ayuda y los mensajes de la línea de órdenes).
+QString CarpetaPrograma();
 
 // Orden alfabético sin distinguir mayúsculas, como las listas de archivos de
 // Windows (a igualdad, el orden exacto).

@@ -220,7 +220,7 @@ void frmEditor::CrearHerramientas()
         a->setCheckable(true);
         // Ctrl+1, Ctrl+2…: la herramienta sin ir a la barra.
         a->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + numero++)));
-        a->setToolTip(QStringLiteral("%1 (%2)").arg(a->text(), a->shortcut().toString(QKeySequence::NativeText)));
+        a->setToolTip(QStringLiteral("%1 (Ctrl+%2)").arg(QString::fromUtf8(texto)).arg(numero));
         grupoHerramientas_->addAction(a);
         // La herramienta sigue al botón pulsado, lo pulse el ratón o el programa.
         connect(a, &QAction::toggled, this, [this, k](bool pulsado) {
@@ -423,8 +423,12 @@ void frmEditor::ActualizarEstado()
     QString nombre = ruta_.isEmpty() ? QString() : QFileInfo(ruta_).fileName();
     if (nombre.isEmpty() && modificado)
         nombre = QStringLiteral("Sin título");
-    setWindowTitle((modificado ? QStringLiteral("*") : QString()) + nombre +
-                   (nombre.isEmpty() ? QString() : QStringLiteral(" - ")) + QStringLiteral("Editor Ascii"));
+    // El título dice el archivo y, con un asterisco delante, si hay cambios.
+    if (nombre.isEmpty())
+        setWindowTitle(QStringLiteral("Editor Ascii"));
+    else
+        setWindowTitle((modificado ? QStringLiteral("*%1 - Editor Ascii") : QStringLiteral("%1 - Editor Ascii"))
+                           .arg(nombre));
     if (deshacer_) {
         const char* d = historial_.NombreDeshacer();
         const char* r = historial_.NombreRehacer();

@@ -4,6 +4,7 @@
 #include "core/FuenteAscii.hpp"
 #include "core/ServicioDialogos.hpp"
 #include "core/TextoQt.hpp"
+#include "core/Traducciones.hpp"
 #include "editor/AnsiEditor.hpp"
 #include "editor/frmEditor.hpp"
 
@@ -237,7 +238,8 @@ void frmEditor::CapasCambiadas()
         const QSignalBlocker bloqueo(lstCapas_);
         lstCapas_->clear();
         for (int i = capas_.Cuantas() - 1; i >= 0; --i) {
-            auto* item = new QListWidgetItem(QString::fromStdString(capas_.Nombre(i)), lstCapas_);
+            // Los nombres que pone el programa ("Fondo", "Capa 2") en la lengua de la interfaz.
+            auto* item = new QListWidgetItem(Traducir(QString::fromStdString(capas_.Nombre(i))), lstCapas_);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
             item->setCheckState(capas_.Visible(i) ? Qt::Checked : Qt::Unchecked);
         }

@@ -1,5 +1,7 @@
 #include "figlet/CatalogoFiglet.hpp"
 
+#include "core/Lineas.hpp"
+
 #include <optional>
 #include <set>
 
@@ -26,17 +28,10 @@ std::vector<NodoCategoria> CargarCategorias(std::string_view contenido)
     // Subcategoría en curso: (padre, hijo).
     std::optional<std::pair<std::string, std::string>> actual;
 
-    std::size_t pos = 0;
-    while (pos < contenido.size()) {
-        // Las líneas acaban en CR, CR LF o LF: el archivo puede venir de
-        // cualquier sistema.
-        const auto fin = contenido.find_first_of("\r\n", pos);
-        const std::string_view linea =
-            contenido.substr(pos, fin == std::string_view::npos ? std::string_view::npos : fin - pos);
-        pos = fin == std::string_view::npos ? contenido.size() : fin + 1;
-        if (fin != std::string_view::npos && contenido[fin] == '\r' && pos < contenido.size() &&
-            contenido[pos] == '\n')
-            ++pos;
+    // Las líneas acaban en CR, CR LF o LF: el archivo puede venir de
+    // cualquier sistema.
+    LectorLineas lector(contenido, FinDeLinea::Cualquiera);
+    for (std::string_view linea; lector.Siguiente(linea);) {
 
         if (linea.empty() || linea[0] == '#')
             continue;

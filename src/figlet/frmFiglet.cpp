@@ -1,6 +1,6 @@
 #include "figlet/frmFiglet.hpp"
 
-#include "core/Aplicacion.hpp"
+#include "app/Aplicacion.hpp"
 #include "core/Iconos.hpp"
 #include "core/TextoQt.hpp"
 #include "core/Ubicaciones.hpp"

@@ -11,43 +11,65 @@ namespace zentipo {
 
 namespace {
 constexpr std::int32_t Gris150 = RGB(150, 150, 150);
-constexpr std::int32_t Relieve = RGB(0, 120, 120);
+constexpr std::int32_t ColorRelieve = RGB(0, 120, 120);
+
+std::string_view MotivoVecindad(CuentaVecindad c)
+{
+    switch (c) {
+    case CuentaVecindad::DivideEntreCero: return "dividiría entre cero";
+    case CuentaVecindad::NoCabe: return "su cuenta no cabe en 32 bits";
+    case CuentaVecindad::Cabe: break;
+    }
+    return {};
+}
+std::string_view SinResultadoNitidez(std::int32_t p) { return MotivoVecindad(CuentaNitidez(p)); }
+std::string_view SinResultadoRealceBorde(std::int32_t p) { return MotivoVecindad(CuentaRealceBorde(p)); }
+std::string_view SinResultadoIntercambio(std::int32_t p)
+{
+    return p >= 1 && p <= 5 ? std::string_view{} : "no es un intercambio de 1 a 5";
+}
+std::string_view SinResultadoContraste(std::int32_t p)
+{
+    return ContrasteConResultado(p) ? std::string_view{} : "su cuenta no cabe en 32 bits";
+}
 } // namespace
 
+// Número, procedimiento, menú, título, diálogo, mínimo, máximo, valor del
+// menú, función, lee el origen, parámetros sin resultado.
 const std::array<FiltroCatalogo, 32> CatalogoFiltros = {{
-    {1, "FiltroNitidez", "mnuNitidez", "Nitidez", true, 0, 100, 2, FiltroNitidez},
-    {2, "FiltroNegativo", "mnuNegativo", "Negativo", false, 0, 0, std::nullopt, FiltroNegativo},
-    {3, "FiltroDesenfocar", "mnuDesenfocar", "Desenfocar", false, 0, 0, std::nullopt, FiltroDesenfocar},
-    {4, "FiltroDifuminar", "mnuDifuminar", "Difuminar", true, 0, 100, 6, FiltroDifuminar},
-    {5, "FiltroHumo", "mnuHumo", "Humo", false, 0, 0, std::nullopt, FiltroHumo},
-    {6, "FiltroRealceBorde", "mnuRealceBorde", "Realce solo del borde", false, 0, 0, 1, FiltroRealceBorde},
-    {7, "FiltroContornos", "mnuContornos", "Marcar contornos", false, 0, 0, RGB(255, 255, 255), FiltroContornos},
-    {8, "FiltroRealzar", "mnuRealzar", "Realzar", false, 0, 0, Relieve, FiltroRealzar},
-    {9, "FiltroRealzarMas", "mnuRealzarMas", "Realzar más", false, 0, 0, Relieve, FiltroRealzarMas},
-    {10, "FiltroGrabado", "mnugrabado", "Grabado", false, 0, 0, Relieve, FiltroGrabado},
-    {11, "FiltroMasGrabado", "mnuMasGrabado", "Más grabado", false, 0, 0, Relieve, FiltroMasGrabado},
-    {12, "FiltroGrises", "mnuGrises", "Escala de grises", false, 0, 0, std::nullopt, FiltroGrises},
-    {13, "FiltroRelieve", "mnuRelieve", "Relieve", false, 0, 0, std::nullopt, FiltroRelieve},
-    {14, "FiltroBrillo", "mnuAumentarbrillo", "Brillo", true, -100, 100, 10, FiltroBrillo},
-    {15, "FiltroPixelizar", "mnuPixelizar", "Pixelizar", true, 1, 20, 3, FiltroPixelizar},
+    {NumeroFiltro::Nitidez, "FiltroNitidez", "mnuNitidez", "Nitidez", true, 0, 100, 2, FiltroNitidez, false, SinResultadoNitidez},
+    {NumeroFiltro::Negativo, "FiltroNegativo", "mnuNegativo", "Negativo", false, 0, 0, std::nullopt, FiltroNegativo, false, nullptr},
+    {NumeroFiltro::Desenfocar, "FiltroDesenfocar", "mnuDesenfocar", "Desenfocar", false, 0, 0, std::nullopt, FiltroDesenfocar, false, nullptr},
+    {NumeroFiltro::Difuminar, "FiltroDifuminar", "mnuDifuminar", "Difuminar", true, 0, 100, 6, FiltroDifuminar, false, nullptr},
+    {NumeroFiltro::Humo, "FiltroHumo", "mnuHumo", "Humo", false, 0, 0, std::nullopt, FiltroHumo, false, nullptr},
+    {NumeroFiltro::RealceBorde, "FiltroRealceBorde", "mnuRealceBorde", "Realce solo del borde", false, 0, 0, 1, FiltroRealceBorde, false, SinResultadoRealceBorde},
+    {NumeroFiltro::Contornos, "FiltroContornos", "mnuContornos", "Marcar contornos", false, 0, 0, RGB(255, 255, 255), FiltroContornos, true, nullptr},
+    {NumeroFiltro::Realzar, "FiltroRealzar", "mnuRealzar", "Realzar", false, 0, 0, ColorRelieve, FiltroRealzar, false, nullptr},
+    {NumeroFiltro::RealzarMas, "FiltroRealzarMas", "mnuRealzarMas", "Realzar más", false, 0, 0, ColorRelieve, FiltroRealzarMas, true, nullptr},
+    {NumeroFiltro::Grabado, "FiltroGrabado", "mnugrabado", "Grabado", false, 0, 0, ColorRelieve, FiltroGrabado, false, nullptr},
+    {NumeroFiltro::MasGrabado, "FiltroMasGrabado", "mnuMasGrabado", "Más grabado", false, 0, 0, ColorRelieve, FiltroMasGrabado, true, nullptr},
+    {NumeroFiltro::Grises, "FiltroGrises", "mnuGrises", "Escala de grises", false, 0, 0, std::nullopt, FiltroGrises, false, nullptr},
+    {NumeroFiltro::Relieve, "FiltroRelieve", "mnuRelieve", "Relieve", false, 0, 0, std::nullopt, FiltroRelieve, true, nullptr},
+    {NumeroFiltro::Brillo, "FiltroBrillo", "mnuAumentarbrillo", "Brillo", true, -100, 100, 10, FiltroBrillo, false, nullptr},
+    {NumeroFiltro::Pixelizar, "FiltroPixelizar", "mnuPixelizar", "Pixelizar", true, 1, 20, 3, FiltroPixelizar, true, nullptr},
     // El menú pasa el número de su entrada (1..5), no un valor fijo.
-    {16, "FiltroIntercambioRGB", "mnuRGB", "Intercambiar RGB", false, 0, 0, std::nullopt, FiltroIntercambioRGB},
-    {17, "FiltroContraste", "mnuAumentarcontraste", "Contraste", true, -100, 100, 10, FiltroContraste},
-    {18, "FiltroBN1", "mnuMetodo1", "Método 1", true, 0, 255, Gris150, FiltroBN1},
-    {19, "FiltroBN2", "mnuMetodo2", "Método 2", false, 0, 0, std::nullopt, FiltroBN2},
-    {20, "FiltroBN3", "mnuMetodo3", "Método 3", false, 0, 0, std::nullopt, FiltroBN3},
-    {21, "FiltroBN4", "mnuMetodo4", "Método 4", false, 0, 0, 15, FiltroBN4},
-    {22, "FiltroBN5", "mnuMetodo5", "Método 5", false, 0, 0, 15, FiltroBN5},
-    {23, "FiltroBN6", "mnuMetodo6", "Método 6", false, 0, 0, 15, FiltroBN6},
-    {24, "FiltroAcuarela", "mnuAcuarela", "Acuarela", false, 0, 0, std::nullopt, FiltroAcuarela},
-    {25, "FiltroDilatar", "mnuDilate", "Aumentar exposición", false, 0, 0, std::nullopt, FiltroDilatar},
-    {26, "FiltroErosion", "mnuErosion", "Erosión", false, 0, 0, std::nullopt, FiltroErosion},
-    {27, "FiltroContornosUnidos", "mnuContornosUnidos", "Marcar contornos unidos", false, 0, 0, std::nullopt, FiltroContornosUnidos},
+    {NumeroFiltro::IntercambioRGB, "FiltroIntercambioRGB", "mnuRGB", "Intercambiar RGB", false, 0, 0, std::nullopt, FiltroIntercambioRGB, false, SinResultadoIntercambio},
+    {NumeroFiltro::Contraste, "FiltroContraste", "mnuAumentarcontraste", "Contraste", true, -100, 100, 10, FiltroContraste, false, SinResultadoContraste},
+    {NumeroFiltro::Metodo1, "FiltroBN1", "mnuMetodo1", "Método 1", true, 0, 255, Gris150, FiltroBN1, true, nullptr},
+    {NumeroFiltro::Metodo2, "FiltroBN2", "mnuMetodo2", "Método 2", false, 0, 0, std::nullopt, FiltroBN2, true, nullptr},
+    {NumeroFiltro::Metodo3, "FiltroBN3", "mnuMetodo3", "Método 3", false, 0, 0, std::nullopt, FiltroBN3, true, nullptr},
+    {NumeroFiltro::Metodo4, "FiltroBN4", "mnuMetodo4", "Método 4", false, 0, 0, 15, FiltroBN4, true, nullptr},
+    {NumeroFiltro::Metodo5, "FiltroBN5", "mnuMetodo5", "Método 5", false, 0, 0, 15, FiltroBN5, true, nullptr},
+    {NumeroFiltro::Metodo6, "FiltroBN6", "mnuMetodo6", "Método 6", false, 0, 0, 15, FiltroBN6, true, nullptr},
+    {NumeroFiltro::Acuarela, "FiltroAcuarela", "mnuAcuarela", "Acuarela", false, 0, 0, std::nullopt, FiltroAcuarela, true, nullptr},
+    {NumeroFiltro::Dilatar, "FiltroDilatar", "mnuDilate", "Aumentar exposición", false, 0, 0, std::nullopt, FiltroDilatar, true, nullptr},
+    {NumeroFiltro::Erosion, "FiltroErosion", "mnuErosion", "Erosión", false, 0, 0, std::nullopt, FiltroErosion, true, nullptr},
+    {NumeroFiltro::ContornosUnidos, "FiltroContornosUnidos", "mnuContornosUnidos", "Marcar contornos unidos", false, 0, 0, std::nullopt, FiltroContornosUnidos, true, nullptr},
     {28, "", "", "", false, 0, 0, std::nullopt, nullptr},
-    {29, "FiltroRuido", "mnuruido", "Añadir ruido", true, 1, 100, 50, FiltroRuido},
-    {30, "FiltroSaturacion", "mnuAumentarsaturacion", "Saturacion", true, -100, 100, 15, FiltroSaturacion},
-    {31, "FiltroGamma", "mnuGamma", "Corrección gamma", true, 1, 100, 0, FiltroGamma},
-    {32, "FiltroFotoAntigua", "mnuOldPhoto", "Foto antigua", false, 0, 0, std::nullopt, FiltroFotoAntigua},
+    {NumeroFiltro::Ruido, "FiltroRuido", "mnuruido", "Añadir ruido", true, 1, 100, 50, FiltroRuido, true, nullptr},
+    {NumeroFiltro::Saturacion, "FiltroSaturacion", "mnuAumentarsaturacion", "Saturacion", true, -100, 100, 15, FiltroSaturacion, false, nullptr},
+    {NumeroFiltro::Gamma, "FiltroGamma", "mnuGamma", "Corrección gamma", true, 1, 100, 0, FiltroGamma, false, nullptr},
+    {NumeroFiltro::FotoAntigua, "FiltroFotoAntigua", "mnuOldPhoto", "Foto antigua", false, 0, 0, std::nullopt, FiltroFotoAntigua, true, nullptr},
 }};
 
 const FiltroCatalogo* BuscarFiltro(int numero)
@@ -75,30 +97,8 @@ std::optional<std::int32_t> ValorMenuEfectivo(const FiltroCatalogo& filtro)
 
 std::string_view ParametroSinResultado(int numero, std::int32_t parametro)
 {
-    const auto motivo = [](CuentaVecindad c) -> std::string_view {
-        switch (c) {
-        case CuentaVecindad::DivideEntreCero: return "dividiría entre cero";
-        case CuentaVecindad::NoCabe: return "su cuenta no cabe en 32 bits";
-        case CuentaVecindad::Cabe: break;
-        }
-        return {};
-    };
-    switch (numero) {
-    case 1: return motivo(CuentaNitidez(parametro));
-    case 6: return motivo(CuentaRealceBorde(parametro));
-    case 16: return parametro >= 1 && parametro <= 5 ? std::string_view{} : "no es un intercambio de 1 a 5";
-    case 17: return ContrasteConResultado(parametro) ? std::string_view{} : "su cuenta no cabe en 32 bits";
-    default: return {};
-    }
-}
-
-std::array<FiltroConfig, 33> ConfigurarFiltros()
-{
-    std::array<FiltroConfig, 33> tabla{};
-    for (const auto& f : CatalogoFiltros)
-        if (f.TieneParametro)
-            tabla[static_cast<std::size_t>(f.Numero)] = {true, f.Maximo, f.Minimo};
-    return tabla;
+    const FiltroCatalogo* f = BuscarFiltro(numero);
+    return f && f->SinResultado ? f->SinResultado(parametro) : std::string_view{};
 }
 
 } // namespace zentipo

@@ -7,33 +7,12 @@
 
 namespace zentipo {
 
-DespachadorFiltros::DespachadorFiltros() : TablaFiltros(ConfigurarFiltros()), tablaValores_(766, 0) {}
+DespachadorFiltros::DespachadorFiltros() : tablaValores_(766, 0) {}
 
 bool FiltroLeeOrigen(int numero)
 {
-    // Los de punto de color trabajan en su sitio, y los de vecindad de esta
-    // lista leen sus vecinos del propio Destino. La prueba del despachador
-    // corre cada filtro con y sin la copia: si uno empieza a mirar el Origen,
-    // falla allí.
-    switch (numero) {
-    case 1:  // Nitidez
-    case 2:  // Negativo
-    case 3:  // Desenfocar
-    case 4:  // Difuminar
-    case 5:  // Humo
-    case 6:  // Realce del borde
-    case 8:  // Realzar
-    case 10: // Grabado
-    case 12: // Grises
-    case 14: // Brillo
-    case 16: // Intercambiar RGB
-    case 17: // Contraste
-    case 30: // Saturación
-    case 31: // Gamma
-        return false;
-    default:
-        return true;
-    }
+    const FiltroCatalogo* f = BuscarFiltro(numero);
+    return !f || f->LeeOrigen;
 }
 
 bool DespachadorFiltros::Tomar()

@@ -19,7 +19,6 @@ public:
     DespachadorFiltros();
 
     GeneradorUniforme Azar;
-    std::array<FiltroConfig, 33> TablaFiltros;
     std::int32_t Progreso = 0;
 
     bool FiltroEnCurso() const { return enCurso_; }
@@ -53,8 +52,7 @@ private:
     std::atomic<bool> enCurso_{false};
 };
 
-// Si el filtro mira el búfer de origen. Los que no, solo leen y escriben el de
-// destino, y el despachador no les hace la copia.
+// Si el filtro mira el búfer de origen (la marca de su fila del catálogo).
 bool FiltroLeeOrigen(int numero);
 
 } // namespace zentipo

@@ -1,5 +1,7 @@
 #include "tools/FormatoRegistro.hpp"
 
+#include "core/Lineas.hpp"
+
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -298,10 +300,9 @@ ClavesRegistro LeerFormatoRegistro(std::string_view texto)
     ClavesRegistro claves;
     std::string rutaActual;
     bool enClave = false;
-    while (!texto.empty()) {
-        const std::size_t fin = texto.find('\n');
-        const std::string_view linea = Recortar(texto.substr(0, fin));
-        texto.remove_prefix(fin == std::string_view::npos ? texto.size() : fin + 1);
+    LectorLineas lector(texto, FinDeLinea::Lf);
+    for (std::string_view bruta; lector.Siguiente(bruta);) {
+        const std::string_view linea = Recortar(bruta);
         if (linea.empty() || linea.front() == ';' || linea.front() == '#')
             continue;
         if (linea.front() == '[') {

@@ -13,13 +13,13 @@
 namespace zentipo {
 
 // Devuelve vacío si todo fue bien, o el motivo.
-QString EscribirPagina(const QString& ruta, const std::string& paginaWin1252);
+[[nodiscard]] QString EscribirPagina(const QString& ruta, const std::string& paginaWin1252);
 
 // La página WebArt de una imagen escrita a trozos según se hace. Si
 // "cancelar" se pone a true mientras tanto, para tras la fila en curso y no
 // deja archivo (ni el temporal; uno que ya había sigue como estaba); devuelve
 // vacío también entonces: quien lo pidió ya lo sabe.
-QString EscribirPaginaWebArt(const QString& ruta, const ImagenBGRA& imagen, const OpcionesWebArt& opciones,
+[[nodiscard]] QString EscribirPaginaWebArt(const QString& ruta, const ImagenBGRA& imagen, const OpcionesWebArt& opciones,
                              EstadoWebArt& estado, const std::function<void(int)>& progreso = {},
                              const std::atomic<bool>* cancelar = nullptr);
 

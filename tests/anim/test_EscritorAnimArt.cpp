@@ -1,13 +1,25 @@
 // El recorrido del AnimArt sobre archivos: el arte de cada fotograma tal cual
-// para quien lo enseña, escapado solo en la página, y la cancelación.
+// para quien lo enseña, escapado solo en la página, y la cancelación. Sobre
+// un GIF: los fotogramas compuestos, la misma página que antes si son enteros
+// y opacos, y el GIF animado del arte.
 
 #include "anim/EscritorAnimArt.hpp"
+#include "ascii/Conversion.hpp"
 
+#include "GifsDePrueba.hpp"
+#include "anim/ArchivosGif.hpp"
+#include "anim/Asciicast.hpp"
+#include "anim/DibujoArte.hpp"
 #include "core/ArchivosTexto.hpp"
+#include "core/CargadorImagenes.hpp"
+#include "core/TextoQt.hpp"
+#include "core/Ubicaciones.hpp"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -49,6 +61,65 @@ QByteArray Leer(const QString& ruta)
     return f.readAll();
 }
 
+// Un gris distinto da otro carácter: se ve cualquier píxel que cambie.
+TablaDensidades TablaFina()
+{
+    TablaDensidades t;
+    t.AnchoCelda = 4;
+    t.AltoCelda = 4;
+    for (std::size_t g = 0; g < 256; ++g)
+        t.Mapa[g] = static_cast<std::uint8_t>(32 + g * 95 / 256);
+    return t;
+}
+
+// Una celda por píxel.
+OpcionesConversion PixelAPixel()
+{
+    OpcionesConversion o;
+    o.AnchoCaracteres = 1;
+    o.Escalar = false;
+    return o;
+}
+
+QString Guardar(const QTemporaryDir& carpeta, const QString& nombre, const std::string& bytes)
+{
+    const QString ruta = carpeta.filePath(nombre);
+    QFile f(ruta);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    return ruta;
+}
+
+std::vector<std::size_t> Todos(std::size_t n)
+{
+    std::vector<std::size_t> v;
+    for (std::size_t k = 1; k <= n; ++k)
+        v.push_back(k);
+    return v;
+}
+
+// La página de un GIF como se hacía, con sus archivos del corte leídos por Qt.
+QByteArray PaginaDelCorte(const QTemporaryDir& carpeta, const QString& gif, const QString& nombre)
+{
+    const QString cortes = carpeta.filePath(nombre + QStringLiteral(".cortes"));
+    const auto n = DividirGIF(gif, cortes, true);
+    QStringList archivos;
+    for (int k = 1; k <= n.Valor(); ++k)
+        archivos << UnirRuta(cortes, QDesdeUtf8(NombreFotograma(static_cast<std::size_t>(k))));
+    const QString ruta = carpeta.filePath(nombre + QStringLiteral(".viejo.html"));
+    EXPECT_TRUE(EscribirAnimArt(ruta, archivos, ConversorAscii(PixelAPixel(), TablaFina(), {}), CargarImagen(gif).Valor()).isEmpty());
+    return Leer(ruta);
+}
+
+QByteArray PaginaCompuesta(const QTemporaryDir& carpeta, const QString& gif, const QString& nombre)
+{
+    const auto animacion = CargarAnimacionGif(gif).Valor();
+    const auto fuente = FuenteGif(animacion, Todos(animacion->Fotogramas()));
+    const QString ruta = carpeta.filePath(nombre + QStringLiteral(".html"));
+    EXPECT_TRUE(EscribirAnimArt(ruta, *fuente, ConversorAscii(PixelAPixel(), TablaFina(), {}), CargarImagen(gif).Valor()).isEmpty());
+    return Leer(ruta);
+}
+
 } // namespace
 
 TEST(EscritorAnimArt, ElArteTalCualYEscapadoSoloEnLaPagina)
@@ -64,7 +135,7 @@ TEST(EscritorAnimArt, ElArteTalCualYEscapadoSoloEnLaPagina)
     o.AnchoCaracteres = 12;
     std::vector<std::string> artes;
     const QString ruta = carpeta.filePath(QStringLiteral("anim.html"));
-    EXPECT_TRUE(EscribirAnimArt(ruta, archivos, o, TablaDeMarcas(), {}, {}, [&](const FotogramaAnimArt& fot) {
+    EXPECT_TRUE(EscribirAnimArt(ruta, archivos, ConversorAscii(o, TablaDeMarcas(), {}), {}, [&](const FotogramaAnimArt& fot) {
                     artes.push_back(fot.Arte);
                 }).isEmpty());
     ASSERT_EQ(artes.size(), 2u);
@@ -106,7 +177,7 @@ TEST(EscritorAnimArt, CanceladoNoDejaArchivo)
         }
         std::atomic<bool> cancelar{false};
         int vistos = 0;
-        EXPECT_TRUE(EscribirAnimArt(ruta, archivos, o, TablaDeMarcas(), {}, {},
+        EXPECT_TRUE(EscribirAnimArt(ruta, archivos, ConversorAscii(o, TablaDeMarcas(), {}), {},
                                     [&](const FotogramaAnimArt&) {
                                         if (++vistos == c.cancelarTras)
                                             cancelar = true;
@@ -126,6 +197,111 @@ TEST(EscritorAnimArt, CanceladoNoDejaArchivo)
             dir.refresh();
             EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden), antes);
         }
+    }
+}
+
+// Con fotogramas enteros y opacos la página es la de siempre, byte a byte:
+// también cuando el corte parte una paleta (el GIF de la paleta con 0x21 0xF9,
+// uno con ese color en una paleta local), con paletas locales y entrelazado.
+TEST(EscritorAnimArt, UnGifDeFotogramasEnterosDaLaPaginaDeSiempre)
+{
+    using namespace pruebas;
+    QTemporaryDir carpeta;
+    std::vector<std::uint8_t> rayas;
+    for (int i = 0; i < 6 * 5; ++i)
+        rayas.push_back(static_cast<std::uint8_t>(i / 6 % 2));
+    const std::vector<std::uint32_t> cuatro = {CRojo, CVerde, CAzul, CBlanco};
+    const QStringList gifs = {
+        QStringLiteral(ZENTIPO_DATOS_PRUEBA "/dos_fotogramas.gif"),
+        QStringLiteral(ZENTIPO_DATOS_PRUEBA "/cinco_fotogramas.gif"),
+        QStringLiteral(ZENTIPO_DATOS_PRUEBA "/paleta_con_21f9.gif"),
+        Guardar(carpeta, QStringLiteral("locales.gif"),
+                GifDePrueba(6, 5, cuatro,
+                            {{.Ancho = 6, .Alto = 5, .Indices = rayas},
+                             {.Ancho = 6, .Alto = 5, .Indices = rayas, .Entrelazada = true, .Local = {CAmarillo, CNegro}},
+                             {.Ancho = 6, .Alto = 5, .Lleno = 2}},
+                            0)),
+        Guardar(carpeta, QStringLiteral("partido.gif"),
+                GifDePrueba(4, 4, cuatro,
+                            {{.Ancho = 4, .Alto = 4},
+                             {.Ancho = 4, .Alto = 4, .Lleno = 1, .Local = {0x21F900, CVerde}},
+                             {.Ancho = 4, .Alto = 4, .Lleno = 2}})),
+    };
+    for (int i = 0; i < gifs.size(); ++i) {
+        SCOPED_TRACE(gifs[i].toStdString());
+        const QString nombre = QStringLiteral("g%1").arg(i);
+        const QByteArray viejo = PaginaDelCorte(carpeta, gifs[i], nombre);
+        ASSERT_FALSE(viejo.isEmpty());
+        EXPECT_EQ(PaginaCompuesta(carpeta, gifs[i], nombre), viejo);
+    }
+}
+
+// Un fotograma parcial sobre uno entero: fuera de su rectángulo se ve el de
+// antes, no el fondo de su archivo del corte (el color 0, rojo).
+TEST(EscritorAnimArt, UnFotogramaParcialSeVeSobreElAnterior)
+{
+    using namespace pruebas;
+    QTemporaryDir carpeta;
+    const QString gif = Guardar(carpeta, QStringLiteral("parcial.gif"),
+                                GifDePrueba(4, 2, {CRojo, CVerde, CAzul, CBlanco},
+                                            {{.Ancho = 4, .Alto = 2, .Lleno = 3}, {.X = 2, .Ancho = 2, .Alto = 2, .Lleno = 2}}));
+    const auto animacion = CargarAnimacionGif(gif).Valor();
+    const auto fuente = FuenteGif(animacion, {1, 2});
+    std::vector<std::string> artes;
+    EXPECT_TRUE(EscribirAnimArt(carpeta.filePath(QStringLiteral("p.html")), *fuente, ConversorAscii(PixelAPixel(), TablaFina(), {}), {},
+                                [&](const FotogramaAnimArt& f) { artes.push_back(f.Arte); })
+                    .isEmpty());
+    ASSERT_EQ(artes.size(), 2u);
+    // La mitad izquierda sigue blanca; la derecha es el azul nuevo.
+    EXPECT_EQ(artes[1].substr(0, 2), artes[0].substr(0, 2));
+    EXPECT_NE(artes[1].substr(2, 2), artes[0].substr(2, 2));
+}
+
+// El GIF animado del arte, leído por Qt: tantos fotogramas como el GIF, sus
+// retardos (0 cuenta como 100 ms), sus vueltas y el dibujo de cada arte.
+TEST(EscritorAnimArt, GifAnimadoDelArte)
+{
+    using namespace pruebas;
+    QTemporaryDir carpeta;
+    const QString gif = Guardar(
+        carpeta, QStringLiteral("origen.gif"),
+        GifDePrueba(8, 4, {CRojo, CVerde, CAzul, CBlanco},
+                    {{.Ancho = 8, .Alto = 4, .Retardo = 0}, {.X = 4, .Ancho = 4, .Alto = 4, .Lleno = 3, .Retardo = 25},
+                     {.Ancho = 2, .Alto = 2, .Lleno = 2, .Retardo = 250}},
+                    3));
+    const auto animacion = CargarAnimacionGif(gif).Valor();
+    const auto fuente = FuenteGif(animacion, Todos(3));
+    const QFont letra(QStringLiteral("DejaVu Sans Mono"), 8);
+    OpcionesConversion o;
+    o.AnchoCaracteres = 8;
+    std::vector<std::string> artes;
+    const QString ruta = carpeta.filePath(QStringLiteral("arte.gif"));
+    EXPECT_TRUE(EscribirAnimArt(carpeta.filePath(QStringLiteral("a.html")), *fuente, ConversorAscii(o, TablaFina(), {}), {},
+                                [&](const FotogramaAnimArt& f) { artes.push_back(f.Arte); })
+                    .isEmpty());
+    ASSERT_TRUE(ExportarGifAnimado(ruta, *fuente, ConversorAscii(o, TablaFina(), {}), letra).isEmpty());
+
+    QImageReader lector(ruta);
+    QImageReader original(gif);
+    EXPECT_EQ(lector.imageCount(), 3);
+    EXPECT_EQ(lector.loopCount(), original.loopCount());
+    const int retardos[] = {100, 250, 2500};
+    for (int j = 0; j < 3; ++j) {
+        SCOPED_TRACE(j);
+        QImage q;
+        ASSERT_TRUE(lector.read(&q));
+        EXPECT_EQ(lector.nextImageDelay(), retardos[j]);
+        const auto [columnas, filas] = MedidasArte(artes[0]);
+        const ImagenBGRA dibujo = DibujarArte(artes[static_cast<std::size_t>(j)], letra, columnas, filas);
+        ASSERT_EQ(q.size(), QSize(dibujo.Ancho(), dibujo.Alto()));
+        q = q.convertToFormat(QImage::Format_RGB32);
+        int distintos = 0;
+        for (int y = 0; y < q.height(); ++y)
+            for (int x = 0; x < q.width(); ++x) {
+                const Color c = dibujo.Pixel(x, y);
+                distintos += q.pixel(x, y) != qRgb(Rojo(c), Verde(c), Azul(c));
+            }
+        EXPECT_EQ(distintos, 0);
     }
 }
 

@@ -1,7 +1,9 @@
 // "Propiedades avanzadas del AnimArt" con el teclado y el ratón: la vista
-// sigue a la fila actual y Escape cierra guardando la selección.
+// sigue a la fila actual y Escape cierra guardando la selección. Con el GIF,
+// la vista enseña cada fotograma compuesto y la lista sus retardos.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -9,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "GifsDePrueba.hpp"
+#include "anim/AnimacionGif.hpp"
 #include "anim/frmGIFAvance.hpp"
 
 #include <functional>
@@ -54,6 +58,52 @@ class PruebaGIFAvance : public QObject {
     Q_OBJECT
 
 private slots:
+    // Un GIF optimizado: el segundo fotograma solo trae la mitad derecha.
+    void conElGifSeVeCompuestoConSuRetardo()
+    {
+        using namespace pruebas;
+        const std::string bytes =
+            GifDePrueba(16, 12, {CRojo, CVerde, CAzul, CAmarillo},
+                        {{.Ancho = 16, .Alto = 12, .Retardo = 12},
+                         {.X = 8, .Ancho = 8, .Alto = 12, .Lleno = 1, .Retardo = 25},
+                         {.Ancho = 4, .Alto = 4, .Lleno = 2, .Retardo = 0}},
+                        3);
+        const auto gif = std::make_shared<const AnimacionGif>(
+            std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end()));
+        QTemporaryDir vacia;
+        std::vector<std::string> nombres{"01", "02", "03", ""};
+        bool tiempos = false;
+        frmGIFAvance v(3, nombres, vacia.path(), nullptr, gif, &tiempos);
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        auto* lista = v.findChild<QListWidget*>(QStringLiteral("lstwGIF"));
+        QCOMPARE(lista->item(0)->text(), QStringLiteral("Fotograma 01 — 120 ms"));
+        QCOMPARE(lista->item(1)->text(), QStringLiteral("Fotograma 02 — 250 ms"));
+        QCOMPARE(lista->item(2)->text(), QStringLiteral("Fotograma 03 — 100 ms"));
+        QCOMPARE(v.findChild<QLabel*>(QStringLiteral("lblInfoGif"))->text(), QStringLiteral("3 fotogramas — se ve 4 veces"));
+        auto color = [&v](int x, int y) {
+            return v.findChild<QLabel*>(QStringLiteral("imgGIFPreview"))->pixmap().toImage().pixelColor(x, y);
+        };
+        lista->setCurrentRow(1);
+        // La mitad izquierda es la del primero; la derecha, la nueva.
+        QCOMPARE(color(2, 6), QColor(Qt::red));
+        QCOMPARE(color(12, 6), QColor(Qt::green));
+        lista->setCurrentRow(2);
+        QCOMPARE(color(1, 1), QColor(Qt::blue));
+        QCOMPARE(color(12, 6), QColor(Qt::green));
+        lista->setCurrentRow(0); // hacia atrás
+        QCOMPARE(color(12, 6), QColor(Qt::red));
+
+        auto* casilla = v.findChild<QCheckBox*>(QStringLiteral("chkTiemposGif"));
+        QVERIFY(casilla->isEnabled());
+        QVERIFY(!casilla->isChecked());
+        casilla->setChecked(true);
+        v.close();
+        QVERIFY(tiempos);
+        frmGIFAvance otra(3, nombres, vacia.path(), nullptr, gif, &tiempos);
+        QVERIFY(otra.findChild<QCheckBox*>(QStringLiteral("chkTiemposGif"))->isChecked());
+    }
+
     void laVistaSigueALaFilaActual()
     {
         Carpeta c;

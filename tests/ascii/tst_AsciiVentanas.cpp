@@ -7,7 +7,7 @@
 #include "ascii/Conversion.hpp"
 #include "ascii/RecursosAscii.hpp"
 #include "ascii/frmFonts.hpp"
-#include "ascii/frmOpcAlgoritmo.hpp"
+#include "app/frmOpcAlgoritmo.hpp"
 #include "ascii/frmPreview.hpp"
 #include "core/ArchivosTexto.hpp"
 #include "core/Modos.hpp"

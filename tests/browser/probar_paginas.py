@@ -163,6 +163,55 @@ def main():
         if resultado != "visible| Play  |parada":
             fallo("animart: el botón de avanzar no enseña el bloque 2 y se para: «%s»" % resultado)
 
+        # Con los retardos del GIF: el bloque 2 llega tras el retardo del 1
+        # (250 ms) y el 1 vuelve tras el del 2 (50 ms); tras sus pasadas (con
+        # -loop 2 convert escribe una repetición: dos pasadas) la animación se
+        # para en el último, con el botón en «Play».
+        tiempos = os.path.join(tmp, "tiempos.gif")
+        subprocess.run(["convert", "-size", "16x8", "-delay", "25", "xc:black", "-delay", "5", "xc:white",
+                        "-loop", "2", tiempos], check=True)
+        zentipo("anim", tiempos, "-o", os.path.join(tmp, "anim.html"), "--ancho", "8", "--retardos-del-gif")
+        resultado = en_marco(tmp, "tiempos.html", """  var inicio = Date.now(), visto = [], ultimo = "";
+  function cual() {
+    for (var i = 1; i <= 2; i++)
+      if (d.getElementById("text" + i).style.visibility == "visible") return "" + i;
+    return "?";
+  }
+  var reloj = setInterval(function () {
+    var ahora = cual();
+    if (ahora != ultimo) { visto.push(ahora + "@" + (Date.now() - inicio)); ultimo = ahora; }
+    if (Date.now() - inicio > 3000) {
+      clearInterval(reloj);
+      document.getElementById("r").textContent = visto.join(" ") + "|" + d.F0.B0.value;
+    }
+  }, 5);
+""", 8000)
+        print("animart con los retardos del GIF:", resultado)
+        vistos, _, boton = resultado.partition("|")
+        pasos = [(v.split("@")[0], int(v.split("@")[1])) for v in vistos.split()]
+        if [p[0] for p in pasos] != ["1", "2", "1", "2"]:
+            fallo("animart con retardos: no da dos pasadas y se para en el último: «%s»" % resultado)
+        # La primera muestra llega algo tarde: se mide la segunda pasada.
+        elif not (245 <= pasos[3][1] - pasos[2][1] <= 300 and 45 <= pasos[2][1] - pasos[1][1] <= 100):
+            fallo("animart con retardos: los bloques no esperan su retardo: «%s»" % resultado)
+        if boton != " Play  ":
+            fallo("animart con retardos: parada, el botón no dice Play: «%s»" % resultado)
+        # La velocidad que se escribe en la página manda sobre los retardos.
+        resultado = en_marco(tmp, "velocidad.html", """  d.F0.D0.value = "40";
+  d.F0.Submit.click();
+  var inicio = Date.now(), visto = [], ultimo = "";
+  var reloj = setInterval(function () {
+    var ahora = d.getElementById("text1").style.visibility == "visible" ? "1" : "2";
+    if (ahora != ultimo) { visto.push(Date.now() - inicio); ultimo = ahora; }
+    if (Date.now() - inicio > 1000) { clearInterval(reloj); document.getElementById("r").textContent = visto.join(" "); }
+  }, 5);
+""", 4000)
+        print("animart con la velocidad escrita:", resultado)
+        marcas = [int(v) for v in resultado.split()]
+        saltos = [b - a for a, b in zip(marcas[1:], marcas[2:])]
+        if len(saltos) < 2 or not all(35 <= v <= 60 for v in saltos):
+            fallo("animart con retardos: la velocidad escrita no manda: «%s»" % resultado)
+
         # El arte se ve con sus caracteres tal cual ("<", ">", "&" y 128-255):
         # el texto del bloque 1 es el AsciiArt del fotograma 1.
         # Con un degradado salen muchos caracteres de la paleta extendida.

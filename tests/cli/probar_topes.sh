@@ -111,22 +111,23 @@ convert -seed 3 -delay 10 -size 400x400 xc: +noise Random xc: +noise Random "$tm
 timeout 20 "$zentipo" anim "$tmp/ancho.gif" -o "$tmp/ancho.html" --ancho 2000 || falla "anim a 2000 columnas"
 grep -q '&amp;\|&lt;' "$tmp/ancho.html" || falla "la página ancha no escapa nada"
 
-# anim tras Ctrl+C: ni la carpeta privada de los fotogramas ni la página a
-# medias. 100 fotogramas iguales de 400 × 400 (el segundo del GIF ancho,
-# repetido) a 1500 columnas tardan unos segundos.
+# anim tras Ctrl+C: ni la carpeta privada ni la página a medias. 300
+# fotogramas iguales de 400 × 400 (el segundo del GIF ancho, repetido) a 1500
+# columnas tardan lo bastante. La señal llega con la página ya abierta (el
+# temporal de QSaveFile puede no tener nombre: se mira en /proc).
 python3 - "$tmp/ancho.gif" "$tmp/largo.gif" <<'PY'
 import sys
 b = open(sys.argv[1], "rb").read()
 primero = b.index(b"\x21\xf9")
 segundo = b.index(b"\x21\xf9", primero + 1)
-open(sys.argv[2], "wb").write(b[:primero] + b[primero:segundo] * 100 + b";")
+open(sys.argv[2], "wb").write(b[:primero] + b[primero:segundo] * 300 + b";")
 PY
 mkdir -p "$tmp/privado" "$tmp/ejecucion"
 chmod 700 "$tmp/ejecucion"
 XDG_RUNTIME_DIR=$tmp/ejecucion TMPDIR=$tmp/privado "$zentipo" anim "$tmp/largo.gif" -o "$tmp/largo.html" --ancho 1500 2>/dev/null &
 pid=$!
 for _ in $(seq 1 2000); do
-    compgen -G "$tmp/privado/zentipo-*/Fotograma 50.bmp" >/dev/null && break
+    ls -l "/proc/$pid/fd" 2>/dev/null | grep -q -e "-> $tmp/#" -e "-> $tmp/largo.html" && break
     sleep 0.005
 done
 if kill -INT "$pid" 2>/dev/null; then

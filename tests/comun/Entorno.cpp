@@ -5,12 +5,13 @@
 
 namespace zentipo::pruebas {
 
-Entorno::Entorno(const QString& carpetaDatos)
+Entorno::Entorno(const QString& carpetaDatos, const QString& archivoPreferencias)
 {
     const QString datos = carpetaDatos.isEmpty()
                               ? QStringLiteral(ZENTIPO_DATOS_CONSTRUCCION)
                               : carpetaDatos;
     App = std::make_unique<Aplicacion>(Dialogos, Escritorio, datos);
+    App->Prefs().Usar(archivoPreferencias);
     Ventana = std::make_unique<frmMain>(*App);
     Arrancado = Ventana->InicializarAplicacion();
     if (Arrancado)

@@ -4,8 +4,8 @@
 
 #include "ServiciosGuion.hpp"
 
-#include "core/Aplicacion.hpp"
-#include "core/frmMain.hpp"
+#include "app/Aplicacion.hpp"
+#include "app/frmMain.hpp"
 
 #include <QImage>
 #include <QString>
@@ -24,8 +24,9 @@ struct Entorno {
     bool Arrancado = false;
 
     // Crea la aplicación con la carpeta de datos dada (por defecto la del
-    // árbol de construcción) y arranca la ventana principal.
-    explicit Entorno(const QString& carpetaDatos = {});
+    // árbol de construcción) y arranca la ventana principal. Sin archivo de
+    // preferencias se recuerdan solo en memoria: nada del usuario se toca.
+    explicit Entorno(const QString& carpetaDatos = {}, const QString& archivoPreferencias = {});
 
     // Escribe una imagen de prueba en la carpeta temporal y devuelve su ruta.
     QString Escribir(const QImage& imagen, const QString& nombre, const char* formato = nullptr);

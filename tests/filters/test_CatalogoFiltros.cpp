@@ -2,41 +2,56 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace zentipo {
 
-TEST(CatalogoFiltros, NumerosRangosYValoresDelMenu)
+// Lo que ha de cumplir toda fila, no las filas repetidas una a una.
+TEST(CatalogoFiltros, Invariantes)
 {
-    for (int n = 1; n <= 32; ++n)
-        EXPECT_EQ(CatalogoFiltros[static_cast<std::size_t>(n - 1)].Numero, n);
-    EXPECT_EQ(BuscarFiltro(28), nullptr);
+    std::set<std::string_view> menus;
+    int conDialogo = 0;
+    for (int n = 1; n <= 32; ++n) {
+        const FiltroCatalogo& f = CatalogoFiltros[static_cast<std::size_t>(n - 1)];
+        EXPECT_EQ(f.Numero, n) << "la fila " << n << " está fuera de su sitio";
+        if (n == 28) {
+            EXPECT_EQ(BuscarFiltro(n), nullptr);
+            continue;
+        }
+        ASSERT_EQ(BuscarFiltro(n), &f);
+        EXPECT_NE(f.Ejecutar, nullptr) << n;
+        EXPECT_TRUE(f.Procedimiento.starts_with("Filtro")) << n;
+        EXPECT_FALSE(f.Titulo.empty()) << n;
+        EXPECT_TRUE(menus.insert(f.Menu).second) << "menú repetido: " << f.Menu;
+        if (f.TieneParametro) {
+            ++conDialogo;
+            EXPECT_LT(f.Minimo, f.Maximo) << n;
+            // El valor que pasa el menú con el diálogo abierto es uno que el
+            // deslizador puede mostrar.
+            const auto menu = ValorMenuEfectivo(f);
+            ASSERT_TRUE(menu.has_value()) << n;
+            bool alcanzable = false;
+            for (int v = f.Minimo; v <= f.Maximo; ++v)
+                alcanzable = alcanzable || ParametroDeslizador(n, v) == *menu;
+            EXPECT_TRUE(alcanzable) << n;
+        } else {
+            EXPECT_EQ(f.Minimo, 0) << n;
+            EXPECT_EQ(f.Maximo, 0) << n;
+        }
+        // Los valores que el menú y el diálogo pueden pasar tienen resultado.
+        if (f.ValorMenu) {
+            EXPECT_TRUE(ParametroSinResultado(n, *f.ValorMenu).empty()) << n;
+        }
+        for (int v = f.Minimo; f.TieneParametro && v <= f.Maximo; ++v)
+            EXPECT_TRUE(ParametroSinResultado(n, ParametroDeslizador(n, v)).empty()) << n << " " << v;
+    }
+    EXPECT_EQ(conDialogo, 9);
     EXPECT_EQ(BuscarFiltro(0), nullptr);
     EXPECT_EQ(BuscarFiltro(33), nullptr);
-
-    struct Caso {
-        int numero;
-        bool dialogo;
-        int minimo, maximo;
-        std::optional<int> menu;
-    };
-    const Caso casos[] = {
-        {1, true, 0, 100, 2},       {6, false, 0, 0, 1},      {7, false, 0, 0, RGB(255, 255, 255)},
-        {14, true, -100, 100, 10},  {15, true, 1, 20, 3},     {16, false, 0, 0, std::nullopt},
-        {18, true, 0, 255, RGB(150, 150, 150)},              {31, true, 1, 100, 0},
-        {29, true, 1, 100, 50},     {32, false, 0, 0, std::nullopt},
-    };
-    const auto tabla = ConfigurarFiltros();
-    for (const auto& c : casos) {
-        const auto* f = BuscarFiltro(c.numero);
-        ASSERT_NE(f, nullptr) << c.numero;
-        EXPECT_EQ(f->ValorMenu, c.menu) << c.numero;
-        EXPECT_EQ(tabla[static_cast<std::size_t>(c.numero)].TieneParametro, c.dialogo) << c.numero;
-        EXPECT_EQ(tabla[static_cast<std::size_t>(c.numero)].Minimo, c.dialogo ? c.minimo : 0) << c.numero;
-        EXPECT_EQ(tabla[static_cast<std::size_t>(c.numero)].Maximo, c.dialogo ? c.maximo : 0) << c.numero;
-    }
-    int conDialogo = 0;
-    for (int n = 1; n <= 32; ++n)
-        conDialogo += tabla[static_cast<std::size_t>(n)].TieneParametro;
-    EXPECT_EQ(conDialogo, 9);
+    // Los números con nombre son los de su fila.
+    EXPECT_EQ(BuscarFiltro(NumeroFiltro::Gamma)->Procedimiento, "FiltroGamma");
+    EXPECT_EQ(BuscarFiltro(NumeroFiltro::Metodo1)->Procedimiento, "FiltroBN1");
+    EXPECT_EQ(BuscarFiltro(NumeroFiltro::IntercambioRGB)->Procedimiento, "FiltroIntercambioRGB");
 }
 
 } // namespace zentipo

@@ -7,7 +7,7 @@
 #include "filters/CatalogoFiltros.hpp"
 #include "filters/Despachador.hpp"
 #include "filters/Espejos.hpp"
-#include "filters/frmEfectConfig.hpp"
+#include "app/frmEfectConfig.hpp"
 
 #include <QAction>
 #include <QLabel>

@@ -6,8 +6,8 @@
 #include "core/ImagenTrabajo.hpp"
 #include "figlet/frmFigAbout.hpp"
 #include "tools/AlmacenRegistroArchivo.hpp"
-#include "tools/frmAbout.hpp"
-#include "tools/frmImagePreview.hpp"
+#include "app/frmAbout.hpp"
+#include "app/frmImagePreview.hpp"
 #include "tools/frmSistema.hpp"
 
 #include <QGuiApplication>

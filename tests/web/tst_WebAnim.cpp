@@ -3,8 +3,10 @@
 
 #include "Entorno.hpp"
 
+#include "../anim/GifsDePrueba.hpp"
+
 #include "anim/frmGIFAvance.hpp"
-#include "ascii/frmOpcAlgoritmo.hpp"
+#include "app/frmOpcAlgoritmo.hpp"
 #include "core/ArchivosTexto.hpp"
 #include "core/Modos.hpp"
 #include "core/TextoQt.hpp"
@@ -160,6 +162,44 @@ private slots:
         QCOMPARE(Control<QPlainTextEdit>(e, "txtAscii")->toPlainText(), QDesdeArte(arte));
         e.Ventana->GenerarAsciiArt(0);
         QCOMPARE(e.App->Estado().ArteAscii, arte);
+    }
+
+    // Un GIF optimizado: cada fotograma se ve sobre los anteriores, y con los
+    // tiempos del GIF la página espera los suyos.
+    void animArtDeUnGifOptimizado()
+    {
+        using namespace pruebas;
+        Entorno e;
+        const std::string bytes = GifDePrueba(
+            16, 12, {CAmarillo, CRojo, CVerde, CAzul},
+            {{.Ancho = 16, .Alto = 12, .Lleno = 1, .Retardo = 12},
+             {.X = 8, .Ancho = 8, .Alto = 12, .Lleno = 2, .Retardo = 25},
+             {.Ancho = 4, .Alto = 4, .Lleno = 3, .Retardo = 0}},
+            3);
+        const QString gif = e.Carpeta.filePath(QStringLiteral("optimizado.gif"));
+        QFile f(gif);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        f.close();
+        e.Cargar(gif);
+        Control<QCheckBox>(e, "chkAnimArt")->setChecked(true);
+        for (const bool tiempos : {false, true}) {
+            e.App->TiemposGif() = tiempos;
+            const QString ruta = e.Carpeta.filePath(tiempos ? QStringLiteral("t.html") : QStringLiteral("p.html"));
+            e.Dialogos.RutasGuardar.push_back(ruta);
+            e.Ventana->Accion(QStringLiteral("Play"))->trigger();
+            e.Ventana->EsperarTrabajo();
+            const QByteArray pagina = Leer(ruta);
+            QVERIFY(pagina.contains("\r\n  var max_pics=3;\r\n"));
+            QCOMPARE(pagina.contains("\r\n  var retardos=[0,120,250,100];\r\n  var vueltas=4;\r\n"), tiempos);
+            QCOMPARE(pagina.contains("\r\n  var delay=80;\r\n"), !tiempos);
+            // La imagen de trabajo es el último fotograma como se ve: el azul
+            // de arriba, el verde del segundo y el rojo del primero.
+            const ImagenBGRA& actual = e.App->Imagen().Actual();
+            QCOMPARE(actual.Pixel(1, 1), RGB(0, 0, 255));
+            QCOMPARE(actual.Pixel(12, 10), RGB(0, 255, 0));
+            QCOMPARE(actual.Pixel(2, 10), RGB(255, 0, 0));
+        }
     }
 
     void elArteDelAnimArtLlegaTalCualAlAreaAlPortapapelesYAGuardar()
