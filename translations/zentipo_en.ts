@@ -1763,6 +1763,342 @@ With IMAGE "-", the image comes from standard input.</translation>
         <translation>The ASCII art could not be exported: %1.</translation>
     </message>
     <message>
+        <source>&amp;Nuevo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Guardar &amp;como…</source>
+        <translation>Save &amp;as…</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar…</source>
+        <translation>&amp;Export…</translation>
+    </message>
+    <message>
+        <source>Ce&amp;rrar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Deshacer</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Rehacer</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Deshacer %1</source>
+        <translation>&amp;Undo %1</translation>
+    </message>
+    <message>
+        <source>&amp;Rehacer %1</source>
+        <translation>&amp;Redo %1</translation>
+    </message>
+    <message>
+        <source>Cor&amp;tar</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Pegar</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>&amp;Eliminar la selección</source>
+        <translation>&amp;Delete the selection</translation>
+    </message>
+    <message>
+        <source>Seleccionar &amp;todo</source>
+        <translation>Select &amp;all</translation>
+    </message>
+    <message>
+        <source>&amp;Quitar la selección</source>
+        <translation>Clear the &amp;selection</translation>
+    </message>
+    <message>
+        <source>&amp;Buscar un carácter</source>
+        <translation>&amp;Find a character</translation>
+    </message>
+    <message>
+        <source>Reflejar con caracteres</source>
+        <translation>Mirror with characters</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontalmente</source>
+        <translation>&amp;Horizontally</translation>
+    </message>
+    <message>
+        <source>&amp;Verticalmente</source>
+        <translation>&amp;Vertically</translation>
+    </message>
+    <message>
+        <source>La selección (o todo) de izquierda a derecha, con / y \, ( y )… cambiados</source>
+        <translation>The selection (or everything) left to right, swapping / and \, ( and )…</translation>
+    </message>
+    <message>
+        <source>La selección (o todo) de arriba abajo, con / y \, ^ y v… cambiados</source>
+        <translation>The selection (or everything) top to bottom, swapping / and \, ^ and v…</translation>
+    </message>
+    <message>
+        <source>Tamaño del &amp;lienzo…</source>
+        <translation>Canvas &amp;size…</translation>
+    </message>
+    <message>
+        <source>&amp;Capas</source>
+        <translation>&amp;Layers</translation>
+    </message>
+    <message>
+        <source>Capa &amp;nueva</source>
+        <translation>&amp;New layer</translation>
+    </message>
+    <message>
+        <source>&amp;Fusionar con la de debajo</source>
+        <translation>&amp;Merge down</translation>
+    </message>
+    <message>
+        <source>Fusionar</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <source>&amp;Quitar la capa</source>
+        <translation>&amp;Remove the layer</translation>
+    </message>
+    <message>
+        <source>&amp;Ver</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Acercar</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>A&amp;lejar</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>&amp;Tamaño real</source>
+        <translation>&amp;Actual size</translation>
+    </message>
+    <message>
+        <source>Buscar (letra o código)</source>
+        <translation>Search (letter or code)</translation>
+    </message>
+    <message>
+        <source>(ninguno todavía)</source>
+        <translation>(none yet)</translation>
+    </message>
+    <message>
+        <source>El color de los caracteres: elegir otro</source>
+        <translation>The colour of the characters: choose another</translation>
+    </message>
+    <message>
+        <source>Tinta…</source>
+        <translation>Ink…</translation>
+    </message>
+    <message>
+        <source>El color de fondo de las celdas: elegir otro</source>
+        <translation>The background colour of the cells: choose another</translation>
+    </message>
+    <message>
+        <source>Fondo…</source>
+        <translation>Background…</translation>
+    </message>
+    <message>
+        <source>Pintar sin color propio: negro sobre blanco</source>
+        <translation>Paint without a colour of its own: black on white</translation>
+    </message>
+    <message>
+        <source>Sin color</source>
+        <translation>No colour</translation>
+    </message>
+    <message>
+        <source>Clic: tinta · clic derecho: fondo</source>
+        <translation>Click: ink · right click: background</translation>
+    </message>
+    <message>
+        <source>Capas</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>La de arriba tapa a las de debajo; la casilla la enseña o la esconde</source>
+        <translation>The top one covers the ones below; the box shows or hides it</translation>
+    </message>
+    <message>
+        <source>%1 (Ctrl+%2)</source>
+        <translation>%1 (Ctrl+%2)</translation>
+    </message>
+    <message>
+        <source>Libre (Ctrl+1)</source>
+        <translation>Freehand (Ctrl+1)</translation>
+    </message>
+    <message>
+        <source>Borrar (Ctrl+2)</source>
+        <translation>Erase (Ctrl+2)</translation>
+    </message>
+    <message>
+        <source>Caja (Ctrl+3)</source>
+        <translation>Box (Ctrl+3)</translation>
+    </message>
+    <message>
+        <source>Caja rellena (Ctrl+4)</source>
+        <translation>Filled box (Ctrl+4)</translation>
+    </message>
+    <message>
+        <source>Rellenar (Ctrl+5)</source>
+        <translation>Fill (Ctrl+5)</translation>
+    </message>
+    <message>
+        <source>Texto (Ctrl+6)</source>
+        <translation>Text (Ctrl+6)</translation>
+    </message>
+    <message>
+        <source>Seleccionar</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Seleccionar (Ctrl+7)</source>
+        <translation>Select (Ctrl+7)</translation>
+    </message>
+    <message>
+        <source>Sin título</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>*%1 - Editor Ascii</source>
+        <translation>*%1 - ASCII Editor</translation>
+    </message>
+    <message>
+        <source>%1 - Editor Ascii</source>
+        <translation>%1 - ASCII Editor</translation>
+    </message>
+    <message>
+        <source>trazo</source>
+        <translation>stroke</translation>
+    </message>
+    <message>
+        <source>borrado</source>
+        <translation>erasing</translation>
+    </message>
+    <message>
+        <source>caja</source>
+        <translation>box</translation>
+    </message>
+    <message>
+        <source>relleno</source>
+        <translation>fill</translation>
+    </message>
+    <message>
+        <source>texto</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>mover</source>
+        <translation>move</translation>
+    </message>
+    <message>
+        <source>pegar</source>
+        <translation>paste</translation>
+    </message>
+    <message>
+        <source>cortar</source>
+        <translation>cut</translation>
+    </message>
+    <message>
+        <source>eliminar</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>borrar pantalla</source>
+        <translation>clear screen</translation>
+    </message>
+    <message>
+        <source>invertir</source>
+        <translation>flip</translation>
+    </message>
+    <message>
+        <source>reflejo</source>
+        <translation>mirror</translation>
+    </message>
+    <message>
+        <source>mayúsculas</source>
+        <translation>uppercase</translation>
+    </message>
+    <message>
+        <source>minúsculas</source>
+        <translation>lowercase</translation>
+    </message>
+    <message>
+        <source>cambiar el tamaño</source>
+        <translation>resize</translation>
+    </message>
+    <message>
+        <source>tamaño del lienzo</source>
+        <translation>canvas size</translation>
+    </message>
+    <message>
+        <source>cargar texto</source>
+        <translation>load text</translation>
+    </message>
+    <message>
+        <source>capa nueva</source>
+        <translation>new layer</translation>
+    </message>
+    <message>
+        <source>fusionar capas</source>
+        <translation>merge layers</translation>
+    </message>
+    <message>
+        <source>quitar capa</source>
+        <translation>remove layer</translation>
+    </message>
+    <message>
+        <source>Abrir un AsciiArt</source>
+        <translation>Open an ASCII art</translation>
+    </message>
+    <message>
+        <source>Guardar el AsciiArt</source>
+        <translation>Save the ASCII art</translation>
+    </message>
+    <message>
+        <source>Exportar el AsciiArt</source>
+        <translation>Export the ASCII art</translation>
+    </message>
+    <message>
+        <source>AsciiArt (*.txt, *.ans, *.asc)</source>
+        <translation>ASCII art (*.txt, *.ans, *.asc)</translation>
+    </message>
+    <message>
+        <source>Texto (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>Arte ANSI (*.ans)</source>
+        <translation>ANSI art (*.ans)</translation>
+    </message>
+    <message>
+        <source>Arte ANSI con colores (*.ans)</source>
+        <translation>ANSI art with colours (*.ans)</translation>
+    </message>
+    <message>
+        <source>Todos los archivos (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Imagen PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
         <source>Imagen PNG</source>
         <translation>PNG image</translation>
     </message>
@@ -1777,6 +2113,78 @@ With IMAGE "-", the image comes from standard input.</translation>
     <message>
         <source>Texto ANSI en color</source>
         <translation>Coloured ANSI text</translation>
+    </message>
+    <message>
+        <source>Arte ANSI con colores</source>
+        <translation>ANSI art with colours</translation>
+    </message>
+    <message>
+        <source>Hay cambios sin guardar en %1.
+¿Desea guardarlos?</source>
+        <translation>There are unsaved changes in %1.
+Do you want to save them?</translation>
+    </message>
+    <message>
+        <source>el dibujo sin título</source>
+        <translation>the untitled drawing</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>El dibujo tiene colores y un archivo de texto no los guarda: en «%1» solo quedarán los caracteres. Para conservarlos, guárdelo como arte ANSI (.ans) o expórtelo como imagen.
+¿Guardar solo el texto?</source>
+        <translation>The drawing has colours and a text file does not keep them: «%1» will only hold the characters. To keep them, save it as ANSI art (.ans) or export it as an image.
+Save only the text?</translation>
+    </message>
+    <message>
+        <source>No se puede abrir «%1»: %2</source>
+        <translation>«%1» cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>No se puede guardar «%1»: %2</source>
+        <translation>«%1» cannot be saved: %2</translation>
+    </message>
+    <message>
+        <source>No se puede exportar «%1»: %2</source>
+        <translation>«%1» cannot be exported: %2</translation>
+    </message>
+    <message>
+        <source>«%1» pasa de %2 columnas o de %2 filas: lo que sobra se ha quedado fuera.</source>
+        <translation>«%1» has more than %2 columns or %2 rows: what does not fit has been left out.</translation>
+    </message>
+    <message>
+        <source>no hay memoria para la imagen</source>
+        <translation>there is no memory for the image</translation>
+    </message>
+    <message>
+        <source>Tamaño del lienzo</source>
+        <translation>Canvas size</translation>
+    </message>
+    <message>
+        <source>Columnas:</source>
+        <translation>Columns:</translation>
+    </message>
+    <message>
+        <source>Filas:</source>
+        <translation>Rows:</translation>
+    </message>
+    <message>
+        <source>Lo dibujado se queda arriba a la izquierda.</source>
+        <translation>The drawing stays at the top left.</translation>
+    </message>
+    <message>
+        <source>Fondo</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Capa %1</source>
+        <translation>Layer %1</translation>
     </message>
 </context>
 </TS>

@@ -129,7 +129,7 @@ void frmMain::AbrirEstadisticas()
 void frmMain::AbrirEditor()
 {
     if (!editor_) {
-        editor_ = new frmEditor(QDesdeUtf8(app_.Estado().NombreFuente), this);
+        editor_ = new frmEditor(QDesdeUtf8(app_.Estado().NombreFuente), this, &app_.Dialogos());
         editor_->setAttribute(Qt::WA_DeleteOnClose);
         editor_->setWindowFlag(Qt::Window);
     }

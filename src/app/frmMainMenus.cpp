@@ -105,7 +105,7 @@ const EntradaMenu Menus[] = {
     {2, "Fuentes Fixed instaladas", "mnuFixedFonts", true},
     {1, "Crear AnimArt de un directorio", "mnuAnimArtDirectorio", true},
     {1, "-", "mnuspace5", true},
-    {1, "Abrir el AsciiArt en un editor", "mnuEditor", false},
+    {1, "Abrir el AsciiArt en un editor", "mnuEditor", true},
     {1, "Estadísticas del Ascii Art", "mnuEstadisticas", true},
     {1, "Previsualizar el AsciiArt a pantalla completa", "mnuPreviewAsciiArt", true},
     {1, "Previsualizar la imagen a tratar en pantalla completa", "mnuImagePreview", true},

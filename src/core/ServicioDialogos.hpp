@@ -21,8 +21,12 @@ constexpr int Normal = 0;        // botón Aceptar, sin icono
 constexpr int Stop = 16;         // icono de error
 constexpr int Exclamacion = 48;  // icono de aviso
 constexpr int PreguntaSiNo = 68; // icono de información, botones Sí y No
+// Icono de pregunta y botones Guardar, Descartar y Cancelar: Guardar contesta
+// "Sí", Descartar "No" y Cancelar (o cerrar el cuadro) 2.
+constexpr int PreguntaGuardar = 35;
 } // namespace Estilo
 constexpr int RespuestaAceptar = 1;
+constexpr int RespuestaCancelar = 2;
 constexpr int RespuestaSi = 6;
 constexpr int RespuestaNo = 7;
 
@@ -55,7 +59,7 @@ public:
     // Devuelve la fuente elegida o una descripción a ceros si se cancela.
     virtual DescripcionFuente PedirFuente(QWidget* dueno, const DescripcionFuente& inicial) = 0;
     virtual QString ElegirCarpeta(QWidget* dueno, const QString& indicacion) = 0;
-    // Sin título se muestra el nombre del programa. Devuelve 1, 6 o 7.
+    // Sin título se muestra el nombre del programa. Devuelve 1, 2, 6 o 7.
     virtual int Mensaje(QWidget* dueno, const QString& texto, int estilo, const QString& titulo) = 0;
 };
 

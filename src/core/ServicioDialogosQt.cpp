@@ -15,6 +15,7 @@
 #include <QFontInfo>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace zentipo {
 
@@ -263,6 +264,16 @@ int ServicioDialogosQt::Mensaje(QWidget* dueno, const QString& texto, int estilo
         caja.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         caja.setDefaultButton(QMessageBox::Yes);
         return caja.exec() == QMessageBox::Yes ? RespuestaSi : RespuestaNo;
+    }
+    if ((estilo & 0x0F) == 3) {
+        caja.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        caja.button(QMessageBox::Save)->setText(Traducir("Guardar"));
+        caja.button(QMessageBox::Discard)->setText(Traducir("Descartar"));
+        caja.button(QMessageBox::Cancel)->setText(Traducir("Cancelar"));
+        caja.setDefaultButton(QMessageBox::Save);
+        caja.setEscapeButton(QMessageBox::Cancel);
+        const int r = caja.exec();
+        return r == QMessageBox::Save ? RespuestaSi : r == QMessageBox::Discard ? RespuestaNo : RespuestaCancelar;
     }
     caja.setStandardButtons(QMessageBox::Ok);
     caja.exec();

@@ -1,6 +1,7 @@
 #include "editor/HerramientasEditor.hpp"
 
 #include "core/Redondeo.hpp"
+#include "editor/HistorialEditor.hpp"
 
 #include <algorithm>
 
@@ -59,12 +60,19 @@ void HerramientasEditor::Pulsar(bool izquierdo, double x, double y)
 {
     const PuntoLienzo p = Redondeada(x, y);
     const Celda celda = CeldaDePosicion(p.x, p.y);
-    if (Herramienta == HerramientaLibre && izquierdo)
-        rejilla_.PintarCaracter(celda.c, celda.r, CaracterActual);
-    else if (Herramienta == HerramientaBorrar && izquierdo)
-        rejilla_.BorrarCelda(celda.c, celda.r);
-    else if (EsCaja(Herramienta))
+    if (Herramienta == HerramientaLibre && izquierdo) {
+        EmpezarTrazo();
+        rejilla_->PintarCaracter(celda.c, celda.r, CaracterActual, Colores);
+    } else if (Herramienta == HerramientaBorrar && izquierdo) {
+        EmpezarTrazo();
+        rejilla_->BorrarCelda(celda.c, celda.r);
+    } else if (EsCaja(Herramienta)) {
         BandaCaja(AccionBanda::Bajar, p);
+    } else if (Herramienta == HerramientaTexto && izquierdo) {
+        PonerCursor(celda);
+    } else if (Herramienta == HerramientaSeleccion && izquierdo) {
+        PulsarSeleccion(celda);
+    }
 }
 
 std::optional<std::string> HerramientasEditor::Mover(bool soloIzquierdo, double x, double y)
@@ -72,27 +80,211 @@ std::optional<std::string> HerramientasEditor::Mover(bool soloIzquierdo, double 
     const PuntoLienzo p = Redondeada(x, y);
     const Celda celda = CeldaDePosicion(p.x, p.y);
     if (Herramienta == HerramientaLibre) {
-        if (soloIzquierdo)
-            rejilla_.PintarCaracter(celda.c, celda.r, CaracterActual);
+        if (soloIzquierdo) {
+            EmpezarTrazo();
+            rejilla_->PintarCaracter(celda.c, celda.r, CaracterActual, Colores);
+        }
         return "(" + std::to_string(celda.c) + "," + std::to_string(celda.r) + ")";
     }
-    if (Herramienta == HerramientaBorrar && soloIzquierdo)
-        rejilla_.BorrarCelda(celda.c, celda.r);
-    else if (EsCaja(Herramienta) && soloIzquierdo)
+    if (Herramienta == HerramientaBorrar && soloIzquierdo) {
+        EmpezarTrazo();
+        rejilla_->BorrarCelda(celda.c, celda.r);
+    } else if (EsCaja(Herramienta) && soloIzquierdo) {
         BandaCaja(AccionBanda::Mover, p);
+    } else if (Herramienta == HerramientaSeleccion && soloIzquierdo) {
+        MoverSeleccionConRaton(celda);
+    }
     return std::nullopt;
 }
 
 void HerramientasEditor::Soltar(bool izquierdo, double x, double y)
 {
+    CerrarTrazo();
     const PuntoLienzo p = Redondeada(x, y);
     if (EsCaja(Herramienta) && izquierdo) {
+        PasoEditor paso(*rejilla_, "caja");
         BandaCaja(AccionBanda::Subir, p);
     } else if (Herramienta == HerramientaRellenar) {
         const Celda celda = CeldaDePosicion(p.x, p.y);
-        CaracterObjetivo = rejilla_.Contenido(celda.c, celda.r);
-        rejilla_.RellenarZona(celda.c, celda.r, CaracterObjetivo, CaracterActual);
+        CaracterObjetivo = rejilla_->Contenido(celda.c, celda.r);
+        PasoEditor paso(*rejilla_, "relleno");
+        rejilla_->RellenarZona(celda.c, celda.r, CaracterObjetivo, CaracterActual, Colores);
+    } else if (Herramienta == HerramientaSeleccion && izquierdo && arrastre_ != Arrastre::Nada) {
+        const bool mover = arrastre_ == Arrastre::Moviendo;
+        const Celda d = desplazamiento_;
+        arrastre_ = Arrastre::Nada;
+        desplazamiento_ = {};
+        if (mover && (d.c != 0 || d.r != 0))
+            MoverSeleccion(d.c, d.r);
+        AvisarMarcas();
     }
+}
+
+void HerramientasEditor::PonerRejilla(Rejilla& rejilla)
+{
+    if (&rejilla == rejilla_)
+        return;
+    CerrarTrazo();
+    rejilla_ = &rejilla;
+}
+
+void HerramientasEditor::EmpezarTrazo()
+{
+    if (trazoAbierto_)
+        return;
+    rejilla_->EmpezarPaso(Herramienta == HerramientaBorrar ? "borrado" : "trazo");
+    trazoAbierto_ = true;
+}
+
+void HerramientasEditor::CerrarTrazo()
+{
+    if (!trazoAbierto_)
+        return;
+    trazoAbierto_ = false;
+    rejilla_->TerminarPaso();
+}
+
+void HerramientasEditor::AvisarMarcas()
+{
+    if (observadorBanda_)
+        observadorBanda_->MarcasCambiadas();
+}
+
+void HerramientasEditor::PonerCursor(Celda celda)
+{
+    cursor_ = Celda{std::clamp(celda.c, 1, rejilla_->UltimaColumna()), std::clamp(celda.r, 1, rejilla_->UltimaFila())};
+    columnaInicio_ = cursor_->c;
+    // Lo que se escriba desde aquí es otro paso.
+    ++grupoTexto_;
+    AvisarMarcas();
+}
+
+void HerramientasEditor::QuitarCursor()
+{
+    if (!cursor_)
+        return;
+    cursor_.reset();
+    AvisarMarcas();
+}
+
+// Pasada la última columna el cursor se queda fuera y no escribe: lo que no
+// cabe no pisa lo que hay.
+void HerramientasEditor::EscribirCaracter(char caracter)
+{
+    if (!cursor_ || cursor_->c > rejilla_->UltimaColumna())
+        return;
+    rejilla_->EmpezarPaso("texto", grupoTexto_);
+    rejilla_->PintarCaracter(cursor_->c, cursor_->r, std::string(1, caracter), Colores);
+    rejilla_->TerminarPaso();
+    ++cursor_->c;
+    AvisarMarcas();
+}
+
+void HerramientasEditor::Intro()
+{
+    if (!cursor_)
+        return;
+    cursor_ = Celda{columnaInicio_, std::min(cursor_->r + 1, rejilla_->UltimaFila())};
+    AvisarMarcas();
+}
+
+void HerramientasEditor::Retroceso()
+{
+    if (!cursor_ || cursor_->c <= 1)
+        return;
+    --cursor_->c;
+    rejilla_->EmpezarPaso("texto", grupoTexto_);
+    rejilla_->BorrarCelda(cursor_->c, cursor_->r);
+    rejilla_->TerminarPaso();
+    AvisarMarcas();
+}
+
+void HerramientasEditor::MoverCursor(int dc, int dr)
+{
+    if (!cursor_)
+        return;
+    cursor_ = Celda{std::clamp(cursor_->c + dc, 1, rejilla_->UltimaColumna() + 1),
+                    std::clamp(cursor_->r + dr, 1, rejilla_->UltimaFila())};
+    columnaInicio_ = std::min(cursor_->c, rejilla_->UltimaColumna());
+    ++grupoTexto_;
+    AvisarMarcas();
+}
+
+ZonaCeldas HerramientasEditor::AjustarAVisible(ZonaCeldas zona) const
+{
+    zona.c1 = std::max(zona.c1, 1);
+    zona.r1 = std::max(zona.r1, 1);
+    zona.c2 = std::min(zona.c2, rejilla_->UltimaColumna());
+    zona.r2 = std::min(zona.r2, rejilla_->UltimaFila());
+    return zona.Vacia() ? ZonaCeldas{} : zona;
+}
+
+void HerramientasEditor::Seleccionar(ZonaCeldas zona)
+{
+    seleccion_ = AjustarAVisible(zona);
+    AvisarMarcas();
+}
+
+void HerramientasEditor::QuitarSeleccion()
+{
+    seleccion_ = {};
+    arrastre_ = Arrastre::Nada;
+    desplazamiento_ = {};
+    AvisarMarcas();
+}
+
+void HerramientasEditor::PulsarSeleccion(Celda celda)
+{
+    if (!seleccion_.Vacia() && seleccion_.Contiene(celda.c, celda.r)) {
+        arrastre_ = Arrastre::Moviendo;
+        ancla_ = celda;
+        desplazamiento_ = {};
+    } else {
+        arrastre_ = Arrastre::Marcando;
+        ancla_ = {std::clamp(celda.c, 1, rejilla_->UltimaColumna()), std::clamp(celda.r, 1, rejilla_->UltimaFila())};
+        seleccion_ = ZonaCeldas::Entre(ancla_, ancla_);
+    }
+    AvisarMarcas();
+}
+
+void HerramientasEditor::MoverSeleccionConRaton(Celda celda)
+{
+    if (arrastre_ == Arrastre::Marcando) {
+        const ZonaCeldas zona = AjustarAVisible(ZonaCeldas::Entre(ancla_, celda));
+        if (zona == seleccion_)
+            return;
+        seleccion_ = zona;
+    } else if (arrastre_ == Arrastre::Moviendo) {
+        const Celda d{celda.c - ancla_.c, celda.r - ancla_.r};
+        if (d == desplazamiento_)
+            return;
+        desplazamiento_ = d;
+    } else {
+        return;
+    }
+    AvisarMarcas();
+}
+
+void HerramientasEditor::MoverSeleccion(int dc, int dr)
+{
+    if (seleccion_.Vacia() || (dc == 0 && dr == 0))
+        return;
+    {
+        PasoEditor paso(*rejilla_, "mover");
+        const BloqueCeldas bloque = rejilla_->Copiar(seleccion_);
+        rejilla_->Vaciar(seleccion_);
+        rejilla_->Pegar(bloque, seleccion_.c1 + dc, seleccion_.r1 + dr);
+    }
+    Seleccionar({seleccion_.c1 + dc, seleccion_.r1 + dr, seleccion_.c2 + dc, seleccion_.r2 + dr});
+}
+
+void HerramientasEditor::AjustarAlTamano()
+{
+    if (cursor_)
+        cursor_ = Celda{std::min(cursor_->c, rejilla_->UltimaColumna() + 1), std::min(cursor_->r, rejilla_->UltimaFila())};
+    columnaInicio_ = std::min(columnaInicio_, rejilla_->UltimaColumna());
+    seleccion_ = AjustarAVisible(seleccion_);
+    AvisarMarcas();
 }
 
 // La banda se quita solo si está en pantalla: invertir un contorno que no se
@@ -123,7 +315,7 @@ void HerramientasEditor::BandaCaja(AccionBanda accion, PuntoLienzo p)
     case AccionBanda::Subir: {
         QuitarBanda();
         const PuntoLienzo ancla = AjustarALineas({banda_.x1, banda_.y1});
-        rejilla_.DibujarCaja(ancla.x, x, ancla.y, y, Herramienta != HerramientaCaja, CaracterActual);
+        rejilla_->DibujarCaja(ancla.x, x, ancla.y, y, Herramienta != HerramientaCaja, CaracterActual, Colores);
         banda_ = {x, y, x, y, false};
         break;
     }

@@ -1,20 +1,19 @@
 #include "editor/frmEditor.hpp"
 
 #include "core/CentrarVentana.hpp"
-#include "core/Desplazamiento.hpp"
-#include "core/FuenteAscii.hpp"
-#include "core/TextoQt.hpp"
+#include "core/ServicioDialogosQt.hpp"
+#include "core/Win1252.hpp"
 
 #include <QActionGroup>
-#include <QApplication>
+#include <QFileInfo>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -23,16 +22,7 @@ namespace zentipo {
 
 namespace {
 
-// Los máximos de las barras salen de restar 1000 al alto del lienzo (la
-// horizontal) y al ancho (la vertical): quedan negativos y la barra va de 0
-// hacia ellos. La posición solo usa la fracción v / m.
-constexpr int MaximoHScroll = AltoLienzoEditor - 1000;
-constexpr int MaximoVScroll = AnchoLienzoEditor - 1000;
-
-QRgb RgbDe(Color c)
-{
-    return qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
-}
+constexpr int AnchoColumnaIzquierda = 150;
 
 enum TipoRaton { Pulsado, Movido, Soltado };
 
@@ -70,7 +60,7 @@ QIcon IconoHerramienta(const QString& clave)
     } else if (clave == QLatin1String(HerramientaCajaRellena)) {
         g.setBrush(QColor(120, 150, 200));
         g.drawRect(QRectF(4, 5, 16, 14));
-    } else {
+    } else if (clave == QLatin1String(HerramientaRellenar)) {
         // Un bote que vierte.
         g.setBrush(QColor(120, 150, 200));
         g.translate(11, 12);
@@ -80,131 +70,66 @@ QIcon IconoHerramienta(const QString& clave)
         g.setPen(Qt::NoPen);
         g.setBrush(QColor(60, 110, 200));
         g.drawEllipse(QRectF(17, 14, 5, 7));
+    } else if (clave == QLatin1String(HerramientaTexto)) {
+        // Una A con su cursor.
+        QFont f = g.font();
+        f.setPixelSize(18);
+        f.setBold(true);
+        g.setFont(f);
+        g.drawText(QRectF(0, 1, 18, 22), Qt::AlignCenter, QStringLiteral("A"));
+        g.setPen(QPen(QColor(200, 90, 0), 2));
+        g.drawLine(20, 4, 20, 20);
+    } else {
+        // Un rectángulo discontinuo.
+        g.setPen(QPen(QColor(20, 80, 200), 2, Qt::DashLine));
+        g.setBrush(QColor(40, 110, 220, 50));
+        g.drawRect(QRectF(4, 5, 16, 14));
     }
     return QIcon(p);
 }
 
+
+
+
 } // namespace
 
-LienzoEditor::LienzoEditor(const QString& nombreFuente, QWidget* padre)
-    : QWidget(padre), imagen_(AnchoLienzoEditor, AltoLienzoEditor, QImage::Format_RGB32),
-      fuente_(FuenteAscii(nombreFuente, 10))
-{
-    setObjectName(QStringLiteral("picDraw"));
-    // Sin suavizado: escribir el mismo glifo en blanco borra todos sus puntos.
-    fuente_.setStyleStrategy(QFont::NoAntialias);
-    setFont(fuente_);
-    setFixedSize(AnchoLienzoEditor, AltoLienzoEditor);
-    setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setCursor(Qt::CrossCursor);
-    Limpiar();
-}
-
-void LienzoEditor::Imprimir(PuntoLienzo p, const std::string& texto, Color color)
-{
-    if (texto.empty())
-        return;
-    QPainter g(&imagen_);
-    g.setFont(fuente_);
-    g.setPen(QColor::fromRgb(RgbDe(color)));
-    const QString t = QDesdeWin1252(texto);
-    const QRect caja = g.fontMetrics().boundingRect(QRect(p.x, p.y, 1000, 1000), Qt::AlignLeft | Qt::AlignTop, t);
-    g.drawText(QRect(p.x, p.y, 1000, 1000), Qt::AlignLeft | Qt::AlignTop, t);
-    update(caja.adjusted(-2, -2, 2, 2));
-}
-
-void LienzoEditor::Limpiar()
-{
-    imagen_.fill(RgbDe(BlancoEditor));
-    DibujarRejilla();
-}
-
-void LienzoEditor::DibujarRejilla()
-{
-    QPainter g(&imagen_);
-    g.setPen(QPen(QColor::fromRgb(RgbDe(ColorLineasRejilla)), 0, Qt::SolidLine));
-    for (int i = 0; i <= UltimaColumnaRejilla + 1; ++i)
-        g.drawLine(AnchoCeldaEditor * i, 0, AnchoCeldaEditor * i, AltoLienzoEditor);
-    for (int j = 0; j <= UltimaFilaRejilla + 1; ++j)
-        g.drawLine(0, AltoCeldaEditor * j, AnchoLienzoEditor, AltoCeldaEditor * j);
-    update();
-}
-
-void LienzoEditor::InvertirBanda(PuntoLienzo a, PuntoLienzo b)
-{
-    for (const PuntoLienzo& p : PixelesBanda(a, b)) {
-        if (p.x < 0 || p.y < 0 || p.x >= imagen_.width() || p.y >= imagen_.height())
-            continue;
-        auto* fila = reinterpret_cast<QRgb*>(imagen_.scanLine(p.y));
-        fila[p.x] ^= 0x00FFFFFF;
-    }
-    update(QRect(QPoint(a.x, a.y), QPoint(b.x, b.y)).normalized().adjusted(-1, -1, 1, 1));
-}
-
-void LienzoEditor::paintEvent(QPaintEvent* e)
-{
-    QPainter g(this);
-    g.drawImage(e->rect(), imagen_, e->rect());
-}
-
-void LienzoEditor::mousePressEvent(QMouseEvent* e)
-{
-    if (AlPulsar)
-        AlPulsar(e);
-}
-
-void LienzoEditor::mouseMoveEvent(QMouseEvent* e)
-{
-    if (AlMover)
-        AlMover(e);
-}
-
-void LienzoEditor::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (AlSoltar)
-        AlSoltar(e);
-}
-
-frmEditor::frmEditor(const QString& nombreFuente, QWidget* padre) : QMainWindow(padre)
+frmEditor::frmEditor(const QString& nombreFuente, QWidget* padre, ServicioDialogos* dialogos)
+    : QMainWindow(padre),
+      dialogosPropios_(dialogos ? nullptr : std::make_unique<ServicioDialogosQt>()),
+      dialogos_(dialogos ? *dialogos : *dialogosPropios_)
 {
     setObjectName(QStringLiteral("frmEditor"));
     setWindowTitle(QStringLiteral("Editor Ascii"));
+    for (std::size_t i = 0; i < personalizados_.size(); ++i)
+        personalizados_[i] = BlancoEditor;
 
+    // Los menús antes que los paneles: los botones de las capas usan sus órdenes.
+    CrearMenus();
     auto* centro = new QWidget(this);
     auto* rejillaControles = new QGridLayout(centro);
     rejillaControles->setContentsMargins(6, 6, 6, 6);
     rejillaControles->setSpacing(4);
 
-    auto* columna = new QVBoxLayout;
-    cmd1_ = new QPushButton(QStringLiteral("Elegir carácter"), centro);
-    cmd1_->setObjectName(QStringLiteral("cmd1"));
-    lstCaracteres_ = new QListWidget(centro);
-    lstCaracteres_->setObjectName(QStringLiteral("lstCaracteres"));
-    lstCaracteres_->setFont(FuenteAscii(nombreFuente, 11));
-    lstCaracteres_->setFixedWidth(cmd1_->sizeHint().width());
-    // La lista se enciende con cmd1 y se apaga al elegir.
-    lstCaracteres_->setEnabled(false);
-    columna->addWidget(cmd1_);
-    columna->addWidget(lstCaracteres_, 1);
-    rejillaControles->addLayout(columna, 0, 0, 2, 1);
+    auto* izquierda = new QWidget(centro);
+    izquierda->setFixedWidth(AnchoColumnaIzquierda);
+    auto* columna = new QVBoxLayout(izquierda);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->addWidget(CrearPanelCaracteres(nombreFuente, izquierda), 1);
+    columna->addWidget(CrearPanelColores(izquierda));
+    columna->addWidget(CrearPanelCapas(izquierda));
+    rejillaControles->addWidget(izquierda, 0, 0, 2, 1);
 
     Picture1_ = new QWidget(centro);
     Picture1_->setObjectName(QStringLiteral("Picture1"));
     Picture1_->setAutoFillBackground(true);
     Picture1_->setBackgroundRole(QPalette::Dark);
     Picture1_->setMinimumSize(320, 250);
-    picDraw_ = new LienzoEditor(nombreFuente, Picture1_);
+    Picture1_->installEventFilter(this);
+    picDraw_ = new LienzoEditor(nombreFuente, capas_, herramientas_, Picture1_);
     HScroll1_ = new QScrollBar(Qt::Horizontal, centro);
     HScroll1_->setObjectName(QStringLiteral("HScroll1"));
-    HScroll1_->setRange(0, -MaximoHScroll);
     VScroll1_ = new QScrollBar(Qt::Vertical, centro);
     VScroll1_->setObjectName(QStringLiteral("VScroll1"));
-    VScroll1_->setRange(0, -MaximoVScroll);
-    for (QScrollBar* b : {HScroll1_, VScroll1_}) {
-        b->setSingleStep(1);
-        b->setPageStep(10);
-    }
     rejillaControles->addWidget(Picture1_, 0, 1);
     rejillaControles->addWidget(VScroll1_, 0, 2);
     rejillaControles->addWidget(HScroll1_, 1, 1);
@@ -219,35 +144,60 @@ frmEditor::frmEditor(const QString& nombreFuente, QWidget* padre) : QMainWindow(
     panelCelda_->setMinimumWidth(90);
     panelCaracter_ = new QLabel(QStringLiteral("Carácter: ninguno"), barra);
     panelCaracter_->setObjectName(QStringLiteral("PanelCaracter"));
+    panelTamano_ = new QLabel(barra);
+    panelTamano_->setObjectName(QStringLiteral("PanelTamano"));
+    panelZoom_ = new QLabel(barra);
+    panelZoom_->setObjectName(QStringLiteral("PanelZoom"));
     barra->addWidget(panelCelda_);
     barra->addWidget(panelCaracter_, 1);
+    barra->addPermanentWidget(panelTamano_);
+    barra->addPermanentWidget(panelZoom_);
     setStatusBar(barra);
 
     CrearHerramientas();
-    CrearMenus();
 
-    for (int codigo = 32; codigo <= 127; ++codigo) {
-        auto* item = new QListWidgetItem(QDesdeWin1252(std::string(1, static_cast<char>(codigo))), lstCaracteres_);
-        item->setToolTip(codigo == 32 ? QStringLiteral("Espacio (32)") : QStringLiteral("Código %1").arg(codigo));
-    }
-    connect(cmd1_, &QPushButton::clicked, this, [this]() {
-        lstCaracteres_->setEnabled(true);
-        lstCaracteres_->setFocus();
-    });
-    connect(lstCaracteres_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { ElegirCaracter(lstCaracteres_->row(item)); });
     connect(HScroll1_, &QScrollBar::valueChanged, this, &frmEditor::DesplazarHorizontal);
     connect(VScroll1_, &QScrollBar::valueChanged, this, &frmEditor::DesplazarVertical);
 
     picDraw_->AlPulsar = [this](QMouseEvent* e) { Raton(e, Pulsado); };
     picDraw_->AlMover = [this](QMouseEvent* e) { Raton(e, Movido); };
     picDraw_->AlSoltar = [this](QMouseEvent* e) { Raton(e, Soltado); };
-    rejilla_.PonerObservador(picDraw_);
+    picDraw_->AlTecla = [this](QKeyEvent* e) { return Tecla(e); };
+    picDraw_->AlRueda = [this](QWheelEvent* e) { Rueda(e); };
+    picDraw_->TomaTecla = [this](const QKeyEvent* e) {
+        return herramientas_.Herramienta == HerramientaTexto && herramientas_.Cursor() &&
+               !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    };
+    picDraw_->AlCambiarTamano = [this]() { DespuesDeCambiarTamano(); };
+    capas_.PonerObservador(picDraw_);
+    capas_.PonerHistorial(&historial_);
+    capas_.AlCambiarCapas = [this]() { CapasCambiadas(); };
     herramientas_.PonerObservadorBanda(picDraw_);
-    rejilla_.BorrarPantalla();
-    resize(860, 640);
+    historial_.AlCambiar = [this]() { ActualizarEstado(); };
+    Rejilla().BorrarPantalla();
+    CapasCambiadas();
+    AjustarBarras();
+    ActualizarEstado();
+    // Cerrar la ventana que lo abrió también cierra el editor: antes se pregunta.
+    if (padre)
+        padre->installEventFilter(this);
+    resize(960, 660);
     CentrarAlAbrir(*this);
 }
+
+frmEditor::~frmEditor()
+{
+    capas_.AlCambiarCapas = nullptr;
+    capas_.PonerObservador(nullptr);
+    herramientas_.PonerObservadorBanda(nullptr);
+    historial_.AlCambiar = nullptr;
+}
+
+
+
+
+
+
 
 void frmEditor::CrearHerramientas()
 {
@@ -255,37 +205,47 @@ void frmEditor::CrearHerramientas()
     TbTool->setObjectName(QStringLiteral("TbTool"));
     TbTool->setMovable(false);
     TbTool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    auto* grupo = new QActionGroup(TbTool);
-    grupo->setExclusive(true);
+    grupoHerramientas_ = new QActionGroup(TbTool);
+    grupoHerramientas_->setExclusive(true);
     const std::pair<const char*, const char*> herramientas[] = {
-        {HerramientaLibre, "Libre"},
-        {HerramientaBorrar, "Borrar"},
-        {HerramientaCaja, "Caja"},
-        {HerramientaCajaRellena, "Caja rellena"},
-        {HerramientaRellenar, "Rellenar"},
+        {HerramientaLibre, "Libre"},          {HerramientaBorrar, "Borrar"},     {HerramientaCaja, "Caja"},
+        {HerramientaCajaRellena, "Caja rellena"}, {HerramientaRellenar, "Rellenar"}, {HerramientaTexto, "Texto"},
+        {HerramientaSeleccion, "Seleccionar"},
     };
+    int numero = 0;
     for (const auto& [clave, texto] : herramientas) {
         const QString k = QString::fromUtf8(clave);
         QAction* a = TbTool->addAction(IconoHerramienta(k), QString::fromUtf8(texto));
         a->setObjectName(k);
         a->setCheckable(true);
-        grupo->addAction(a);
+        // Ctrl+1, Ctrl+2…: la herramienta sin ir a la barra.
+        a->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + numero++)));
+        a->setToolTip(QStringLiteral("%1 (Ctrl+%2)").arg(QString::fromUtf8(texto)).arg(numero));
+        grupoHerramientas_->addAction(a);
         // La herramienta sigue al botón pulsado, lo pulse el ratón o el programa.
         connect(a, &QAction::toggled, this, [this, k](bool pulsado) {
-            if (pulsado)
-                herramientas_.Herramienta = k.toStdString();
+            if (!pulsado)
+                return;
+            herramientas_.CerrarTrazo();
+            herramientas_.Herramienta = k.toStdString();
+            picDraw_->update();
+            if (k == QLatin1String(HerramientaTexto))
+                picDraw_->setFocus();
         });
     }
     // Se empieza con "Libre": el primer trazo ya dibuja.
-    grupo->actions().first()->setChecked(true);
+    grupoHerramientas_->actions().first()->setChecked(true);
     addToolBar(Qt::TopToolBarArea, TbTool);
 }
 
 void frmEditor::CrearMenus()
 {
-    auto accion = [this](QMenu* menu, const char* nombre, const char* texto, std::function<void()> hacer) {
+    auto accion = [this](QMenu* menu, const char* nombre, const char* texto, std::function<void()> hacer,
+                         QList<QKeySequence> atajos = {}) {
         QAction* a = menu->addAction(QString::fromUtf8(texto));
         a->setObjectName(QString::fromUtf8(nombre));
+        if (!atajos.isEmpty())
+            a->setShortcuts(atajos);
         if (hacer)
             connect(a, &QAction::triggered, this, std::move(hacer));
         return a;
@@ -298,49 +258,99 @@ void frmEditor::CrearMenus()
     };
     QMenu* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
     archivo->setObjectName(QStringLiteral("mnuArchivo"));
-    accion(archivo, "mnuCLS", "&Borrar pantalla", [this]() { rejilla_.BorrarPantalla(); });
+    accion(archivo, "mnuNuevo", "&Nuevo", [this]() { Nuevo(); }, {QKeySequence::New});
+    accion(archivo, "mnuAbrir", "&Abrir…", [this]() { Abrir(); }, {QKeySequence::Open});
+    accion(archivo, "mnuGuardar", "&Guardar", [this]() { Guardar(); }, {QKeySequence::Save});
+    accion(archivo, "mnuGuardarComo", "Guardar &como…", [this]() { GuardarComo(); },
+           {QKeySequence(QStringLiteral("Ctrl+Shift+S"))});
+    accion(archivo, "mnuExportar", "&Exportar…", [this]() { Exportar(); }, {QKeySequence(QStringLiteral("Ctrl+E"))});
+    archivo->addSeparator();
+    accion(archivo, "mnuCLS", "&Borrar pantalla", [this]() { Transformar("borrar pantalla", &Rejilla::BorrarPantalla); });
+    archivo->addSeparator();
+    accion(archivo, "mnuCerrar", "Ce&rrar", [this]() { close(); }, {QKeySequence(QStringLiteral("Ctrl+W"))});
 
     QMenu* edicion = menuBar()->addMenu(QStringLiteral("&Edición"));
     edicion->setObjectName(QStringLiteral("mnuEdicion"));
+    deshacer_ = accion(edicion, "mnuDeshacer", "&Deshacer", [this]() { Deshacer(); }, {QKeySequence::Undo});
+    rehacer_ = accion(edicion, "mnuRehacer", "&Rehacer", [this]() { Rehacer(); },
+                      {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
+    edicion->addSeparator();
+    accion(edicion, "mnuCortar", "Cor&tar", [this]() { Cortar(); }, {QKeySequence::Cut});
+    accion(edicion, "mnuCopiar", "&Copiar", [this]() { Copiar(); }, {QKeySequence::Copy});
+    accion(edicion, "mnuPegar", "&Pegar", [this]() { Pegar(); }, {QKeySequence::Paste});
+    accion(edicion, "mnuEliminar", "&Eliminar la selección", [this]() { Eliminar(); }, {QKeySequence::Delete});
+    accion(edicion, "mnuSeleccionarTodo", "Seleccionar &todo", [this]() { SeleccionarTodo(); },
+           {QKeySequence::SelectAll});
+    accion(edicion, "mnuQuitarSeleccion", "&Quitar la selección", [this]() { herramientas_.QuitarSeleccion(); },
+           {QKeySequence(Qt::Key_Escape)});
+    accion(edicion, "mnuBuscarCaracter", "&Buscar un carácter", [this]() {
+        buscar_->setFocus();
+        buscar_->selectAll();
+    }, {QKeySequence::Find});
+    edicion->addSeparator();
     QMenu* reemplazar = submenu(edicion, "mnureemplazar", "Reemplazar caracteres");
-    accion(reemplazar, "mnuMayMin", "Mayúsculas a minúsculas", [this]() { rejilla_.MayusculasAMinusculas(); });
-    accion(reemplazar, "mnuMinMay", "Minúsculas a mayúsculas", [this]() { rejilla_.MinusculasAMayusculas(); });
+    accion(reemplazar, "mnuMayMin", "Mayúsculas a minúsculas",
+           [this]() { Transformar("minúsculas", &Rejilla::MayusculasAMinusculas); });
+    accion(reemplazar, "mnuMinMay", "Minúsculas a mayúsculas",
+           [this]() { Transformar("mayúsculas", &Rejilla::MinusculasAMayusculas); });
     QMenu* invertir = submenu(edicion, "mnuInvertir", "Invertir AsciiArt");
-    accion(invertir, "mnuFlipVertical", "Verticalmente (simple)", [this]() { rejilla_.EspejoArribaAbajo(); });
+    accion(invertir, "mnuFlipVertical", "Verticalmente (simple)",
+           [this]() { Transformar("invertir", &Rejilla::EspejoArribaAbajo); });
     accion(invertir, "mnuFlipHorizontal", "Horizontalmente (simple)",
-           [this]() { rejilla_.EspejoIzquierdaDerecha(); });
-    // Sin tabla de caracteres reflejados, estas dos no cambian nada.
+           [this]() { Transformar("invertir", &Rejilla::EspejoIzquierdaDerecha); });
+    // Estas dos siguen sin cambiar nada; el reflejo con caracteres está aparte.
     accion(invertir, "mnuFlipCaracterH", "Horizontalmente (con caracteres)", {});
     accion(invertir, "mnuFlipCaracterV", "Verticalmente (con caracteres)", {});
+    QMenu* reflejar = submenu(edicion, "mnuReflejar", "Reflejar con caracteres");
+    reflejar->setToolTipsVisible(true);
+    accion(reflejar, "mnuReflejarH", "&Horizontalmente", [this]() { ReflejarConCaracteres(true); },
+           {QKeySequence(QStringLiteral("Ctrl+Shift+H"))})
+        ->setToolTip(QStringLiteral("La selección (o todo) de izquierda a derecha, con / y \\, ( y )… cambiados"));
+    accion(reflejar, "mnuReflejarV", "&Verticalmente", [this]() { ReflejarConCaracteres(false); },
+           {QKeySequence(QStringLiteral("Ctrl+Shift+V"))})
+        ->setToolTip(QStringLiteral("La selección (o todo) de arriba abajo, con / y \\, ^ y v… cambiados"));
+    edicion->addSeparator();
+    accion(edicion, "mnuTamanoLienzo", "Tamaño del &lienzo…", [this]() { PedirTamano(); });
+
+    QMenu* capas = menuBar()->addMenu(QStringLiteral("&Capas"));
+    capas->setObjectName(QStringLiteral("mnuCapas"));
+    accion(capas, "mnuNuevaCapa", "Capa &nueva", [this]() {
+        herramientas_.CerrarTrazo();
+        capas_.NuevaCapa();
+    }, {QKeySequence(QStringLiteral("Ctrl+Shift+N"))});
+    accion(capas, "mnuFusionarCapa", "&Fusionar con la de debajo", [this]() {
+        herramientas_.CerrarTrazo();
+        capas_.FusionarHaciaAbajo();
+    }, {QKeySequence(QStringLiteral("Ctrl+Shift+M"))});
+    accion(capas, "mnuQuitarCapa", "&Quitar la capa", [this]() {
+        herramientas_.CerrarTrazo();
+        capas_.EliminarCapa();
+    });
+
+    QMenu* ver = menuBar()->addMenu(QStringLiteral("&Ver"));
+    ver->setObjectName(QStringLiteral("mnuVer"));
+    accion(ver, "mnuAcercar", "&Acercar", [this]() { Acercar(); },
+           {QKeySequence::ZoomIn, QKeySequence(QStringLiteral("Ctrl+="))});
+    accion(ver, "mnuAlejar", "A&lejar", [this]() { Alejar(); }, {QKeySequence::ZoomOut});
+    accion(ver, "mnuTamanoReal", "&Tamaño real", [this]() { PonerZoom(1); },
+           {QKeySequence(QStringLiteral("Ctrl+0"))});
 }
 
-void frmEditor::ElegirCaracter(int fila)
-{
-    if (fila < 0)
-        return;
-    const std::string caracter(1, static_cast<char>(32 + fila));
-    herramientas_.CaracterActual = caracter;
-    panelCaracter_->setText(fila == 0 ? QStringLiteral("Carácter: espacio")
-                                      : QStringLiteral("Carácter: %1").arg(QDesdeWin1252(caracter)));
-    lstCaracteres_->setEnabled(false);
-}
 
-void frmEditor::DesplazarHorizontal()
-{
-    // La barra de Qt va de 0 a -m; el valor del programa, de 0 a m.
-    const int x = PosicionDesplazada(AnchoLienzoEditor, -HScroll1_->value(), MaximoHScroll, DesplazamientoHorizontal);
-    picDraw_->move(x, picDraw_->y());
-}
 
-void frmEditor::DesplazarVertical()
-{
-    const int y = PosicionDesplazada(AltoLienzoEditor, -VScroll1_->value(), MaximoVScroll, DesplazamientoVertical);
-    picDraw_->move(picDraw_->x(), y);
-}
+
+
+
+
+
+
+
+
+
 
 void frmEditor::Raton(QMouseEvent* e, int tipo)
 {
-    const QPointF p = e->position();
+    const QPointF p = picDraw_->SinAmpliar(e->position());
     if (tipo == Movido) {
         if (const auto texto = herramientas_.Mover(e->buttons() == Qt::LeftButton, p.x(), p.y()))
             panelCelda_->setText(QString::fromStdString(*texto));
@@ -354,12 +364,83 @@ void frmEditor::Raton(QMouseEvent* e, int tipo)
         herramientas_.Soltar(izquierdo, p.x(), p.y());
 }
 
-int EjecutarEditor(const QString& nombreFuente, std::string_view texto)
+bool frmEditor::Tecla(QKeyEvent* e)
 {
-    frmEditor ventana(nombreFuente);
-    ventana.show();
-    ventana.CargarTexto(texto);
-    return QApplication::exec();
+    if (herramientas_.Herramienta != HerramientaTexto || !herramientas_.Cursor())
+        return false;
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: herramientas_.Intro(); return true;
+    case Qt::Key_Backspace: herramientas_.Retroceso(); return true;
+    case Qt::Key_Left: herramientas_.MoverCursor(-1, 0); return true;
+    case Qt::Key_Right: herramientas_.MoverCursor(1, 0); return true;
+    case Qt::Key_Up: herramientas_.MoverCursor(0, -1); return true;
+    case Qt::Key_Down: herramientas_.MoverCursor(0, 1); return true;
+    case Qt::Key_Escape: herramientas_.QuitarCursor(); return true;
+    default: break;
+    }
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    bool escrito = false;
+    for (const QChar ch : e->text()) {
+        const int codigo = CodigoWin1252(ch.unicode());
+        if (codigo >= 32) {
+            herramientas_.EscribirCaracter(static_cast<char>(codigo));
+            escrito = true;
+        }
+    }
+    return escrito;
+}
+
+bool frmEditor::eventFilter(QObject* objeto, QEvent* e)
+{
+    if (objeto == Picture1_ && e->type() == QEvent::Resize) {
+        AjustarBarras();
+    } else if (objeto == Picture1_ && e->type() == QEvent::Wheel) {
+        Rueda(static_cast<QWheelEvent*>(e));
+        return true;
+    } else if (objeto == parentWidget() && e->type() == QEvent::Close && isVisible()) {
+        // La ventana principal se cierra y se lleva el editor: sus cambios, antes.
+        if (!ConfirmarCambios()) {
+            e->ignore();
+            return true;
+        }
+        cierreConfirmado_ = true;
+    }
+    return QMainWindow::eventFilter(objeto, e);
+}
+
+void frmEditor::DespuesDeCambiarTamano()
+{
+    herramientas_.AjustarAlTamano();
+    AjustarBarras();
+    ActualizarEstado();
+}
+
+void frmEditor::ActualizarEstado()
+{
+    const bool modificado = historial_.Modificado();
+    QString nombre = ruta_.isEmpty() ? QString() : QFileInfo(ruta_).fileName();
+    if (nombre.isEmpty() && modificado)
+        nombre = QStringLiteral("Sin título");
+    // El título dice el archivo y, con un asterisco delante, si hay cambios.
+    if (nombre.isEmpty())
+        setWindowTitle(QStringLiteral("Editor Ascii"));
+    else
+        setWindowTitle((modificado ? QStringLiteral("*%1 - Editor Ascii") : QStringLiteral("%1 - Editor Ascii"))
+                           .arg(nombre));
+    if (deshacer_) {
+        const char* d = historial_.NombreDeshacer();
+        const char* r = historial_.NombreRehacer();
+        deshacer_->setEnabled(d != nullptr);
+        rehacer_->setEnabled(r != nullptr);
+        deshacer_->setText(d ? QStringLiteral("&Deshacer %1").arg(QString::fromUtf8(d)) : QStringLiteral("&Deshacer"));
+        rehacer_->setText(r ? QStringLiteral("&Rehacer %1").arg(QString::fromUtf8(r)) : QStringLiteral("&Rehacer"));
+    }
+    if (panelTamano_)
+        panelTamano_->setText(QStringLiteral("%1 × %2").arg(capas_.UltimaColumna()).arg(capas_.UltimaFila()));
+    if (panelZoom_)
+        panelZoom_->setText(QStringLiteral("%1 %").arg(std::lround(picDraw_->Zoom() * 100)));
 }
 
 } // namespace zentipo

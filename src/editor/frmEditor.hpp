@@ -1,82 +1,155 @@
 #pragma once
 // "Editor Ascii": el arte en una cuadrícula de papel milimetrado que se
-// cambia celda a celda con cinco herramientas. La rejilla y las herramientas
-// son del motor; aquí están el lienzo, las barras y los menús.
+// cambia celda a celda con las herramientas, se deshace paso a paso, se
+// abre, se guarda y se exporta. La rejilla, el historial y las herramientas
+// son del motor; aquí están el lienzo, las barras, los paneles y los menús.
 
+#include "editor/CapasEditor.hpp"
 #include "editor/HerramientasEditor.hpp"
+#include "editor/HistorialEditor.hpp"
+#include "editor/LienzoEditor.hpp"
 #include "editor/Rejilla.hpp"
 
-#include <QImage>
 #include <QMainWindow>
-#include <QWidget>
 
-#include <functional>
+#include <array>
+#include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
+class QAction;
 class QActionGroup;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QScrollBar;
+class QToolButton;
 
 namespace zentipo {
 
-// picDraw: 800 × 900 píxeles en blanco con la cuadrícula; guarda lo que se
-// dibuja en una imagen y la enseña.
-class LienzoEditor final : public QWidget, public ObservadorRejilla, public ObservadorBanda {
-public:
-    LienzoEditor(const QString& nombreFuente, QWidget* padre);
-
-    void Imprimir(PuntoLienzo p, const std::string& texto, Color color) override;
-    void Limpiar() override;
-    void InvertirBanda(PuntoLienzo a, PuntoLienzo b) override;
-
-    const QImage& Imagen() const { return imagen_; }
-
-    // Lo que el ratón hace sobre el lienzo.
-    std::function<void(QMouseEvent*)> AlPulsar, AlMover, AlSoltar;
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-
-private:
-    void DibujarRejilla();
-
-    QImage imagen_;
-    QFont fuente_;
-};
+class ServicioDialogos;
 
 class frmEditor final : public QMainWindow {
 public:
-    explicit frmEditor(const QString& nombreFuente, QWidget* padre = nullptr);
+    // Sin servicio de diálogos, los de Qt.
+    explicit frmEditor(const QString& nombreFuente, QWidget* padre = nullptr, ServicioDialogos* dialogos = nullptr);
+    ~frmEditor() override;
 
-    zentipo::Rejilla& Rejilla() { return rejilla_; }
+    // La rejilla de la capa activa: donde pintan las herramientas.
+    zentipo::Rejilla& Rejilla() { return capas_.ActivaRejilla(); }
+    CapasEditor& Capas() { return capas_; }
     HerramientasEditor& Herramientas() { return herramientas_; }
+    HistorialEditor& Historial() { return historial_; }
     LienzoEditor* Lienzo() const { return picDraw_; }
-    // Escribe el texto desde la celda (1, 1) sobre lo que haya.
-    void CargarTexto(std::string_view texto) { rejilla_.CargarTexto(texto); }
+    // Escribe el texto desde la celda (1, 1) sobre lo que haya, como un paso
+    // que se deshace. En un documento recién abierto y sin tocar, lo cargado
+    // no cuenta como un cambio por guardar.
+    void CargarTexto(std::string_view texto);
+
+    // El documento: su archivo (vacío si no tiene) y si hay cambios sin guardar.
+    const QString& RutaDocumento() const { return ruta_; }
+    bool Modificado() const { return historial_.Modificado(); }
+
+    // Archivo. Las que pueden perder cambios preguntan antes.
+    void Nuevo();
+    void Abrir();
+    bool AbrirArchivo(const QString& ruta);
+    bool Guardar();
+    bool GuardarComo();
+    // Escribe el documento en la ruta: arte ANSI si acaba en .ans, texto si no.
+    bool GuardarEn(const QString& ruta);
+    void Exportar();
+    // Pregunta si hay cambios: devuelve si se puede seguir (guardados o descartados).
+    bool ConfirmarCambios();
+
+    // Edición.
+    void Deshacer();
+    void Rehacer();
+    void Copiar();
+    void Cortar();
+    void Pegar();
+    void Eliminar();
+    void SeleccionarTodo();
+    void CambiarTamano(int columnas, int filas);
+    void PedirTamano();
+    void ReflejarConCaracteres(bool horizontal);
+
+    // Ver: la ampliación del lienzo.
+    // El punto del visor "ancla" (por omisión, su centro) sigue sobre la
+    // misma parte del dibujo.
+    void PonerZoom(double zoom, std::optional<QPointF> ancla = std::nullopt);
+    double Zoom() const { return picDraw_->Zoom(); }
+    void Acercar(std::optional<QPointF> ancla = std::nullopt);
+    void Alejar(std::optional<QPointF> ancla = std::nullopt);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     void CrearMenus();
     void CrearHerramientas();
+    QWidget* CrearPanelCaracteres(const QString& nombreFuente, QWidget* padre);
+    QWidget* CrearPanelColores(QWidget* padre);
+    QWidget* CrearPanelCapas(QWidget* padre);
+    void CapasCambiadas();
     void ElegirCaracter(int fila);
+    void UsarCaracter(unsigned char codigo);
+    void FiltrarCaracteres(const QString& busqueda);
+    void PonerRecientes();
+    void PonerColores(ColoresCelda colores);
+    void ElegirColorDialogo(bool tinta);
     void DesplazarHorizontal();
     void DesplazarVertical();
+    void AjustarBarras();
+    bool DesplazamientoOriginal() const;
     void Raton(QMouseEvent* e, int tipo);
+    bool Tecla(QKeyEvent* e);
+    void Rueda(QWheelEvent* e);
+    void Transformar(const char* nombre, void (zentipo::Rejilla::*transformacion)());
+    void DespuesDeCambiarTamano();
+    void ActualizarEstado();
+    void Avisar(const QString& texto, int estilo);
+    Celda DondePegar() const;
 
-    zentipo::Rejilla rejilla_;
-    HerramientasEditor herramientas_{rejilla_};
+    std::unique_ptr<ServicioDialogos> dialogosPropios_;
+    ServicioDialogos& dialogos_;
+    CapasEditor capas_;
+    HistorialEditor historial_;
+    HerramientasEditor herramientas_{capas_.ActivaRejilla()};
+    QString ruta_;
+    // Ya se avisó de que el texto no guarda los colores de este documento.
+    bool avisadoColores_ = false;
+    // El cierre ya se confirmó (al cerrar la ventana principal).
+    bool cierreConfirmado_ = false;
+    // Lo último copiado, con sus colores, y el texto que se dejó con ello en
+    // el portapapeles: si el portapapeles sigue con ese texto, se pega esto.
+    BloqueCeldas copiado_;
+    QString textoCopiado_;
+    std::vector<unsigned char> recientes_;
+    std::array<Color, 16> personalizados_{};
+
     LienzoEditor* picDraw_ = nullptr;
     QWidget* Picture1_ = nullptr;
     QScrollBar* HScroll1_ = nullptr;
     QScrollBar* VScroll1_ = nullptr;
     QPushButton* cmd1_ = nullptr;
+    QLineEdit* buscar_ = nullptr;
     QListWidget* lstCaracteres_ = nullptr;
+    QWidget* filaRecientes_ = nullptr;
+    QLabel* sinRecientes_ = nullptr;
+    QToolButton* botonTinta_ = nullptr;
+    QToolButton* botonFondo_ = nullptr;
     QLabel* panelCelda_ = nullptr;
     QLabel* panelCaracter_ = nullptr;
+    QLabel* panelTamano_ = nullptr;
+    QLabel* panelZoom_ = nullptr;
+    QListWidget* lstCapas_ = nullptr;
+    QActionGroup* grupoHerramientas_ = nullptr;
+    QAction* deshacer_ = nullptr;
+    QAction* rehacer_ = nullptr;
 };
 
 // Lo que hace "zentipo editor [ARCHIVO]": la ventana sola con el texto del

@@ -125,8 +125,8 @@ private slots:
                                         QStringLiteral("Copiar AsciiArt al portapapeles"),
                                         QStringLiteral("Exportar el AsciiArt…"), QStringLiteral("Salir")}));
         QCOMPARE(e.Ventana->Accion(QStringLiteral("mnuUndoPicture"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
-        // Las tres entradas que el programa tiene apagadas.
-        for (const char* apagada : {"mnuImageReload", "mnuGrabarIni", "mnuEditor"})
+        // Las dos entradas que el programa tiene apagadas.
+        for (const char* apagada : {"mnuImageReload", "mnuGrabarIni"})
             QVERIFY(!e.Ventana->Accion(QString::fromUtf8(apagada))->isEnabled());
         QCOMPARE(e.Ventana->findChild<QAction*>(QStringLiteral("mnuRGB(4)"))->text(), QStringLiteral("RGB -> BGR"));
 

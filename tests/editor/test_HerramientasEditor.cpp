@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 using namespace zentipo;
@@ -128,4 +129,51 @@ TEST(HerramientasEditor, BandaDiscontinuaConCadaPixelUnaVez)
     }
     // Discontinua: a lo largo del borde de arriba hay huecos.
     EXPECT_LT(PixelesBanda({0, 0}, {100, 0}).size(), 101u);
+}
+
+// Cada herramienta que pinta lo hace con la tinta y el fondo elegidos; la
+// goma deja la celda sin color.
+TEST(HerramientasEditor, PintanConSusColores)
+{
+    const ColoresCelda colores{RGB(205, 0, 0), RGB(0, 0, 238)};
+    struct Caso {
+        const char* herramienta;
+        Celda celda; // una que pinta
+        std::function<void(HerramientasEditor&)> hacer;
+    } casos[] = {
+        {HerramientaLibre, {3, 3}, [](HerramientasEditor& h) { h.Pulsar(true, 20, 30); }},
+        {HerramientaCaja, {3, 3},
+         [](HerramientasEditor& h) {
+             h.Pulsar(true, 16, 24);
+             h.Mover(true, 64, 72);
+             h.Soltar(true, 64, 72);
+         }},
+        {HerramientaCajaRellena, {4, 4},
+         [](HerramientasEditor& h) {
+             h.Pulsar(true, 16, 24);
+             h.Mover(true, 64, 72);
+             h.Soltar(true, 64, 72);
+         }},
+        {HerramientaRellenar, {50, 50}, [](HerramientasEditor& h) { h.Soltar(true, 400, 400); }},
+        {HerramientaTexto, {3, 3},
+         [](HerramientasEditor& h) {
+             h.Pulsar(true, 20, 30);
+             h.EscribirCaracter('t');
+         }},
+    };
+    for (const auto& k : casos) {
+        BancoHerramientas b;
+        b.h.Herramienta = k.herramienta;
+        b.h.CaracterActual = "#";
+        b.h.Colores = colores;
+        k.hacer(b.h);
+        EXPECT_EQ(b.g.CeldaEn(k.celda.c, k.celda.r).colores, colores) << k.herramienta;
+        EXPECT_NE(b.g.Contenido(k.celda.c, k.celda.r), " ") << k.herramienta;
+    }
+    BancoHerramientas b;
+    b.g.PintarCaracter(2, 2, "x", colores);
+    b.h.Herramienta = HerramientaBorrar;
+    b.h.Colores = colores;
+    b.h.Pulsar(true, 12, 18);
+    EXPECT_EQ(b.g.CeldaEn(2, 2), CeldaRejilla{});
 }

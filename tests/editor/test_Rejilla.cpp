@@ -3,7 +3,11 @@
 
 #include "LienzoAnotado.hpp"
 
+#include "editor/ReflejosCaracteres.hpp"
+
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace zentipo;
 using namespace zentipo::prueba;
@@ -168,4 +172,80 @@ TEST(Rejilla, EspejosDevuelvenElArteAlRepetirlos)
     g.PintarCaracter(2, 1, "");
     g.EspejoIzquierdaDerecha();
     EXPECT_EQ(Trozo(g, 97, 100, 1, 1), (Filas{"(/a "}));
+}
+
+TEST(Rejilla, ReflejoConCaracteresCambiaLosGemelosYDosVecesDevuelveLoMismo)
+{
+    struct Caso {
+        const char* nombre;
+        bool horizontal;
+        ZonaCeldas zona;
+        Filas esperadas; // columnas 1..6, filas 1..3
+    } casos[] = {
+        {"horizontal", true, {1, 1, 6, 3}, {"  ()/\\", " bq]> ", " cx}  "}},
+        {"vertical", false, {1, 1, 6, 3}, {"  {xc ", " <[bq ", "\\/()  "}},
+        {"una parte", true, {2, 2, 4, 2}, {"/\\()  ", " q]>d ", "  {xc "}},
+        {"el medio de una zona impar", false, {1, 2, 6, 2}, {"/\\()  ", " <[bq ", "  {xc "}},
+    };
+    for (const auto& k : casos) {
+        Rejilla g;
+        g.CargarTexto("/\\()  \r\n <[pd \r\n  {xc ");
+        g.PintarCaracter(4, 2, "p", {RGB(1, 2, 3), ColorPorDefecto});
+        const std::string antes = g.TextoVisible();
+        g.ReflejarConCaracteres(k.zona, k.horizontal);
+        EXPECT_EQ(Trozo(g, 1, 6, 1, 3), k.esperadas) << k.nombre;
+        g.ReflejarConCaracteres(k.zona, k.horizontal);
+        EXPECT_EQ(g.TextoVisible(), antes) << k.nombre;
+        EXPECT_EQ(g.CeldaEn(4, 2).colores.tinta, RGB(1, 2, 3)) << k.nombre;
+    }
+    // Los colores viajan con su celda.
+    Rejilla g;
+    g.PintarCaracter(1, 1, "<", {RGB(9, 9, 9), RGB(1, 1, 1)});
+    g.ReflejarConCaracteres(g.ZonaVisible(), true);
+    EXPECT_EQ(g.CeldaEn(100, 1), (CeldaRejilla{'>', false, {RGB(9, 9, 9), RGB(1, 1, 1)}}));
+    EXPECT_EQ(g.CeldaEn(1, 1), CeldaRejilla{});
+}
+
+TEST(Rejilla, TablaDeReflejosSinRepetidosYConSusParejas)
+{
+    for (const auto& [parejas, reflejo] :
+         {std::pair{ParejasHorizontales(), &ReflejoHorizontal}, std::pair{ParejasVerticales(), &ReflejoVertical}}) {
+        std::set<unsigned char> vistos;
+        for (const ParejaReflejo& p : parejas) {
+            EXPECT_TRUE(vistos.insert(p.a).second && vistos.insert(p.b).second) << int(p.a) << " " << int(p.b);
+            EXPECT_EQ(reflejo(p.a), p.b);
+        }
+        for (int c = 0; c < 256; ++c)
+            EXPECT_EQ(reflejo(reflejo(static_cast<unsigned char>(c))), c);
+    }
+    EXPECT_EQ(ReflejoHorizontal('b'), 'd');
+    EXPECT_EQ(ReflejoVertical('b'), 'p');
+    EXPECT_EQ(ReflejoVertical('_'), 0xAF);
+    EXPECT_EQ(ReflejoHorizontal('x'), 'x');
+}
+
+// El tamaño es del documento: lo que cabe se queda arriba a la izquierda,
+// CargarTexto y el relleno llegan hasta el borde nuevo.
+TEST(Rejilla, OtroTamanoGuardaLoDeArribaALaIzquierda)
+{
+    Rejilla g;
+    g.CargarTexto("abc\r\ndef\r\nghi");
+    g.CambiarTamano(2, 2);
+    EXPECT_EQ(g.TextoVisible(), "ab\r\nde\r\n");
+    EXPECT_FALSE(g.Dentro(3, 1));
+    g.CambiarTamano(1000, 1000);
+    EXPECT_EQ(Trozo(g, 1, 3, 1, 3), (Filas{"ab ", "de ", "   "}));
+    g.CambiarTamano(0, 5000);
+    EXPECT_EQ(g.UltimaColumna(), 1);
+    EXPECT_EQ(g.UltimaFila(), 1000);
+
+    Rejilla h;
+    h.CambiarTamano(1000, 1000);
+    h.CargarTexto(std::string(1200, 'x'));
+    EXPECT_EQ(h.Contenido(1000, 1), "x");
+    // La columna 999 es una más: no corta el relleno.
+    h.RellenarZona(500, 500, " ", ".");
+    EXPECT_EQ(h.Contenido(1000, 1000), ".");
+    EXPECT_EQ(h.Contenido(999, 2), ".");
+    EXPECT_EQ(h.Contenido(0, 0), ".");
 }

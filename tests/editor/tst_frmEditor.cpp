@@ -78,8 +78,10 @@ private slots:
         QVERIFY(Hijo<QAction>(v, "Libre")->isChecked());
         QCOMPARE(v.Herramientas().Herramienta, std::string(HerramientaLibre));
         auto* lista = Hijo<QListWidget>(v, "lstCaracteres");
-        QCOMPARE(lista->count(), 96);
+        // Toda la página de códigos del arte, del 32 al 255.
+        QCOMPARE(lista->count(), 224);
         QCOMPARE(lista->item(33)->text(), QStringLiteral("A"));
+        QCOMPARE(lista->item(0xF1 - 32)->text(), QStringLiteral("\u00f1"));
         QVERIFY(!lista->isEnabled());
         const QImage& lienzo = v.Lienzo()->Imagen();
         QCOMPARE(lienzo.pixel(0, 5), qRgb(0xE0, 0xE0, 0xE0));
@@ -213,15 +215,16 @@ private slots:
         QVERIFY(!HayTinta(v.Lienzo()->Imagen(), v.Lienzo()->Imagen().rect()));
     }
 
-    // La entrada del menú está apagada; su orden abre el editor con el texto
-    // del área y, abierto ya, lo escribe encima sin borrar.
+    // La entrada del menú abre el editor con el texto del área y, abierto
+    // ya, lo escribe encima sin borrar.
     void desdeLaVentanaPrincipal()
     {
         pruebas::Entorno e;
-        QVERIFY(!e.Ventana->Accion(QStringLiteral("mnuEditor"))->isEnabled());
+        QAction* mnuEditor = e.Ventana->Accion(QStringLiteral("mnuEditor"));
+        QVERIFY(mnuEditor->isEnabled());
         auto* area = pruebas::Control<QPlainTextEdit>(e, "txtAscii");
         area->setPlainText(QStringLiteral("ab\ncd"));
-        e.Ventana->AbrirEditor();
+        mnuEditor->trigger();
         auto* editor = e.Ventana->findChild<frmEditor*>();
         QVERIFY(editor && editor->isVisible());
         QCOMPARE(editor->Rejilla().Contenido(2, 2), std::string("d"));

@@ -122,7 +122,7 @@ void RecorrerVentanas(Entorno& e, const VisitaVentana& visitar)
         AbrirYVisitar(a->objectName(), [a]() { a->trigger(); }, e, visitar);
     }
 
-    // El editor tiene la entrada del menú apagada; se abre también solo.
+    // El editor también se abre solo, como con «zentipo editor».
     AbrirYVisitar(QStringLiteral("EjecutarEditor"),
                   [&e]() {
                       auto* editor = new frmEditor(QStringLiteral("Lucida Console"), e.Ventana.get());

@@ -1,0 +1,44 @@
+// Lo que el editor lee de fuera: arte ANSI (secuencias, SAUCE) y texto. Lo
+// leído cabe en los topes del lienzo, y lo que se escribe de ello vuelve a
+// leerse igual.
+
+#include "Comun.hpp"
+
+#include "editor/AnsiEditor.hpp"
+#include "editor/TextoEditor.hpp"
+
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano)
+{
+    if (tamano > zentipo::fuzz::LimiteEntrada)
+        return -1;
+    using namespace zentipo;
+    const std::string_view contenido(reinterpret_cast<const char*>(datos), tamano);
+
+    const ArteAnsi arte = LeerAnsi(contenido);
+    if (arte.celdas.columnas > MaximoLadoRejilla || arte.celdas.filas > MaximoLadoRejilla ||
+        arte.celdas.celdas.size() != static_cast<std::size_t>(arte.celdas.columnas) * arte.celdas.filas)
+        std::abort();
+    Rejilla g;
+    AbrirArte(g, arte);
+    const ArteAnsi otra = LeerAnsi(EscribirAnsi(g));
+    for (int r = 1; r <= g.UltimaFila(); ++r)
+        for (int c = 1; c <= g.UltimaColumna(); ++c) {
+            const bool dentro = c <= otra.celdas.columnas && r <= otra.celdas.filas;
+            const CeldaRejilla leida = dentro ? otra.celdas.En(c - 1, r - 1) : CeldaRejilla{};
+            // Lo que no se escribe (blancos sin color al final) se lee en blanco.
+            if (leida != g.CeldaEn(c, r) && !(g.CeldaEn(c, r) == CeldaRejilla{} && !dentro))
+                std::abort();
+        }
+
+    Rejilla t;
+    AbrirTexto(t, LineasConRetorno(contenido));
+    if (t.UltimaColumna() > MaximoLadoRejilla || t.UltimaFila() > MaximoLadoRejilla)
+        std::abort();
+    Rejilla vuelta;
+    AbrirTexto(vuelta, TextoParaGuardar(t));
+    if (TextoParaGuardar(vuelta) != TextoParaGuardar(t))
+        std::abort();
+    return 0;
+}

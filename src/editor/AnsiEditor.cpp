@@ -1,0 +1,270 @@
+#include "editor/AnsiEditor.hpp"
+
+#include <algorithm>
+#include <vector>
+
+namespace zentipo {
+
+namespace {
+
+constexpr char Esc = '\x1B';
+// Con él empieza el registro SAUCE, que no es parte del dibujo.
+constexpr char FinDibujo = '\x1A';
+
+struct Pincel {
+    Color tinta = ColorPorDefecto;
+    Color fondo = ColorPorDefecto;
+    bool intenso = false;
+    int indiceTinta = -1; // 0–7 mientras la tinta sea de los ocho primeros
+};
+
+// Los parámetros numéricos de una secuencia CSI; uno vacío vale -1.
+std::vector<int> Parametros(std::string_view p)
+{
+    std::vector<int> v;
+    int actual = -1;
+    for (const char ch : p) {
+        if (ch >= '0' && ch <= '9') {
+            actual = std::min((actual < 0 ? 0 : actual) * 10 + (ch - '0'), 100000);
+        } else if (ch == ';' || ch == ':') {
+            v.push_back(actual);
+            actual = -1;
+        }
+    }
+    v.push_back(actual);
+    return v;
+}
+
+int Canal(const std::vector<int>& v, std::size_t i)
+{
+    return i < v.size() ? std::clamp(v[i], 0, 255) : 0;
+}
+
+void AplicarSgr(Pincel& p, const std::vector<int>& v)
+{
+    const auto& paleta = Paleta16();
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const int n = v[i] < 0 ? 0 : v[i];
+        if (n == 0) {
+            p = Pincel{};
+        } else if (n == 1 || n == 22) {
+            // En el arte ANSI clásico la negrita aclara los ocho primeros colores.
+            p.intenso = n == 1;
+            if (p.indiceTinta >= 0)
+                p.tinta = paleta[static_cast<std::size_t>(p.indiceTinta + (p.intenso ? 8 : 0))];
+        } else if (n >= 30 && n <= 37) {
+            p.indiceTinta = n - 30;
+            p.tinta = paleta[static_cast<std::size_t>(p.indiceTinta + (p.intenso ? 8 : 0))];
+        } else if (n == 39) {
+            p.tinta = ColorPorDefecto;
+            p.indiceTinta = -1;
+        } else if (n >= 40 && n <= 47) {
+            p.fondo = paleta[static_cast<std::size_t>(n - 40)];
+        } else if (n == 49) {
+            p.fondo = ColorPorDefecto;
+        } else if (n >= 90 && n <= 97) {
+            p.tinta = paleta[static_cast<std::size_t>(n - 90 + 8)];
+            p.indiceTinta = -1;
+        } else if (n >= 100 && n <= 107) {
+            p.fondo = paleta[static_cast<std::size_t>(n - 100 + 8)];
+        } else if (n == 38 || n == 48) {
+            Color c = ColorPorDefecto;
+            const int modo = i + 1 < v.size() ? v[i + 1] : -1;
+            if (modo == 5 && i + 2 < v.size()) {
+                c = Color256(std::clamp(v[i + 2], 0, 255));
+                i += 2;
+            } else if (modo == 2 && i + 4 < v.size()) {
+                c = RGB(Canal(v, i + 2), Canal(v, i + 3), Canal(v, i + 4));
+                i += 4;
+            } else {
+                i = v.size();
+                break;
+            }
+            if (n == 38) {
+                p.tinta = c;
+                p.indiceTinta = -1;
+            } else {
+                p.fondo = c;
+            }
+        }
+    }
+}
+
+// El ancho del registro SAUCE de un archivo de caracteres, o 0.
+int AnchoSauce(std::string_view texto)
+{
+    if (texto.size() < 128)
+        return 0;
+    const std::string_view sauce = texto.substr(texto.size() - 128);
+    if (sauce.substr(0, 7) != "SAUCE00")
+        return 0;
+    const auto tipo = static_cast<unsigned char>(sauce[94]);
+    if (static_cast<unsigned char>(sauce[95]) > 1 || tipo != 1)
+        return 0; // solo ASCII y ANSI de la clase de caracteres
+    const int ancho = static_cast<unsigned char>(sauce[96]) | (static_cast<unsigned char>(sauce[97]) << 8);
+    return ancho;
+}
+
+void ColorSgr(std::string& s, Color c, bool tinta)
+{
+    const auto& paleta = Paleta16();
+    if (c == ColorPorDefecto) {
+        s += tinta ? "39" : "49";
+        return;
+    }
+    const auto i = std::find(paleta.begin(), paleta.end(), c) - paleta.begin();
+    if (i < 16) {
+        s += std::to_string((i < 8 ? (tinta ? 30 : 40) : (tinta ? 90 : 100)) + static_cast<int>(i % 8));
+        return;
+    }
+    s += tinta ? "38;2;" : "48;2;";
+    s += std::to_string(Rojo(c)) + ';' + std::to_string(Verde(c)) + ';' + std::to_string(Azul(c));
+}
+
+} // namespace
+
+const std::array<Color, 16>& Paleta16()
+{
+    static const std::array<Color, 16> paleta = {
+        RGB(0, 0, 0),       RGB(205, 0, 0),     RGB(0, 205, 0),   RGB(205, 205, 0),
+        RGB(0, 0, 238),     RGB(205, 0, 205),   RGB(0, 205, 205), RGB(229, 229, 229),
+        RGB(127, 127, 127), RGB(255, 0, 0),     RGB(0, 255, 0),   RGB(255, 255, 0),
+        RGB(92, 92, 255),   RGB(255, 0, 255),   RGB(0, 255, 255), RGB(255, 255, 255),
+    };
+    return paleta;
+}
+
+Color Color256(int indice)
+{
+    if (indice < 16)
+        return Paleta16()[static_cast<std::size_t>(std::max(indice, 0))];
+    if (indice >= 232) {
+        const int g = 8 + 10 * (indice - 232);
+        return RGB(g, g, g);
+    }
+    static constexpr int Niveles[] = {0, 95, 135, 175, 215, 255};
+    const int k = indice - 16;
+    return RGB(Niveles[k / 36], Niveles[(k / 6) % 6], Niveles[k % 6]);
+}
+
+ArteAnsi LeerAnsi(std::string_view texto)
+{
+    const int ajuste = AnchoSauce(texto);
+    if (const auto fin = texto.find(FinDibujo); fin != std::string_view::npos)
+        texto = texto.substr(0, fin);
+
+    struct Escrita {
+        int x, y;
+        CeldaRejilla celda;
+    };
+    std::vector<Escrita> escritas;
+    Pincel p;
+    int x = 0, y = 0, guardadaX = 0, guardadaY = 0;
+    int columnas = 0, filas = 0;
+    bool cortado = false;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const char ch = texto[i];
+        if (ch == Esc) {
+            if (i + 1 < texto.size() && texto[i + 1] == '[') {
+                std::size_t j = i + 2;
+                while (j < texto.size() && !(texto[j] >= 0x40 && texto[j] <= 0x7E))
+                    ++j;
+                if (j >= texto.size())
+                    break;
+                const std::string_view parametros = texto.substr(i + 2, j - i - 2);
+                const auto v = Parametros(parametros);
+                const int n = std::max(v[0], 1);
+                const bool privada = !parametros.empty() && (parametros[0] < '0' || parametros[0] > ';');
+                if (!privada) {
+                    switch (texto[j]) {
+                    case 'm': AplicarSgr(p, v); break;
+                    case 'C': x += n; break;
+                    case 'D': x = std::max(0, x - n); break;
+                    case 'A': y = std::max(0, y - n); break;
+                    case 'B': y += n; break;
+                    case 'H':
+                    case 'f':
+                        y = std::max(v[0], 1) - 1;
+                        x = std::max(v.size() > 1 ? v[1] : 1, 1) - 1;
+                        break;
+                    case 's': guardadaX = x, guardadaY = y; break;
+                    case 'u': x = guardadaX, y = guardadaY; break;
+                    default: break; // borrados y modos: nada que dibujar
+                    }
+                }
+                i = j;
+            } else {
+                ++i; // otra secuencia de escape de dos bytes
+            }
+            continue;
+        }
+        if (ch == '\r') {
+            x = 0;
+            continue;
+        }
+        if (ch == '\n') {
+            x = 0;
+            ++y;
+            continue;
+        }
+        if (ch == '\t') {
+            x = (x / 8 + 1) * 8;
+            continue;
+        }
+        if (static_cast<unsigned char>(ch) < 32)
+            continue;
+        if (ajuste > 0 && x >= ajuste) {
+            x = 0;
+            ++y;
+        }
+        if (x >= MaximoLadoRejilla || y >= MaximoLadoRejilla) {
+            cortado = true;
+        } else {
+            escritas.push_back({x, y, CeldaRejilla{ch, false, {p.tinta, p.fondo}}});
+            columnas = std::max(columnas, x + 1);
+            filas = std::max(filas, y + 1);
+        }
+        ++x;
+    }
+    ArteAnsi arte;
+    arte.cortado = cortado;
+    arte.celdas.columnas = columnas;
+    arte.celdas.filas = filas;
+    arte.celdas.celdas.assign(static_cast<std::size_t>(columnas) * static_cast<std::size_t>(filas), CeldaRejilla{});
+    for (const Escrita& e : escritas)
+        arte.celdas.celdas[static_cast<std::size_t>(e.y) * static_cast<std::size_t>(columnas) +
+                           static_cast<std::size_t>(e.x)] = e.celda;
+    return arte;
+}
+
+std::string EscribirAnsi(const VistaCeldas& rejilla)
+{
+    std::string s;
+    for (int r = 1; r <= rejilla.UltimaFila(); ++r) {
+        ColoresCelda puestos;
+        for (int c = 1; c <= rejilla.UltimaColumna(); ++c) {
+            const CeldaRejilla& k = rejilla.CeldaEn(c, r);
+            if (k.vacia)
+                continue;
+            if (k.colores != puestos) {
+                s += "\x1B[";
+                if (k.colores.PorDefecto()) {
+                    s += '0';
+                } else {
+                    ColorSgr(s, k.colores.tinta, true);
+                    s += ';';
+                    ColorSgr(s, k.colores.fondo, false);
+                }
+                s += 'm';
+                puestos = k.colores;
+            }
+            s += k.caracter;
+        }
+        if (!puestos.PorDefecto())
+            s += "\x1B[0m";
+        s += "\r\n";
+    }
+    return s;
+}
+
+} // namespace zentipo

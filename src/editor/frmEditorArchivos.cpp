@@ -1,0 +1,204 @@
+// El menú Archivo del editor: el documento nuevo, abrir, guardar, exportar y
+// cerrar sin perder lo que no se ha guardado.
+
+#include "core/ArchivosTexto.hpp"
+#include "core/ServicioDialogos.hpp"
+#include "core/TextoQt.hpp"
+#include "core/Traducciones.hpp"
+#include "editor/AnsiEditor.hpp"
+#include "editor/ExportarEditor.hpp"
+#include "editor/TextoEditor.hpp"
+#include "editor/frmEditor.hpp"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+
+namespace zentipo {
+
+namespace {
+
+const QString Titulo = QStringLiteral("Editor Ascii");
+// Un texto de 1000 × 1000 ocupa unos pocos MB: lo que pasa de esto no es un dibujo.
+constexpr qint64 LimiteLectura = qint64{64} << 20;
+
+bool EsAnsi(const QString& ruta)
+{
+    return QFileInfo(ruta).suffix().compare(QStringLiteral("ans"), Qt::CaseInsensitive) == 0;
+}
+
+QString FiltroAbrir()
+{
+    return QStringLiteral("AsciiArt (*.txt, *.ans, *.asc)|*.txt;*.ans;*.asc|Texto (*.txt)|*.txt|"
+                          "Arte ANSI (*.ans)|*.ans|Todos los archivos (*.*)|*.*");
+}
+
+QString FiltroGuardar()
+{
+    return QStringLiteral("Texto (*.txt)|*.txt|Arte ANSI con colores (*.ans)|*.ans|Todos los archivos (*.*)|*.*");
+}
+
+} // namespace
+
+void frmEditor::Avisar(const QString& texto, int estilo)
+{
+    MostrarMensaje(dialogos_, this, texto, estilo, Titulo);
+}
+
+void frmEditor::CargarTexto(std::string_view texto)
+{
+    herramientas_.CerrarTrazo();
+    const bool sinTocar = ruta_.isEmpty() && !historial_.PuedeDeshacer() && !historial_.PuedeRehacer();
+    {
+        PasoEditor paso(Rejilla(), "cargar texto");
+        Rejilla().CargarTexto(texto);
+    }
+    if (sinTocar)
+        historial_.MarcarGuardado();
+    ActualizarEstado();
+}
+
+bool frmEditor::ConfirmarCambios()
+{
+    herramientas_.CerrarTrazo();
+    if (!historial_.Modificado())
+        return true;
+    const QString nombre = ruta_.isEmpty() ? QStringLiteral("el dibujo sin título")
+                                           : QStringLiteral("«%1»").arg(QFileInfo(ruta_).fileName());
+    const int r = MostrarMensaje(dialogos_, this,
+                                 QStringLiteral("Hay cambios sin guardar en %1.\r\n¿Desea guardarlos?").arg(nombre),
+                                 Estilo::PreguntaGuardar, Titulo);
+    if (r == RespuestaSi)
+        return Guardar();
+    return r == RespuestaNo;
+}
+
+void frmEditor::closeEvent(QCloseEvent* e)
+{
+    if (cierreConfirmado_ || ConfirmarCambios()) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+}
+
+void frmEditor::Nuevo()
+{
+    if (!ConfirmarCambios())
+        return;
+    herramientas_.QuitarSeleccion();
+    herramientas_.QuitarCursor();
+    capas_.Reiniciar(UltimaColumnaRejilla, UltimaFilaRejilla);
+    historial_.Vaciar();
+    ruta_.clear();
+    avisadoColores_ = false;
+    ActualizarEstado();
+}
+
+void frmEditor::Abrir()
+{
+    if (!ConfirmarCambios())
+        return;
+    const QString ruta = dialogos_.DialogoAbrir(this, FiltroAbrir(), QStringLiteral("Abrir un AsciiArt"), QString());
+    if (!ruta.isEmpty())
+        AbrirArchivo(ruta);
+}
+
+// Como lo lee "zentipo editor ARCHIVO": la codificación del sistema (o los
+// bytes tal cual si no es UTF-8), con las líneas acabadas en CR LF, LF o CR.
+bool frmEditor::AbrirArchivo(const QString& ruta)
+{
+    const auto datos = LeerArchivo(ruta, LimiteLectura);
+    if (!datos) {
+        Avisar(QStringLiteral("No se puede abrir «%1»: %2").arg(ruta, QDesdeUtf8(datos.Error())), Estilo::Exclamacion);
+        return false;
+    }
+    herramientas_.CerrarTrazo();
+    herramientas_.QuitarSeleccion();
+    herramientas_.QuitarCursor();
+    const std::string texto = TextoDesdeSistema(datos.Valor());
+    capas_.Reiniciar(UltimaColumnaRejilla, UltimaFilaRejilla);
+    const bool cortado = EsAnsi(ruta) ? AbrirArte(capas_.Capa(0), LeerAnsi(texto))
+                                      : AbrirTexto(capas_.Capa(0), LineasConRetorno(texto));
+    historial_.Vaciar();
+    ruta_ = ruta;
+    avisadoColores_ = false;
+    ActualizarEstado();
+    if (cortado)
+        Avisar(QStringLiteral("«%1» pasa de %2 columnas o de %2 filas: lo que sobra se ha quedado fuera.")
+                   .arg(QFileInfo(ruta).fileName())
+                   .arg(MaximoLadoRejilla),
+               Estilo::Exclamacion);
+    return true;
+}
+
+bool frmEditor::Guardar()
+{
+    if (ruta_.isEmpty())
+        return GuardarComo();
+    return GuardarEn(ruta_);
+}
+
+bool frmEditor::GuardarComo()
+{
+    herramientas_.CerrarTrazo();
+    const QString ruta = dialogos_.DialogoGuardar(this, FiltroGuardar(), QStringLiteral("Guardar el AsciiArt"),
+                                                  QString(), QStringLiteral("txt"));
+    if (ruta.isEmpty())
+        return false;
+    return GuardarEn(ruta);
+}
+
+bool frmEditor::GuardarEn(const QString& ruta)
+{
+    herramientas_.CerrarTrazo();
+    const bool ansi = EsAnsi(ruta);
+    if (!ansi && VistaConColores(capas_) && !(avisadoColores_ && ruta == ruta_)) {
+        const int r = MostrarMensaje(
+            dialogos_, this,
+            QStringLiteral("El dibujo tiene colores y un archivo de texto no los guarda: en «%1» solo quedarán los "
+                           "caracteres. Para conservarlos, guárdelo como arte ANSI (.ans) o expórtelo como "
+                           "imagen.\r\n¿Guardar solo el texto?")
+                .arg(QFileInfo(ruta).fileName()),
+            Estilo::PreguntaSiNo, Titulo);
+        if (r != RespuestaSi)
+            return false;
+        avisadoColores_ = true;
+    }
+    // Lo que se ve, con todas las capas juntas.
+    const QByteArray datos = TextoSistema(ansi ? EscribirAnsi(capas_) : TextoParaGuardar(capas_));
+    const QString error = EscribirArchivo(ruta, datos);
+    if (!error.isEmpty()) {
+        Avisar(QStringLiteral("No se puede guardar «%1»: %2").arg(ruta, error), Estilo::Stop);
+        return false;
+    }
+    ruta_ = ruta;
+    historial_.MarcarGuardado();
+    ActualizarEstado();
+    return true;
+}
+
+void frmEditor::Exportar()
+{
+    herramientas_.CerrarTrazo();
+    const QString ruta =
+        dialogos_.DialogoGuardar(this, FiltroExportacion(), QStringLiteral("Exportar el AsciiArt"), QString(),
+                                 QString::fromUtf8(FormatosExportacion().front().extension));
+    if (ruta.isEmpty())
+        return;
+    const QString error = zentipo::Exportar(capas_, picDraw_->Pintor(), ruta);
+    if (!error.isEmpty())
+        Avisar(QStringLiteral("No se puede exportar «%1»: %2").arg(ruta, error), Estilo::Stop);
+}
+
+int EjecutarEditor(const QString& nombreFuente, std::string_view texto)
+{
+    // Los diálogos de Qt (abrir, guardar, colores) también en español.
+    InstalarTraducciones(*QCoreApplication::instance());
+    frmEditor ventana(nombreFuente);
+    ventana.show();
+    ventana.CargarTexto(texto);
+    return QApplication::exec();
+}
+
+} // namespace zentipo
