@@ -49,10 +49,12 @@ printf '%s\n' "${casos[@]}" >"$tmp/casos"
 
 cat >"$tmp/probar.zsh" <<'ZSH'
 zmodload zsh/zpty
-bin=$1 fpath_completado=$2 casos=$3
+bin=$1 fpath_completado=$2 casos=$3 volcado=$4
 zpty -b z zsh -f -i
 zpty -w z "PS1='' PROMPT='' RPROMPT=''; PATH=$bin:\$PATH; fpath=($fpath_completado \$fpath)"
-zpty -w z "autoload -Uz compinit; compinit -u -D -d /dev/null"
+# El volcado de compinit en la carpeta de la prueba: con /dev/null, zsh lo
+# sustituye por un archivo normal al escribirlo (y como root rompe el sistema).
+zpty -w z "autoload -Uz compinit; compinit -u -D -d $volcado"
 # Sin listas en pantalla: una lista larga preguntaría «do you wish to see all…»
 # y se comería la tecla siguiente.
 zpty -w z "unsetopt auto_list list_beep beep"
@@ -78,4 +80,4 @@ zpty -d z
 (( fallos == 0 )) && print "completado de zsh: todo bien"
 exit $(( fallos > 0 ))
 ZSH
-timeout 120 zsh -f "$tmp/probar.zsh" "$tmp/bin" "$completado" "$tmp/casos"
+timeout 120 zsh -f "$tmp/probar.zsh" "$tmp/bin" "$completado" "$tmp/casos" "$tmp/zcompdump"
