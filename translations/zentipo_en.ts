@@ -2067,14 +2067,38 @@ With IMAGE "-", the image comes from standard input.</translation>
     <message>
         <source>Imagen PNG (*.png)</source>
         <translation>PNG image (*.png)</translation>
+        <source>AsciiArt en color</source>
+        <translation>Colour ASCII art</translation>
+    </message>
+    <message>
+        <source>Exportar el AsciiArt…</source>
+        <translation>Export the ASCII art…</translation>
+    </message>
+    <message>
+        <source>Exportar el AsciiArt...</source>
+        <translation>Export the ASCII art...</translation>
+    </message>
+    <message>
+        <source>Error al exportar</source>
+        <translation>Export error</translation>
+    </message>
+    <message>
+        <source>No se conoce el formato de %1: use .png, .svg, .html, .ans o .txt.</source>
+        <translation>The format of %1 is unknown: use .png, .svg, .html, .ans or .txt.</translation>
+    </message>
+    <message>
+        <source>No se ha podido exportar el AsciiArt en %1:
+%2</source>
+        <translation>The ASCII art could not be exported to %1:
+%2</translation>
+    </message>
+    <message>
+        <source>No se ha podido exportar el AsciiArt: %1.</source>
+        <translation>The ASCII art could not be exported: %1.</translation>
     </message>
     <message>
         <source>Imagen PNG</source>
         <translation>PNG image</translation>
-    </message>
-    <message>
-        <source>Arte ANSI con colores</source>
-        <translation>ANSI art with colours</translation>
     </message>
     <message>
         <source>Hay cambios sin guardar en %1.
@@ -2117,10 +2141,6 @@ Save only the text?</translation>
         <translation>«%1» has more than %2 columns or %2 rows: what does not fit has been left out.</translation>
     </message>
     <message>
-        <source>no hay memoria para la imagen</source>
-        <translation>there is no memory for the image</translation>
-    </message>
-    <message>
         <source>Tamaño del lienzo</source>
         <translation>Canvas size</translation>
     </message>
@@ -2143,6 +2163,20 @@ Save only the text?</translation>
     <message>
         <source>Capa %1</source>
         <translation>Layer %1</translation>
+        <source>Dibujo SVG</source>
+        <translation>SVG drawing</translation>
+    </message>
+    <message>
+        <source>Página HTML</source>
+        <translation>HTML page</translation>
+    </message>
+    <message>
+        <source>Texto ANSI en color</source>
+        <translation>Coloured ANSI text</translation>
+    </message>
+    <message>
+        <source>No se conoce el formato de %1: use .png, .svg, .html o .ans.</source>
+        <translation>The format of %1 is unknown: use .png, .svg, .html or .ans.</translation>
     </message>
 </context>
 </TS>

@@ -177,7 +177,8 @@ void frmMain::CrearControles()
     txtAscii_->setWordWrapMode(QTextOption::NoWrap);
 
     // El panel FIGlet cubre el visor y el panel de opciones cuando se muestra.
-    frmFiglet_ = new frmFiglet(app_, txtAscii_, columna);
+    frmFiglet_ = new frmFiglet(ContextoFiglet(app_.Figlet(), app_.Dialogos(), app_.Estado(), app_.CarpetaDatos()),
+                               txtAscii_, columna);
     frmFiglet_->hide();
     rejilla->addWidget(frmFiglet_, 1, 0, 2, 1);
 

@@ -45,6 +45,7 @@ class frmFiglet;
 class frmEfectConfig;
 class frmEditor;
 class TrabajosLargos;
+class ColoresAreaAscii;
 
 // Dónde trabaja un filtro: la imagen actual de picMain o la copia entera del
 // diálogo de parámetros (Picture1).
@@ -91,6 +92,12 @@ public:
     void DesmarcarPrevisualizacion();
     void PonerColoresTexto(std::optional<Color> texto, std::optional<Color> fondo);
     void GuardarAsciiArt();
+    // "Exportar el AsciiArt…": PNG, SVG, HTML, texto ANSI o el texto del
+    // guardado, en color si lo que muestra el área es la última conversión.
+    void ExportarAsciiArt();
+    // La casilla "AsciiArt en color" del panel de opciones.
+    void MostrarEnColor(bool si);
+    ColoresAreaAscii& ColoresArea();
     void AvisoCambioFuente();
     void AbrirEstadisticas();
     void AbrirFuentesFijas();
@@ -194,6 +201,7 @@ private:
     VistaImagen* picResized_ = nullptr;
     QWidget* picCharScan_ = nullptr;
     QPlainTextEdit* txtAscii_ = nullptr;
+    ColoresAreaAscii* coloresArea_ = nullptr; // se crea la primera vez que hace falta
     QWidget* PicAlgoritmos_ = nullptr;
     frmOpcAlgoritmo* opciones_ = nullptr;
     frmFiglet* frmFiglet_ = nullptr;

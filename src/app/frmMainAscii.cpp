@@ -4,6 +4,7 @@
 
 #include "app/frmMain.hpp"
 
+#include "ascii/ColoresAreaAscii.hpp"
 #include "ascii/Conversion.hpp"
 #include "ascii/DibujanteGlifosQt.hpp"
 #include "ascii/RecursosAscii.hpp"
@@ -43,12 +44,15 @@ void frmMain::GenerarAsciiArt(int modo)
     }
     txtAscii_->clear();
     ImagenBGRA reducida;
-    auto texto = ConvertirAscii(app_.Imagen().Actual(), opciones, app_.Tabla(), app_.Bloques(), &reducida);
+    Lienzo lienzo;
+    auto texto = ConvertirAscii(app_.Imagen().Actual(), opciones, app_.Tabla(), app_.Bloques(), &reducida, &lienzo);
     app_.PonerReducida(std::move(reducida));
     picResized_->Refrescar();
     // Un modo que no es de imagen deja el último arte como estaba.
-    if (texto)
+    if (texto) {
         estado.ArteAscii = std::move(*texto);
+        ColoresArea().PonerLienzo(std::make_shared<const Lienzo>(std::move(lienzo)));
+    }
     txtAscii_->setPlainText(QDesdeArte(estado.ArteAscii));
     if (chkAsciiPrev_->isChecked() && !opciones_->AnimArt())
         MostrarPrevisualizacion();

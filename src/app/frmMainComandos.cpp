@@ -39,6 +39,7 @@ void frmMain::ConectarOrdenes()
         {"mnuImagePreview", &frmMain::MostrarImagenCompleta},
         {"mnuCharMap", &frmMain::AbrirMapaCaracteres},
         {"Guardar", &frmMain::GuardarAsciiArt},
+        {"mnuExportar", &frmMain::ExportarAsciiArt},
         {"mnuEstadisticas", &frmMain::AbrirEstadisticas},
         {"mnuFixedFonts", &frmMain::AbrirFuentesFijas},
         {"mnuAnimArtDirectorio", &frmMain::AnimArtDeCarpeta},

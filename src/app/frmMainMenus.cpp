@@ -43,6 +43,7 @@ const EntradaMenu Menus[] = {
     {1, "Cargar nueva imagen", "mnuLoadImage", true},
     {1, "-", "mnuspace", true},
     {1, "Copiar AsciiArt al portapapeles", "mnuClipboard", true},
+    {1, "Exportar el AsciiArt…", "mnuExportar", true},
     {1, "Salir", "mnuSalir", true},
     {0, "&Imagen", "mnuImagen", true},
     {1, "Girar", "mnuGirar", true},

@@ -139,6 +139,12 @@ void frmOpcAlgoritmo::CrearGrupoAscii()
     capa->addWidget(new QLabel(QStringLiteral("Color del fondo"), g), 3, 0, 1, 2);
     capa->addWidget(lblAsciiBackcolor_, 3, 2);
     connect(lblAsciiForeColor_, &EtiquetaPulsable::pulsada, this, &frmOpcAlgoritmo::ElegirColorTexto);
+    // El área con los colores de la imagen, sobre su fondo; el panel vive
+    // toda la sesión y la casilla guarda la elección hasta el final.
+    chkAsciiColor_ = new QCheckBox(QStringLiteral("AsciiArt en color"), g);
+    chkAsciiColor_->setObjectName(QStringLiteral("chkAsciiColor"));
+    capa->addWidget(chkAsciiColor_, 2, 3, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
+    connect(chkAsciiColor_, &QCheckBox::toggled, this, [this](bool si) { principal_.MostrarEnColor(si); });
     connect(lblAsciiBackcolor_, &EtiquetaPulsable::pulsada, this, &frmOpcAlgoritmo::ElegirColorFondo);
 
     // Los tres marcos de los modos, uno encima de otro.
@@ -322,6 +328,7 @@ int frmOpcAlgoritmo::Luminosidad() const { return sldLuminosidad_->value(); }
 int frmOpcAlgoritmo::Tamano() const { return sldTamano_->value(); }
 bool frmOpcAlgoritmo::Relleno() const { return chkRelleno_->isChecked(); }
 bool frmOpcAlgoritmo::AnimArt() const { return chkAnimArt_->isChecked(); }
+bool frmOpcAlgoritmo::EnColor() const { return chkAsciiColor_->isChecked(); }
 int frmOpcAlgoritmo::PaletaWeb() const { return cboPaletaWeb_->currentIndex(); }
 QString frmOpcAlgoritmo::TextoPaletaWeb() const { return txtPaletaWeb_->text(); }
 int frmOpcAlgoritmo::TamanoWeb() const { return sldWTamano_->value(); }

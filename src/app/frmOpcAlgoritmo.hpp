@@ -42,6 +42,7 @@ public:
     int Tamano() const;
     bool Relleno() const;
     bool AnimArt() const;
+    bool EnColor() const;
     int PaletaWeb() const;
     QString TextoPaletaWeb() const;
     int TamanoWeb() const;
@@ -85,6 +86,7 @@ private:
     EtiquetaPulsable* lblAsciiBackcolor_ = nullptr;
     QCheckBox* chkRelleno_ = nullptr;
     QCheckBox* chkAnimArt_ = nullptr;
+    QCheckBox* chkAsciiColor_ = nullptr;
     QPushButton* cmdGIFAvance_ = nullptr;
     QLabel* tituloAnimArt_ = nullptr;
     QFrame* shape1_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/Lineas.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -63,7 +64,7 @@ std::string DibujoBloque(const ImagenBGRA& imagen, int x, int y)
     return d;
 }
 
-std::string AsciiAntialias(const ImagenBGRA& imagen, const PaletaBloques& paleta)
+std::string AsciiAntialias(const ImagenBGRA& imagen, const PaletaBloques& paleta, std::vector<Color>* colores)
 {
     // Carácter de cada uno de los 64 dibujos; sin valor, la celda se queda como estaba.
     std::array<std::optional<char>, 64> caracter{};
@@ -96,7 +97,28 @@ std::string AsciiAntialias(const ImagenBGRA& imagen, const PaletaBloques& paleta
         const std::size_t columna = static_cast<std::size_t>((x + 1) / 3);
         if (c && columna < anchoFila)
             fila[columna] = *c;
+        return c.has_value();
     };
+    // El color sigue al carácter: lo pone el bloque que escribe la celda, o
+    // cualquiera mientras ninguno la haya escrito.
+    std::vector<unsigned char> escrita;
+    if (colores) {
+        colores->assign(static_cast<std::size_t>(numFilas) * anchoFila, Blanco);
+        escrita.resize(anchoFila);
+    }
+    auto colorear = [&](int k, int x, const std::uint8_t* a0, const std::uint8_t* a1, const std::uint8_t* a2,
+                        const std::uint8_t* b0, const std::uint8_t* b1, const std::uint8_t* b2, bool escribe) {
+        const std::size_t columna = static_cast<std::size_t>((x + 1) / 3);
+        if (columna >= anchoFila || (escrita[columna] && !escribe))
+            return;
+        if (escribe)
+            escrita[columna] = 1;
+        int canal[3];
+        for (int j = 0; j < 3; ++j)
+            canal[j] = (a0[j] + a1[j] + a2[j] + b0[j] + b1[j] + b2[j] + 3) / 6;
+        (*colores)[static_cast<std::size_t>(k) * anchoFila + columna] = RGB(canal[2], canal[1], canal[0]);
+    };
+    const std::uint8_t fuera[4] = {255, 255, 255, 255};
     // Con H = 3k + 1 la última fila de bloques no tiene sitio y no sale: el
     // bucle acaba en numFilas.
     for (int k = 0; k < numFilas; ++k) {
@@ -109,16 +131,23 @@ std::string AsciiAntialias(const ImagenBGRA& imagen, const PaletaBloques& paleta
             fila[-2] = '\r';
             fila[-1] = '\n';
         }
+        if (colores)
+            std::fill(escrita.begin(), escrita.end(), 0);
         int x = 0;
         for (; x + 1 < w; x += 2) {
             const std::size_t i = static_cast<std::size_t>(x) * 4;
-            poner(fila, x,
-                  negro(f0 + i) << 5 | negro(f0 + i + 4) << 4 | negro(f1 + i) << 3 | negro(f1 + i + 4) << 2 |
-                      negro(f2 + i) << 1 | negro(f2 + i + 4));
+            const bool escribe =
+                poner(fila, x,
+                      negro(f0 + i) << 5 | negro(f0 + i + 4) << 4 | negro(f1 + i) << 3 | negro(f1 + i + 4) << 2 |
+                          negro(f2 + i) << 1 | negro(f2 + i + 4));
+            if (colores)
+                colorear(k, x, f0 + i, f1 + i, f2 + i, f0 + i + 4, f1 + i + 4, f2 + i + 4, escribe);
         }
         if (x < w) {
             const std::size_t i = static_cast<std::size_t>(x) * 4;
-            poner(fila, x, negro(f0 + i) << 5 | negro(f1 + i) << 3 | negro(f2 + i) << 1);
+            const bool escribe = poner(fila, x, negro(f0 + i) << 5 | negro(f1 + i) << 3 | negro(f2 + i) << 1);
+            if (colores)
+                colorear(k, x, f0 + i, f1 + i, f2 + i, fuera, fuera, fuera, escribe);
         }
     }
     return texto;

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zentipo {
 
@@ -23,6 +24,12 @@ using PaletaBloques = std::map<std::string, std::string>;
 Resultado<PaletaBloques> LeerPaleta3x2(std::string_view contenido);
 
 std::string DibujoBloque(const ImagenBGRA& imagen, int x, int y);
-std::string AsciiAntialias(const ImagenBGRA& imagen, const PaletaBloques& paleta);
+// Con "colores", cada carácter deja allí, en su orden, la media de los seis
+// píxeles que lee su dibujo (cada canal redondeado al más cercano, las
+// mitades hacia arriba; un píxel de fuera cuenta como blanco, como en el
+// dibujo). Es la del bloque que escribió la celda; la de una celda que no
+// escribió ninguno, la del último bloque que cayó en ella.
+std::string AsciiAntialias(const ImagenBGRA& imagen, const PaletaBloques& paleta,
+                           std::vector<Color>* colores = nullptr);
 
 } // namespace zentipo

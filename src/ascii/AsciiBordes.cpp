@@ -7,7 +7,7 @@
 
 namespace zentipo {
 
-std::string AsciiBordes(const ImagenBGRA& imagen, bool relleno)
+std::string AsciiBordes(const ImagenBGRA& imagen, bool relleno, std::vector<Color>* colores)
 {
     const char caracterRelleno = relleno ? ':' : ' ';
     const int w = imagen.Ancho();
@@ -58,6 +58,15 @@ std::string AsciiBordes(const ImagenBGRA& imagen, bool relleno)
             }
             // Mientras ningún píxel haya decidido carácter, la celda queda en blanco.
             *t++ = actual == 0 ? ' ' : actual;
+        }
+    }
+    if (colores) {
+        colores->clear();
+        colores->reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        for (int y = 0; y < h; ++y) {
+            const std::uint8_t* p = imagen.Fila(y);
+            for (int x = 0; x < w; ++x, p += 4)
+                colores->push_back(RGB(p[2], p[1], p[0]));
         }
     }
     return texto;

@@ -6,9 +6,11 @@
 #include "core/ImagenBGRA.hpp"
 
 #include <string>
+#include <vector>
 
 namespace zentipo {
 
-std::string AsciiBordes(const ImagenBGRA& imagen, bool relleno);
+// Con "colores", cada carácter deja allí, en su orden, el color de su píxel.
+std::string AsciiBordes(const ImagenBGRA& imagen, bool relleno, std::vector<Color>* colores = nullptr);
 
 } // namespace zentipo

@@ -6,7 +6,8 @@
 
 namespace zentipo {
 
-std::string AsciiGrises(const ImagenBGRA& imagen, const TablaDensidades& tabla, int luminosidad)
+std::string AsciiGrises(const ImagenBGRA& imagen, const TablaDensidades& tabla, int luminosidad,
+                        std::vector<Color>* colores)
 {
     const int desplazamiento = 2 * luminosidad;
     const int w = imagen.Ancho();
@@ -23,6 +24,10 @@ std::string AsciiGrises(const ImagenBGRA& imagen, const TablaDensidades& tabla, 
     // contando: quedan como entradas vacías al final, solo sus CR LF.
     if (h <= 0)
         return {};
+    if (colores) {
+        colores->clear();
+        colores->reserve(static_cast<std::size_t>(h) * static_cast<std::size_t>(w));
+    }
     std::string texto(static_cast<std::size_t>(h) * (static_cast<std::size_t>(w) + 2), ' ');
     char* fin = texto.data();
     int quedan = 0;
@@ -34,6 +39,11 @@ std::string AsciiGrises(const ImagenBGRA& imagen, const TablaDensidades& tabla, 
             const char c = caracter[static_cast<std::size_t>(Gris(RGB(p[2], p[1], p[0])))];
             fila[x] = c;
             todoNegro = todoNegro && c == negro;
+        }
+        if (colores && !todoNegro) {
+            const std::uint8_t* q = imagen.Fila(y);
+            for (int x = 0; x < w; ++x, q += 4)
+                colores->push_back(RGB(q[2], q[1], q[0]));
         }
         if (!todoNegro) {
             if (quedan > 0) {

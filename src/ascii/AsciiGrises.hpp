@@ -6,12 +6,15 @@
 #include "core/ImagenBGRA.hpp"
 
 #include <string>
+#include <vector>
 
 namespace zentipo {
 
 // "luminosidad" es el valor del deslizador (-100..100); cada nivel se desplaza
 // el doble. Las filas hechas solo del carácter del nivel 0 se quitan y dejan
-// su CR LF al final del texto.
-std::string AsciiGrises(const ImagenBGRA& imagen, const TablaDensidades& tabla, int luminosidad);
+// su CR LF al final del texto. Con "colores", cada carácter del texto deja
+// allí, en su orden, el color del píxel del que sale.
+std::string AsciiGrises(const ImagenBGRA& imagen, const TablaDensidades& tabla, int luminosidad,
+                        std::vector<Color>* colores = nullptr);
 
 } // namespace zentipo

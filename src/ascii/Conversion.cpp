@@ -2,6 +2,7 @@
 
 #include "ascii/AsciiBordes.hpp"
 #include "ascii/AsciiGrises.hpp"
+#include "core/Lienzo.hpp"
 #include "core/Redondeo.hpp"
 
 #include <algorithm>
@@ -31,11 +32,10 @@ ImagenBGRA Estirar(const ImagenBGRA& origen, int ancho, int alto)
     // Columnas de origen de cada columna de destino, calculadas una vez.
     std::vector<int> columnas(static_cast<std::size_t>(ancho));
     for (int x = 0; x < ancho; ++x)
-        columnas[static_cast<std::size_t>(x)] =
-            static_cast<int>((2 * static_cast<std::int64_t>(x) + 1) * wi / (2 * static_cast<std::int64_t>(ancho)));
+        columnas[static_cast<std::size_t>(x)] = OrigenEstirado(x, ancho, wi);
     int syAnterior = -1;
     for (int y = 0; y < alto; ++y) {
-        const int sy = static_cast<int>((2 * static_cast<std::int64_t>(y) + 1) * hi / (2 * static_cast<std::int64_t>(alto)));
+        const int sy = OrigenEstirado(y, alto, hi);
         std::uint8_t* filaDestino = destino.Fila(y);
         // Al ampliar, varias filas seguidas salen de la misma: se copia la anterior entera.
         if (sy == syAnterior) {
@@ -95,7 +95,7 @@ std::string ComprobarTamanoConversion(int anchoImagen, int altoImagen, const Opc
 
 std::optional<std::string> ConvertirAscii(const ImagenBGRA& imagen, const OpcionesConversion& opciones,
                                           const TablaDensidades& tabla, const PaletaBloques& bloques,
-                                          ImagenBGRA* reducida)
+                                          ImagenBGRA* reducida, Lienzo* lienzo)
 {
     if (!ComprobarTamanoConversion(imagen.Ancho(), imagen.Alto(), opciones, tabla).empty())
         return std::nullopt;
@@ -107,12 +107,16 @@ std::optional<std::string> ConvertirAscii(const ImagenBGRA& imagen, const Opcion
     }
     const ImagenBGRA& fuente = opciones.Escalar ? pequena : imagen;
     std::optional<std::string> texto;
+    std::vector<Color> colores;
+    std::vector<Color>* pedidos = lienzo ? &colores : nullptr;
     switch (opciones.Modo) {
-    case 0: texto = AsciiGrises(fuente, tabla, opciones.Luminosidad); break;
-    case 1: texto = AsciiBordes(fuente, opciones.Relleno); break;
-    case 2: texto = AsciiAntialias(fuente, bloques); break;
+    case 0: texto = AsciiGrises(fuente, tabla, opciones.Luminosidad, pedidos); break;
+    case 1: texto = AsciiBordes(fuente, opciones.Relleno, pedidos); break;
+    case 2: texto = AsciiAntialias(fuente, bloques, pedidos); break;
     default: break;
     }
+    if (lienzo && texto)
+        *lienzo = LienzoDesdeArte(*texto, &colores);
     if (reducida)
         *reducida = opciones.Escalar ? std::move(pequena) : imagen;
     return texto;

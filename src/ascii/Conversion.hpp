@@ -14,6 +14,8 @@
 
 namespace zentipo {
 
+class Lienzo;
+
 enum class ModoConversion { Grises = 0, Bordes = 1, Antialias = 2 };
 
 // Valor con que empieza el deslizador de tamaño (1-100).
@@ -33,6 +35,13 @@ int AltoReducido(int anchoImagen, int altoImagen, int anchoReducido, int anchoCe
 // Copia estirada al vecino más cercano (sin suavizado): cada píxel de destino
 // toma el píxel de origen que cae bajo su centro.
 ImagenBGRA Estirar(const ImagenBGRA& origen, int ancho, int alto);
+
+// La columna (o fila) de origen que Estirar lee para la de destino i, de un
+// origen de "origen" píxeles a un destino de "destino".
+constexpr int OrigenEstirado(int i, int destino, int origen)
+{
+    return static_cast<int>((2 * static_cast<std::int64_t>(i) + 1) * origen / (2 * static_cast<std::int64_t>(destino)));
+}
 
 // Ancho del arte en caracteres para el valor del deslizador de tamaño (1-100):
 // las celdas que caben a lo ancho de la pantalla por el valor, en tanto por
@@ -61,10 +70,11 @@ std::string ComprobarTamanoConversion(int anchoImagen, int altoImagen, const Opc
 
 // Reduce la imagen y le aplica el algoritmo del modo. Un modo que no es de
 // imagen no da texto (nullopt): quien llama conserva el arte que tenía.
-// "reducida" recibe la imagen reducida, si se pide.
+// "reducida" recibe la imagen reducida, si se pide; "lienzo", la rejilla en
+// color del mismo texto (cada carácter con el color de lo que lo produjo).
 std::optional<std::string> ConvertirAscii(const ImagenBGRA& imagen, const OpcionesConversion& opciones,
                                           const TablaDensidades& tabla, const PaletaBloques& bloques,
-                                          ImagenBGRA* reducida = nullptr);
+                                          ImagenBGRA* reducida = nullptr, Lienzo* lienzo = nullptr);
 
 // La conversión con sus opciones, su tabla y su paleta, para quien convierte
 // imágenes sin conocer la conversión (el AnimArt). Guarda referencias: la

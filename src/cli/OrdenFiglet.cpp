@@ -3,9 +3,11 @@
 // de categorías y el comentario de una fuente.
 
 #include "cli/EntradaSalida.hpp"
+#include "cli/FormatosSalida.hpp"
 #include "cli/Opciones.hpp"
 #include "cli/Ordenes.hpp"
 #include "core/ArchivosTexto.hpp"
+#include "core/EstadoSesion.hpp"
 #include "core/TextoQt.hpp"
 #include "core/Ubicaciones.hpp"
 #include "core/Win1252.hpp"
@@ -32,6 +34,7 @@ const DefinicionOrden Orden{
         {"listar", 0, nullptr, "escribe la lista de fuentes, una por línea, en su orden"},
         {"categorias", 0, nullptr, "escribe el árbol de categorías, dos espacios de sangría por nivel"},
         {"info", 0, nullptr, "escribe el comentario de la fuente elegida"},
+        OpcionesFormato[0], OpcionesFormato[1], OpcionesFormato[2], OpcionesFormato[3],
     },
     "TEXTO", true};
 
@@ -120,6 +123,9 @@ int EjecutarFiglet(const QStringList& argumentos)
     Llamada llamada(Orden, argumentos);
     if (llamada.Salida())
         return *llamada.Salida();
+    SalidaArte archivo;
+    if (const auto codigo = LeerSalidaArte(Orden, llamada, archivo))
+        return *codigo;
     const QString datos = CarpetaDatosPredeterminada();
     const QString carpeta = llamada.Tiene("carpeta-fuentes") ? llamada.Valor("carpeta-fuentes") : CarpetaFuentes(datos);
     const QStringList lista = ListarFuentesFiglet(carpeta);
@@ -175,6 +181,12 @@ int EjecutarFiglet(const QStringList& argumentos)
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     const std::u16string_view unidades(reinterpret_cast<const char16_t*>(texto.utf16()),
                                        static_cast<std::size_t>(texto.size()));
+    if (archivo.Archivo) {
+        // En la fuente ASCII con que arranca la ventana, como lo exporta ella.
+        const EstadoSesion inicio;
+        return EscribirArteSalida(Orden, archivo, RenderizarFiglet(fuente, unidades), nullptr,
+                                  QDesdeUtf8(inicio.NombreFuente), inicio.TamanoFuente);
+    }
     return EscribirArte(fuente, unidades);
 }
 

@@ -46,6 +46,14 @@ public:
                                  const QString& carpeta) = 0;
     virtual QString DialogoGuardar(QWidget* dueno, const QString& filtro, const QString& titulo,
                                    const QString& carpeta, const QString& extension) = 0;
+    // Como DialogoGuardar, y "elegido" dice qué filtro (desde 0) estaba
+    // puesto al aceptar, o -1 si no se sabe.
+    virtual QString DialogoGuardarFiltro(QWidget* dueno, const QString& filtro, const QString& titulo,
+                                         const QString& carpeta, const QString& extension, int& elegido)
+    {
+        elegido = -1;
+        return DialogoGuardar(dueno, filtro, titulo, carpeta, extension);
+    }
     // Se abre sin color inicial, con los colores personalizados dados.
     virtual std::optional<RespuestaColor> PedirColor(QWidget* dueno, const std::array<Color, 16>& personalizados) = 0;
     // Devuelve la fuente elegida o una descripción a ceros si se cancela.

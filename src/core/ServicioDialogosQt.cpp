@@ -158,6 +158,39 @@ QString ServicioDialogosQt::DialogoGuardar(QWidget* dueno, const QString& filtro
     return QDir::toNativeSeparators(d.selectedFiles().first());
 }
 
+QString ServicioDialogosQt::DialogoGuardarFiltro(QWidget* dueno, const QString& filtro, const QString& titulo,
+                                                  const QString& carpeta, const QString& extension, int& elegido)
+{
+    DialogoGuardarQt d(dueno, titulo);
+    PrepararDialogoArchivo(d, filtro, carpeta);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setDefaultSuffix(extension);
+    const QStringList nombres = d.nameFilters();
+    const auto filtros = InterpretarFiltro(Utf8DesdeQ(filtro));
+    // Sin los detalles, el diálogo nombra cada filtro solo por su descripción.
+    const auto indice = [&](const QString& nombre) {
+        for (std::size_t i = 0; i < filtros.size(); ++i)
+            if (nombre == QDesdeUtf8(filtros[i].Descripcion) ||
+                (static_cast<qsizetype>(i) < nombres.size() && nombre == nombres[static_cast<qsizetype>(i)]))
+                return static_cast<int>(i);
+        return -1;
+    };
+    QObject::connect(&d, &QFileDialog::filterSelected, &d, [&](const QString& nombre) {
+        const int i = indice(nombre);
+        if (i < 0 || filtros[static_cast<std::size_t>(i)].Patrones.empty())
+            return;
+        const QString patron = QDesdeUtf8(filtros[static_cast<std::size_t>(i)].Patrones.front());
+        if (patron.startsWith(QStringLiteral("*.")))
+            d.setDefaultSuffix(patron.mid(2));
+    });
+    elegido = -1;
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return {};
+    elegido = indice(d.selectedNameFilter());
+    return QDir::toNativeSeparators(d.selectedFiles().first());
+}
+
 std::optional<RespuestaColor> ServicioDialogosQt::PedirColor(QWidget* dueno,
                                                              const std::array<Color, 16>& personalizados)
 {

@@ -10,6 +10,9 @@ public:
     QString DialogoAbrir(QWidget* dueno, const QString& filtro, const QString& titulo, const QString& carpeta) override;
     QString DialogoGuardar(QWidget* dueno, const QString& filtro, const QString& titulo, const QString& carpeta,
                            const QString& extension) override;
+    // Un nombre sin terminación toma la del filtro elegido.
+    QString DialogoGuardarFiltro(QWidget* dueno, const QString& filtro, const QString& titulo, const QString& carpeta,
+                                 const QString& extension, int& elegido) override;
     std::optional<RespuestaColor> PedirColor(QWidget* dueno, const std::array<Color, 16>& personalizados) override;
     DescripcionFuente PedirFuente(QWidget* dueno, const DescripcionFuente& inicial) override;
     QString ElegirCarpeta(QWidget* dueno, const QString& indicacion) override;

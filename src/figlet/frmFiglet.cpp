@@ -1,6 +1,8 @@
 #include "figlet/frmFiglet.hpp"
 
-#include "app/Aplicacion.hpp"
+#include "core/EstadoSesion.hpp"
+#include "core/ServicioDialogos.hpp"
+#include "figlet/FuenteFiglet.hpp"
 #include "core/Iconos.hpp"
 #include "core/TextoQt.hpp"
 #include "core/Ubicaciones.hpp"
@@ -51,8 +53,8 @@ void AsaVisible(QAbstractScrollArea* vista)
 
 } // namespace
 
-frmFiglet::frmFiglet(Aplicacion& app, QPlainTextEdit* txtAscii, QWidget* padre)
-    : QFrame(padre), app_(app), txtAscii_(txtAscii)
+frmFiglet::frmFiglet(ContextoFiglet app, QPlainTextEdit* txtAscii, QWidget* padre)
+    : QFrame(padre), app_(std::move(app)), txtAscii_(txtAscii)
 {
     setObjectName(QStringLiteral("frmFiglet"));
     setFrameStyle(QFrame::StyledPanel);

@@ -4,6 +4,7 @@
 // de la fuente. Cada cambio del texto se dibuja al momento en txtAscii.
 
 #include <QFrame>
+#include <QString>
 
 class QLabel;
 class QListWidget;
@@ -15,13 +16,35 @@ class QTreeWidgetItem;
 
 namespace zentipo {
 
-class Aplicacion;
+struct FuenteFiglet;
+class ServicioDialogos;
+struct EstadoSesion;
+
+// Lo que el panel usa de la aplicación, sin conocerla: la fuente cargada, los
+// diálogos, el estado de la sesión y la carpeta del programa.
+class ContextoFiglet {
+public:
+    ContextoFiglet(FuenteFiglet& fuente, ServicioDialogos& dialogos, EstadoSesion& estado, QString carpetaDatos)
+        : fuente_(fuente), dialogos_(dialogos), estado_(estado), carpetaDatos_(std::move(carpetaDatos))
+    {
+    }
+    FuenteFiglet& Figlet() const { return fuente_; }
+    ServicioDialogos& Dialogos() const { return dialogos_; }
+    EstadoSesion& Estado() const { return estado_; }
+    const QString& CarpetaDatos() const { return carpetaDatos_; }
+
+private:
+    FuenteFiglet& fuente_;
+    ServicioDialogos& dialogos_;
+    EstadoSesion& estado_;
+    QString carpetaDatos_;
+};
 
 class frmFiglet : public QFrame {
     Q_OBJECT
 public:
     // "txtAscii" es el área de texto principal, donde se ve el resultado.
-    frmFiglet(Aplicacion& app, QPlainTextEdit* txtAscii, QWidget* padre = nullptr);
+    frmFiglet(ContextoFiglet app, QPlainTextEdit* txtAscii, QWidget* padre = nullptr);
 
     void ListarFuentesFiglet();
     void CargarCategorias();
@@ -39,7 +62,7 @@ private:
     void MarcarFuente(const QString& archivo);
     void AbrirInformacion();
 
-    Aplicacion& app_;
+    ContextoFiglet app_;
     QPlainTextEdit* txtAscii_;
     QPlainTextEdit* txtFigText_;
     QListWidget* lsvFuentesFig_;

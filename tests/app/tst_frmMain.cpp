@@ -119,11 +119,11 @@ private slots:
         QStringList entradas;
         for (auto* a : archivo->actions())
             if (!a->objectName().startsWith(QStringLiteral("mnuPegar")) &&
-                !a->objectName().startsWith(QStringLiteral("mnuReciente")) &&
-                !a->objectName().startsWith(QStringLiteral("mnuExportar")))
+                !a->objectName().startsWith(QStringLiteral("mnuReciente")))
                 entradas << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(entradas, (QStringList{QStringLiteral("Cargar nueva imagen"), QStringLiteral("-"),
-                                        QStringLiteral("Copiar AsciiArt al portapapeles"), QStringLiteral("Salir")}));
+                                        QStringLiteral("Copiar AsciiArt al portapapeles"),
+                                        QStringLiteral("Exportar el AsciiArt…"), QStringLiteral("Salir")}));
         QCOMPARE(e.Ventana->Accion(QStringLiteral("mnuUndoPicture"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
         // Las dos entradas que el programa tiene apagadas.
         for (const char* apagada : {"mnuImageReload", "mnuGrabarIni"})

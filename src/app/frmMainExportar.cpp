@@ -1,0 +1,110 @@
+// El arte fuera del programa en color: la exportación a PNG, SVG, HTML y
+// texto ANSI, y el área de texto en los colores de la conversión.
+
+#include "app/frmMain.hpp"
+
+#include "ascii/ColoresAreaAscii.hpp"
+#include "ascii/Conversion.hpp"
+#include "core/DibujoLienzoQt.hpp"
+#include "core/FormatosExportacion.hpp"
+#include "app/Aplicacion.hpp"
+#include "core/ArchivosTexto.hpp"
+#include "core/TextoQt.hpp"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include <array>
+
+namespace zentipo {
+
+namespace {
+
+// En el orden de los filtros del diálogo.
+constexpr std::array<FormatoExportacion, 5> FormatosFiltro = {FormatoExportacion::Png, FormatoExportacion::Svg,
+                                                              FormatoExportacion::Html, FormatoExportacion::Ans,
+                                                              FormatoExportacion::Txt};
+const char* const FiltroExportar = "Imagen PNG|*.png|Dibujo SVG|*.svg|Página HTML|*.html;*.htm|"
+                                   "Texto ANSI en color|*.ans|Texto|*.txt";
+
+Color ColorDe(const QColor& c)
+{
+    return RGB(c.red(), c.green(), c.blue());
+}
+
+} // namespace
+
+ColoresAreaAscii& frmMain::ColoresArea()
+{
+    if (!coloresArea_)
+        coloresArea_ = new ColoresAreaAscii(txtAscii_);
+    return *coloresArea_;
+}
+
+void frmMain::MostrarEnColor(bool si)
+{
+    ColoresArea().Activar(si);
+}
+
+void frmMain::ExportarAsciiArt()
+{
+    if (txtAscii_->document()->isEmpty())
+        return;
+    int filtro = -1;
+    const QString ruta = app_.Dialogos().DialogoGuardarFiltro(this, QString::fromUtf8(FiltroExportar),
+                                                               QStringLiteral("Exportar el AsciiArt..."), QString(),
+                                                               QStringLiteral("png"), filtro);
+    if (ruta.isEmpty())
+        return;
+    // La terminación manda; si no dice nada conocido, el filtro elegido.
+    std::optional<FormatoExportacion> formato = FormatoDeRuta(Utf8DesdeQ(ruta));
+    if (!formato && filtro >= 0 && filtro < static_cast<int>(FormatosFiltro.size()))
+        formato = FormatosFiltro[static_cast<std::size_t>(filtro)];
+    if (!formato) {
+        MostrarMensaje(app_.Dialogos(), this,
+                       QStringLiteral("No se conoce el formato de %1: use .png, .svg, .html, .ans o .txt.").arg(ruta),
+                       Estilo::Exclamacion);
+        return;
+    }
+    const QString texto = TextoArea(txtAscii_);
+    QByteArray datos;
+    if (*formato == FormatoExportacion::Txt) {
+        datos = TextoSistema(ContenidoGuardadoAscii(Win1252DesdeQ(textoPanelFuente_),
+                                                    Win1252DesdeQ(PanelEstado(QStringLiteral("Tamaño"))->text()),
+                                                    ArteDesdeQ(texto)));
+    } else {
+        // En color si el área muestra la última conversión; si no (FIGlet,
+        // un texto cambiado a mano), monocromo.
+        const auto& ultimo = ColoresArea().LienzoActual();
+        const bool conversion = ultimo && ultimo->EnColor && ColoresAreaAscii::MismoTexto(*ultimo, texto);
+        Lienzo lienzo;
+        if (conversion) {
+            lienzo = *ultimo;
+        } else {
+            const auto unidades = texto.toUcs4();
+            lienzo = LienzoDesdeTexto(std::u32string_view(reinterpret_cast<const char32_t*>(unidades.constData()),
+                                                          static_cast<std::size_t>(unidades.size())));
+            lienzo.QuitarFilaFinalVacia();
+        }
+        const QPalette paleta = txtAscii_->palette();
+        const auto& estado = app_.Estado();
+        const auto bytes = BytesDeLienzo(
+            lienzo, *formato, lienzo.EnColor ? ProfundidadColor::Bits24 : ProfundidadColor::No,
+            MedirFuenteDibujo(QDesdeUtf8(estado.NombreFuente), estado.TamanoFuente,
+                              ColorDe(paleta.color(QPalette::Text)), ColorDe(paleta.color(QPalette::Base))));
+        if (!bytes) {
+            MostrarMensaje(app_.Dialogos(), this,
+                           QStringLiteral("No se ha podido exportar el AsciiArt: %1.").arg(QDesdeUtf8(bytes.Error())),
+                           Estilo::Stop, QStringLiteral("Error al exportar"));
+            return;
+        }
+        datos = bytes.Valor();
+    }
+    const QString error = EscribirArchivo(ruta, datos);
+    if (!error.isEmpty())
+        MostrarMensaje(app_.Dialogos(), this,
+                       QStringLiteral("No se ha podido exportar el AsciiArt en %1:\r\n%2").arg(ruta, error),
+                       Estilo::Stop, QStringLiteral("Error al exportar"));
+}
+
+} // namespace zentipo

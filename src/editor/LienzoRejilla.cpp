@@ -1,0 +1,27 @@
+#include "editor/LienzoRejilla.hpp"
+
+#include "core/Win1252.hpp"
+
+namespace zentipo {
+
+Lienzo LienzoDeRejilla(const VistaCeldas& vista)
+{
+    Lienzo l;
+    const int columnas = vista.UltimaColumna(), filas = vista.UltimaFila();
+    l.Reservar(static_cast<std::size_t>(filas), static_cast<std::size_t>(filas) * static_cast<std::size_t>(columnas));
+    for (int r = 1; r <= filas; ++r) {
+        l.NuevaFila();
+        for (int c = 1; c <= columnas; ++c) {
+            const CeldaRejilla& k = vista.CeldaEn(c, r);
+            CeldaLienzo celda;
+            celda.Caracter = k.vacia ? U' ' : CaracterWin1252(static_cast<unsigned char>(k.caracter));
+            celda.Tinta = k.colores.tinta == ColorPorDefecto ? Negro : k.colores.tinta;
+            celda.Fondo = k.colores.fondo == ColorPorDefecto ? SinFondo : k.colores.fondo;
+            l.EnColor = l.EnColor || !k.colores.PorDefecto();
+            l.Anadir(celda);
+        }
+    }
+    return l;
+}
+
+} // namespace zentipo

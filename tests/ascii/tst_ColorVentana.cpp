@@ -1,0 +1,165 @@
+// El arte en color en la ventana: la casilla "AsciiArt en color" del panel de
+// opciones y "Archivo → Exportar el AsciiArt…", vistos por quien los usa.
+
+#include "Entorno.hpp"
+
+#include "ascii/ColoresAreaAscii.hpp"
+#include "core/DibujoLienzoQt.hpp"
+#include "app/frmOpcAlgoritmo.hpp"
+#include "core/Modos.hpp"
+#include "core/TextoQt.hpp"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+using namespace zentipo;
+using namespace zentipo::pruebas;
+
+namespace {
+
+QByteArray Leer(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Los colores que el área pinta en la fila: uno por carácter, o vacío sin formatos.
+QList<QColor> ColoresFila(QPlainTextEdit* area, int fila)
+{
+    const QTextBlock b = area->document()->findBlockByNumber(fila);
+    QList<QColor> colores(b.text().size());
+    const auto formatos = b.layout()->formats();
+    if (formatos.isEmpty())
+        return {};
+    for (const auto& f : formatos)
+        for (int i = f.start; i < f.start + f.length && i < colores.size(); ++i)
+            colores[i] = f.format.foreground().color();
+    return colores;
+}
+
+} // namespace
+
+class PruebaColorVentana : public QObject {
+    Q_OBJECT
+
+    static void Convertir(Entorno& e)
+    {
+        // Dos mitades: roja arriba, azul abajo; la reducida sale de ellas.
+        QImage img(200, 120, QImage::Format_RGB32);
+        img.fill(QColor(220, 30, 30));
+        for (int y = 60; y < 120; ++y)
+            for (int x = 0; x < 200; ++x)
+                img.setPixelColor(x, y, QColor(40, 60, 230));
+        e.Cargar(e.Escribir(img, QStringLiteral("mitades.png")));
+        e.Ventana->Accion(QStringLiteral("Play"))->trigger();
+    }
+
+private slots:
+    void casillaDelColor()
+    {
+        Entorno e;
+        auto* casilla = Control<QCheckBox>(e, "chkAsciiColor");
+        QCOMPARE(casilla->text(), QStringLiteral("AsciiArt en color"));
+        QVERIFY(!casilla->isChecked());
+        Convertir(e);
+        auto* area = Control<QPlainTextEdit>(e, "txtAscii");
+        const QString plano = TextoArea(area);
+        QVERIFY(ColoresFila(area, 0).isEmpty());
+
+        casilla->click();
+        // Los mismos caracteres, y cada fila en el color de su mitad de la imagen.
+        QCOMPARE(TextoArea(area), plano);
+        const int filas = area->document()->blockCount();
+        QVERIFY(filas > 2);
+        const QList<QColor> arriba = ColoresFila(area, 0);
+        const QList<QColor> abajo = ColoresFila(area, filas - 2);
+        QCOMPARE(arriba.size(), e.App->Estado().AnchoCaracteres);
+        QCOMPARE(arriba.first(), QColor(220, 30, 30));
+        QCOMPARE(arriba.last(), QColor(220, 30, 30));
+        QCOMPARE(abajo.first(), QColor(40, 60, 230));
+        QCOMPARE(area->font().family(), e.Ventana->FuenteEscaneo().family());
+
+        // La casilla sigue marcada: la conversión siguiente sale ya en color.
+        Control<QPlainTextEdit>(e, "txtAscii")->clear();
+        e.Ventana->GenerarAsciiArt(0);
+        QCOMPARE(ColoresFila(area, 0).first(), QColor(220, 30, 30));
+        // Una fila cambiada a mano deja de tener los colores; las demás los conservan.
+        QTextCursor c(area->document()->findBlockByNumber(0));
+        c.insertText(QStringLiteral("x"));
+        QVERIFY(ColoresFila(area, 0).isEmpty());
+        QCOMPARE(ColoresFila(area, 1).first(), QColor(220, 30, 30));
+
+        // Sin la casilla, el área vuelve a ser la de siempre.
+        casilla->click();
+        QVERIFY(ColoresFila(area, 1).isEmpty());
+        QCOMPARE(TextoArea(area), QStringLiteral("x") + plano);
+    }
+
+    void exportarEnCadaFormato()
+    {
+        Entorno e;
+        e.Ventana->ExportarAsciiArt();
+        QVERIFY(e.Dialogos.TitulosArchivo.isEmpty()); // área vacía: ni diálogo
+        Convertir(e);
+        const auto& estado = e.App->Estado();
+        const auto o = MedirFuenteDibujo(QDesdeUtf8(estado.NombreFuente), estado.TamanoFuente, Negro, Blanco);
+        const QString arte = TextoArea(Control<QPlainTextEdit>(e, "txtAscii"));
+        const int columnas = arte.section(QLatin1Char('\n'), 0, 0).size();
+        const int filas = static_cast<int>(arte.count(QLatin1Char('\n'))) + 1;
+        const auto exportar = [&](const char* nombre) {
+            const QString ruta = e.Carpeta.filePath(QString::fromUtf8(nombre));
+            e.Dialogos.RutasGuardar.push_back(ruta);
+            e.Ventana->Accion(QStringLiteral("mnuExportar"))->trigger();
+            return Leer(ruta);
+        };
+        // PNG de columnas × celda por filas × celda, en los colores de la imagen.
+        const QImage png = QImage::fromData(exportar("arte.png"), "png");
+        QCOMPARE(e.Dialogos.TitulosArchivo.last(), QStringLiteral("Exportar el AsciiArt..."));
+        QVERIFY(e.Dialogos.FiltrosArchivo.last().contains(QStringLiteral("*.svg")));
+        QCOMPARE(png.size(), QSize(columnas * o.AnchoCelda, filas * o.AltoCelda));
+        const QByteArray ans = exportar("arte.ans");
+        QVERIFY(ans.startsWith("\x1b[38;2;220;30;30m"));
+        QVERIFY(exportar("arte.SVG").contains("<tspan fill=\"#283ce6\">"));
+        QVERIFY(exportar("arte.html").contains("color:#dc1e1e"));
+        // El texto es el del guardado de siempre.
+        const QByteArray txt = exportar("arte.txt");
+        e.Dialogos.RutasGuardar.push_back(e.Carpeta.filePath(QStringLiteral("guardado.txt")));
+        e.Ventana->GuardarAsciiArt();
+        QCOMPARE(txt, Leer(e.Carpeta.filePath(QStringLiteral("guardado.txt"))));
+        // Una terminación desconocida: un aviso y ningún archivo.
+        QVERIFY(exportar("arte.jpg").isEmpty());
+        QCOMPARE(e.Dialogos.Mensajes.size(), std::size_t{1});
+        QVERIFY(!QFile::exists(e.Carpeta.filePath(QStringLiteral("arte.jpg"))));
+    }
+
+    void exportarEnModoFigletEsMonocromo()
+    {
+        Entorno e;
+        Convertir(e);
+        e.Ventana->SeleccionarModo(QDesdeUtf8(NombreModo(zentipo::Modo::Texto)));
+        auto* area = Control<QPlainTextEdit>(e, "txtAscii");
+        QVERIFY(!TextoArea(area).isEmpty());
+        Control<QCheckBox>(e, "chkAsciiColor")->setChecked(true);
+        QVERIFY(ColoresFila(area, 0).isEmpty()); // el arte FIGlet no tiene colores que pintar
+        const QString ruta = e.Carpeta.filePath(QStringLiteral("letras.ans"));
+        e.Dialogos.RutasGuardar.push_back(ruta);
+        e.Ventana->ExportarAsciiArt();
+        const QByteArray ans = Leer(ruta);
+        QVERIFY(!ans.isEmpty());
+        QVERIFY(!ans.contains('\x1b'));
+        // Las líneas del área, sin la vacía que dejaría el último salto.
+        QString esperado = TextoArea(area);
+        if (!esperado.endsWith(QLatin1Char('\n')))
+            esperado += QLatin1Char('\n');
+        QCOMPARE(QString::fromUtf8(ans), esperado);
+    }
+};
+
+QTEST_MAIN(PruebaColorVentana)
+#include "tst_ColorVentana.moc"
