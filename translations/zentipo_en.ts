@@ -1733,6 +1733,36 @@ With IMAGE "-", the image comes from standard input.</translation>
         <translation>The page waits each frame's own delay and loops as the GIF does</translation>
     </message>
     <message>
+        <source>AsciiArt en color</source>
+        <translation>Colour ASCII art</translation>
+    </message>
+    <message>
+        <source>Exportar el AsciiArt…</source>
+        <translation>Export the ASCII art…</translation>
+    </message>
+    <message>
+        <source>Exportar el AsciiArt...</source>
+        <translation>Export the ASCII art...</translation>
+    </message>
+    <message>
+        <source>Error al exportar</source>
+        <translation>Export error</translation>
+    </message>
+    <message>
+        <source>No se conoce el formato de %1: use .png, .svg, .html, .ans o .txt.</source>
+        <translation>The format of %1 is unknown: use .png, .svg, .html, .ans or .txt.</translation>
+    </message>
+    <message>
+        <source>No se ha podido exportar el AsciiArt en %1:
+%2</source>
+        <translation>The ASCII art could not be exported to %1:
+%2</translation>
+    </message>
+    <message>
+        <source>No se ha podido exportar el AsciiArt: %1.</source>
+        <translation>The ASCII art could not be exported: %1.</translation>
+    </message>
+    <message>
         <source>&amp;Nuevo</source>
         <translation>&amp;New</translation>
     </message>
@@ -2071,34 +2101,20 @@ With IMAGE "-", the image comes from standard input.</translation>
         <translation>Colour ASCII art</translation>
     </message>
     <message>
-        <source>Exportar el AsciiArt…</source>
-        <translation>Export the ASCII art…</translation>
-    </message>
-    <message>
-        <source>Exportar el AsciiArt...</source>
-        <translation>Export the ASCII art...</translation>
-    </message>
-    <message>
-        <source>Error al exportar</source>
-        <translation>Export error</translation>
-    </message>
-    <message>
-        <source>No se conoce el formato de %1: use .png, .svg, .html, .ans o .txt.</source>
-        <translation>The format of %1 is unknown: use .png, .svg, .html, .ans or .txt.</translation>
-    </message>
-    <message>
-        <source>No se ha podido exportar el AsciiArt en %1:
-%2</source>
-        <translation>The ASCII art could not be exported to %1:
-%2</translation>
-    </message>
-    <message>
-        <source>No se ha podido exportar el AsciiArt: %1.</source>
-        <translation>The ASCII art could not be exported: %1.</translation>
-    </message>
-    <message>
         <source>Imagen PNG</source>
         <translation>PNG image</translation>
+    </message>
+    <message>
+        <source>Dibujo SVG</source>
+        <translation>SVG drawing</translation>
+    </message>
+    <message>
+        <source>Página HTML</source>
+        <translation>HTML page</translation>
+    </message>
+    <message>
+        <source>Texto ANSI en color</source>
+        <translation>Coloured ANSI text</translation>
     </message>
     <message>
         <source>Hay cambios sin guardar en %1.
@@ -2165,14 +2181,6 @@ Save only the text?</translation>
         <translation>Layer %1</translation>
         <source>Dibujo SVG</source>
         <translation>SVG drawing</translation>
-    </message>
-    <message>
-        <source>Página HTML</source>
-        <translation>HTML page</translation>
-    </message>
-    <message>
-        <source>Texto ANSI en color</source>
-        <translation>Coloured ANSI text</translation>
     </message>
     <message>
         <source>No se conoce el formato de %1: use .png, .svg, .html o .ans.</source>

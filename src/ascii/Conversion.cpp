@@ -108,15 +108,19 @@ std::optional<std::string> ConvertirAscii(const ImagenBGRA& imagen, const Opcion
     const ImagenBGRA& fuente = opciones.Escalar ? pequena : imagen;
     std::optional<std::string> texto;
     std::vector<Color> colores;
-    std::vector<Color>* pedidos = lienzo ? &colores : nullptr;
+    const std::int64_t celdas = opciones.Modo == 2
+                                    ? std::int64_t{(fuente.Ancho() + 1) / 3} * ((fuente.Alto() + 1) / 3)
+                                    : std::int64_t{fuente.Ancho()} * fuente.Alto();
+    const bool conColor = lienzo && celdas <= LimiteCeldasColor;
+    std::vector<Color>* pedidos = conColor ? &colores : nullptr;
     switch (opciones.Modo) {
     case 0: texto = AsciiGrises(fuente, tabla, opciones.Luminosidad, pedidos); break;
     case 1: texto = AsciiBordes(fuente, opciones.Relleno, pedidos); break;
     case 2: texto = AsciiAntialias(fuente, bloques, pedidos); break;
     default: break;
     }
-    if (lienzo && texto)
-        *lienzo = LienzoDesdeArte(*texto, &colores);
+    if (lienzo)
+        *lienzo = conColor && texto ? LienzoDesdeArte(*texto, &colores) : Lienzo();
     if (reducida)
         *reducida = opciones.Escalar ? std::move(pequena) : imagen;
     return texto;

@@ -62,6 +62,11 @@ struct OpcionesConversion {
 // de filas. El de la imagen reducida es el de toda imagen, LimitePixeles.
 inline constexpr std::int64_t LimiteTextoArte = std::int64_t{1} << 28;
 
+// Tope de celdas de la rejilla en color de una conversión: cada una pesa 12
+// bytes más su color de paso, y un arte cerca del tope de texto pediría
+// gigas. 16 Mi celdas son unos 200 MB; más allá, el arte sale sin color.
+inline constexpr std::int64_t LimiteCeldasColor = std::int64_t{1} << 24;
+
 // Vacío si la imagen reducida y el texto que saldrían caben en los topes; si
 // no, el motivo, para poner tras «la imagen»: "es demasiado alta (1 × 30000000
 // píxeles) para convertirla a 80 columnas…". Se mira antes de reservar nada.
@@ -71,7 +76,8 @@ std::string ComprobarTamanoConversion(int anchoImagen, int altoImagen, const Opc
 // Reduce la imagen y le aplica el algoritmo del modo. Un modo que no es de
 // imagen no da texto (nullopt): quien llama conserva el arte que tenía.
 // "reducida" recibe la imagen reducida, si se pide; "lienzo", la rejilla en
-// color del mismo texto (cada carácter con el color de lo que lo produjo).
+// color del mismo texto (cada carácter con el color de lo que lo produjo), o
+// una vacía si el arte pasa de LimiteCeldasColor.
 std::optional<std::string> ConvertirAscii(const ImagenBGRA& imagen, const OpcionesConversion& opciones,
                                           const TablaDensidades& tabla, const PaletaBloques& bloques,
                                           ImagenBGRA* reducida = nullptr, Lienzo* lienzo = nullptr);

@@ -101,6 +101,11 @@ int EjecutarAscii(const QStringList& argumentos)
             .value_or("");
     if (!salida.Archivo && !salida.ConColor())
         return EscribirSalida(Orden, QDesdeArte(arte).toUtf8() + '\n');
+    if (!salida.SoloTexto() && lienzo.Vacio() && lienzo.Filas() == 0 && !arte.empty())
+        return FalloTrabajo(Orden, QStringLiteral("el arte de %1 es demasiado grande para escribirlo en color o en "
+                                                  "dibujo (más de %2 celdas)")
+                                       .arg(NombreImagen(ruta))
+                                       .arg(LimiteCeldasColor));
     return EscribirArteSalida(Orden, salida, arte, salida.SoloTexto() ? nullptr : &lienzo, ajustes.Fuente,
                               ajustes.Puntos);
 }

@@ -4,7 +4,7 @@
 #include "core/TramosLienzo.hpp"
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 
 namespace zentipo {
 
@@ -12,11 +12,20 @@ namespace {
 
 using namespace tramos;
 
+void AnadirEstilo(std::string& s, Color tinta, Color fondo)
+{
+    s += "color:";
+    AnadirHex(s, tinta);
+    if (fondo != SinFondo) {
+        s += ";background:";
+        AnadirHex(s, fondo);
+    }
+}
+
 std::string Estilo(Color tinta, Color fondo)
 {
-    std::string s = "color:" + Hex(tinta);
-    if (fondo != SinFondo)
-        s += ";background:" + Hex(fondo);
+    std::string s;
+    AnadirEstilo(s, tinta, fondo);
     return s;
 }
 
@@ -41,7 +50,7 @@ std::string EscribirHtml(const Lienzo& lienzo, const OpcionesDibujoLienzo& o)
         Color Fondo;
         std::size_t Veces = 0;
     };
-    std::map<std::int64_t, Uso> usos;
+    std::unordered_map<std::int64_t, Uso> usos;
     for (int i = 0; i < lienzo.Filas(); ++i) {
         filas[static_cast<std::size_t>(i)] = TramosFila(lienzo.Fila(i), lienzo.EnColor, o.ColorTexto);
         for (const auto& t : filas[static_cast<std::size_t>(i)]) {
@@ -53,7 +62,12 @@ std::string EscribirHtml(const Lienzo& lienzo, const OpcionesDibujoLienzo& o)
     std::vector<const Uso*> orden;
     for (const auto& [clave, u] : usos)
         orden.push_back(&u);
-    std::stable_sort(orden.begin(), orden.end(), [](const Uso* a, const Uso* b) { return a->Veces > b->Veces; });
+    // Los empates, por el color: la página no depende del orden de la tabla.
+    std::sort(orden.begin(), orden.end(), [](const Uso* a, const Uso* b) {
+        if (a->Veces != b->Veces)
+            return a->Veces > b->Veces;
+        return Clave(a->Tinta, a->Fondo) < Clave(b->Tinta, b->Fondo);
+    });
     Color base = o.ColorTexto;
     for (const Uso* u : orden)
         if (u->Fondo == SinFondo) {
@@ -62,7 +76,7 @@ std::string EscribirHtml(const Lienzo& lienzo, const OpcionesDibujoLienzo& o)
         }
     // Una clase para cada color que se repite lo bastante para que su regla
     // cueste menos que los atributos que ahorra.
-    std::map<std::int64_t, std::string> clases;
+    std::unordered_map<std::int64_t, std::string> clases;
     std::string reglas;
     for (const Uso* u : orden) {
         if (u->Fondo == SinFondo && u->Tinta == base)
@@ -89,9 +103,15 @@ std::string EscribirHtml(const Lienzo& lienzo, const OpcionesDibujoLienzo& o)
         for (const auto& t : filas[static_cast<std::size_t>(i)]) {
             const bool desnudo = t.Fondo == SinFondo && t.Tinta == base;
             if (!desnudo) {
-                const auto c = clases.find(Clave(t.Tinta, t.Fondo));
-                s += c != clases.end() ? "<span class=\"" + c->second + "\">"
-                                       : "<span style=\"" + Estilo(t.Tinta, t.Fondo) + "\">";
+                const auto c = clases.empty() ? clases.end() : clases.find(Clave(t.Tinta, t.Fondo));
+                if (c != clases.end()) {
+                    s += "<span class=\"";
+                    s += c->second;
+                } else {
+                    s += "<span style=\"";
+                    AnadirEstilo(s, t.Tinta, t.Fondo);
+                }
+                s += "\">";
             }
             for (std::size_t k = t.Desde; k < t.Hasta; ++k)
                 AnadirEscapado(s, fila[k].Caracter);

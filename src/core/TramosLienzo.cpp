@@ -32,11 +32,22 @@ std::vector<Tramo> TramosFila(std::span<const CeldaLienzo> fila, bool enColor, C
     return t;
 }
 
+void AnadirHex(std::string& s, Color c)
+{
+    static constexpr char Cifras[] = "0123456789abcdef";
+    const int canales[3] = {Rojo(c), Verde(c), Azul(c)};
+    s += '#';
+    for (int v : canales) {
+        s += Cifras[v >> 4];
+        s += Cifras[v & 15];
+    }
+}
+
 std::string Hex(Color c)
 {
-    char b[8];
-    std::snprintf(b, sizeof b, "#%02x%02x%02x", Rojo(c), Verde(c), Azul(c));
-    return b;
+    std::string s;
+    AnadirHex(s, c);
+    return s;
 }
 
 void AnadirEscapado(std::string& s, char32_t c)

@@ -30,6 +30,7 @@ std::vector<Tramo> TramosFila(std::span<const CeldaLienzo> fila, bool enColor, C
 
 // "#rrggbb".
 std::string Hex(Color c);
+void AnadirHex(std::string& s, Color c);
 
 // El carácter como texto de HTML o XML: &, < y > escapados, y los que no se
 // pueden escribir, con su sustituto visible (CaracterVisible).

@@ -136,6 +136,15 @@ grep -q "<span" "$tmp/letras.html" && falla "figlet html: monocromo con <span>"
 { printf 'Ascii Art generado por Zentipo. Fuente: Lucida Console Tamaño: 6\r\n'; sed 's/$/\r/' "$tmp/letras"; printf '\r\n'; } |
     cmp -s - "$tmp/letras.txt" || falla "figlet .txt: no es el guardado de la ventana"
 
+# Un arte de más de 16 Mi celdas sale en texto, pero no en color: código 1 y
+# el porqué, sin ningún archivo a medias.
+convert -size 1000x2750 xc:red "$tmp/alta.png" || falla "convert"
+"$zentipo" ascii "$tmp/alta.png" --ancho 4000 -o "$tmp/alta.txt" || falla "4000 × 5000 en texto"
+"$zentipo" ascii "$tmp/alta.png" --ancho 4000 -o "$tmp/alta.ans" 2>"$tmp/errores"
+codigo=$?
+{ [ $codigo = 1 ] && grep -q "demasiado grande para escribirlo en color" "$tmp/errores" && [ ! -e "$tmp/alta.ans" ]; } ||
+    falla "4000 × 5000 en color: código $codigo: $(cat "$tmp/errores")"
+
 # Llamadas mal hechas: código 2 y el mensaje; nada escrito.
 caso() { # texto del mensaje, argumentos…
     local nombra=$1
