@@ -2097,6 +2097,8 @@ With IMAGE "-", the image comes from standard input.</translation>
     <message>
         <source>Imagen PNG (*.png)</source>
         <translation>PNG image (*.png)</translation>
+        <source>AsciiArt en color</source>
+        <translation>Colour ASCII art</translation>
     </message>
     <message>
         <source>Imagen PNG</source>
@@ -2113,10 +2115,6 @@ With IMAGE "-", the image comes from standard input.</translation>
     <message>
         <source>Texto ANSI en color</source>
         <translation>Coloured ANSI text</translation>
-    </message>
-    <message>
-        <source>Arte ANSI con colores</source>
-        <translation>ANSI art with colours</translation>
     </message>
     <message>
         <source>Hay cambios sin guardar en %1.
@@ -2159,10 +2157,6 @@ Save only the text?</translation>
         <translation>«%1» has more than %2 columns or %2 rows: what does not fit has been left out.</translation>
     </message>
     <message>
-        <source>no hay memoria para la imagen</source>
-        <translation>there is no memory for the image</translation>
-    </message>
-    <message>
         <source>Tamaño del lienzo</source>
         <translation>Canvas size</translation>
     </message>
@@ -2185,6 +2179,12 @@ Save only the text?</translation>
     <message>
         <source>Capa %1</source>
         <translation>Layer %1</translation>
+        <source>Dibujo SVG</source>
+        <translation>SVG drawing</translation>
+    </message>
+    <message>
+        <source>No se conoce el formato de %1: use .png, .svg, .html o .ans.</source>
+        <translation>The format of %1 is unknown: use .png, .svg, .html or .ans.</translation>
     </message>
 </context>
 </TS>

@@ -1,89 +1,55 @@
 #include "editor/ExportarEditor.hpp"
 
-#include "core/ArchivosTexto.hpp"
-#include "editor/AnsiEditor.hpp"
+#include "core/DibujoLienzoQt.hpp"
+#include "core/TextoQt.hpp"
+#include "editor/LienzoRejilla.hpp"
 
-#include <QBuffer>
-#include <QFileInfo>
-#include <QImageWriter>
+#include <QStringList>
 
-#include <algorithm>
-#include <cmath>
+#include <array>
 
 namespace zentipo {
 
 namespace {
 
-constexpr double MaximoPixelesPng = 40e6;
-
-QByteArray Png(const VistaCeldas& rejilla, const PintorRejilla& pintor, QString& error)
-{
-    // Cada celda con sus 8 × 12 píxeles del lienzo, al doble para que el
-    // glifo se lea; un lienzo muy grande, a menos, sin pasar de unos 40
-    // millones de píxeles (160 MB mientras se escribe).
-    const double pixeles = static_cast<double>(rejilla.UltimaColumna()) * AnchoCeldaEditor *
-                           rejilla.UltimaFila() * AltoCeldaEditor;
-    const double escala = std::min(2.0, std::sqrt(MaximoPixelesPng / pixeles));
-    const QImage imagen = pintor.Imagen(rejilla, escala);
-    if (imagen.isNull()) {
-        error = QStringLiteral("no hay memoria para la imagen");
-        return {};
-    }
-    QByteArray datos;
-    QBuffer bufer(&datos);
-    bufer.open(QIODevice::WriteOnly);
-    QImageWriter escritor(&bufer, "png");
-    if (!escritor.write(imagen)) {
-        error = escritor.errorString();
-        return {};
-    }
-    return datos;
-}
-
-QByteArray Ansi(const VistaCeldas& rejilla, const PintorRejilla&, QString&)
-{
-    return TextoSistema(EscribirAnsi(rejilla));
-}
-
-// Aquí entran los escritores de rejillas de celdas (SVG, HTML) cuando estén.
-const FormatoExportacion Formatos[] = {
-    {"Imagen PNG", "png", Png},
-    {"Arte ANSI con colores", "ans", Ansi},
+struct FormatoFiltro {
+    const char* filtro;
+    FormatoExportacion formato;
 };
 
-} // namespace
+// En el orden del diálogo.
+constexpr std::array<FormatoFiltro, 4> Formatos = {{
+    {"Imagen PNG|*.png", FormatoExportacion::Png},
+    {"Dibujo SVG|*.svg", FormatoExportacion::Svg},
+    {"Página HTML|*.html;*.htm", FormatoExportacion::Html},
+    {"Texto ANSI en color|*.ans", FormatoExportacion::Ans},
+}};
 
-std::span<const FormatoExportacion> FormatosExportacion()
-{
-    return Formatos;
-}
+} // namespace
 
 QString FiltroExportacion()
 {
     QStringList partes;
-    for (const FormatoExportacion& f : Formatos) {
-        const QString patron = QStringLiteral("*.") + QString::fromUtf8(f.extension);
-        partes << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(f.descripcion), patron) << patron;
-    }
+    for (const FormatoFiltro& f : Formatos)
+        partes << QString::fromUtf8(f.filtro);
     return partes.join(QLatin1Char('|'));
 }
 
-const FormatoExportacion& FormatoDeRuta(const QString& ruta)
+std::optional<FormatoExportacion> FormatoExportado(const QString& ruta, int filtro)
 {
-    const QString extension = QFileInfo(ruta).suffix().toLower();
-    for (const FormatoExportacion& f : Formatos)
-        if (extension == QString::fromUtf8(f.extension))
-            return f;
-    return Formatos[0];
+    std::optional<FormatoExportacion> formato = FormatoDeRuta(Utf8DesdeQ(ruta));
+    if (formato == FormatoExportacion::Txt)
+        return std::nullopt; // el texto se guarda con Guardar como…
+    if (!formato && filtro >= 0 && filtro < static_cast<int>(Formatos.size()))
+        formato = Formatos[static_cast<std::size_t>(filtro)].formato;
+    return formato;
 }
 
-QString Exportar(const VistaCeldas& rejilla, const PintorRejilla& pintor, const QString& ruta)
+Resultado<QByteArray> BytesExportados(const VistaCeldas& vista, FormatoExportacion formato,
+                                      const QString& nombreFuente)
 {
-    QString error;
-    const QByteArray datos = FormatoDeRuta(ruta).escribir(rejilla, pintor, error);
-    if (!error.isEmpty())
-        return error;
-    return EscribirArchivo(ruta, datos);
+    return BytesDeLienzo(LienzoDeRejilla(vista), formato, ProfundidadColor::Bits24,
+                         MedirFuenteDibujo(nombreFuente, 10, Negro, Blanco));
 }
 
 } // namespace zentipo

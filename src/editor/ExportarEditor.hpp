@@ -1,31 +1,26 @@
 #pragma once
-// Los formatos de "Exportar…" en una tabla: el diálogo, la elección por la
-// extensión y la escritura salen de aquí. Un escritor de rejillas de celdas
-// nuevo (SVG, HTML…) entra añadiendo su fila a FormatosExportacion.
+// "Exportar…" del editor: lo que se ve, con sus colores, por los escritores
+// de la rejilla de celdas del programa (PNG, SVG, HTML y texto ANSI), los
+// mismos que exportan el arte de la ventana principal.
 
-#include "editor/PintorRejilla.hpp"
+#include "core/FormatosExportacion.hpp"
+#include "core/Resultado.hpp"
 #include "editor/Rejilla.hpp"
 
 #include <QByteArray>
 #include <QString>
 
-#include <span>
+#include <optional>
 
 namespace zentipo {
 
-struct FormatoExportacion {
-    const char* descripcion; // lo que dice el filtro del diálogo
-    const char* extension;   // sin el punto
-    // Los bytes del archivo, o vacío con el motivo en "error".
-    QByteArray (*escribir)(const VistaCeldas& rejilla, const PintorRejilla& pintor, QString& error);
-};
-
-std::span<const FormatoExportacion> FormatosExportacion();
-// "Imagen PNG (*.png)|*.png|…" para el diálogo de guardar.
+// "Imagen PNG|*.png|…", en el orden de FormatoDeFiltro.
 QString FiltroExportacion();
-// El formato de la extensión de la ruta, o el primero si no es de ninguno.
-const FormatoExportacion& FormatoDeRuta(const QString& ruta);
-// Escribe el archivo de una vez; devuelve vacío o el motivo del fallo.
-QString Exportar(const VistaCeldas& rejilla, const PintorRejilla& pintor, const QString& ruta);
+// La terminación de la ruta manda; si no dice nada conocido, el filtro
+// elegido en el diálogo (desde 0, o -1 si no se sabe).
+std::optional<FormatoExportacion> FormatoExportado(const QString& ruta, int filtro);
+// Los bytes del archivo, con la fuente del arte a 10 puntos como en el lienzo.
+Resultado<QByteArray> BytesExportados(const VistaCeldas& vista, FormatoExportacion formato,
+                                      const QString& nombreFuente);
 
 } // namespace zentipo

@@ -4,16 +4,20 @@
 
 namespace zentipo {
 
-Lienzo LienzoDeRejilla(const Rejilla& rejilla)
+Lienzo LienzoDeRejilla(const VistaCeldas& vista)
 {
     Lienzo l;
-    l.Reservar(UltimaFilaRejilla, static_cast<std::size_t>(UltimaFilaRejilla) * UltimaColumnaRejilla);
-    for (int r = 1; r <= UltimaFilaRejilla; ++r) {
+    const int columnas = vista.UltimaColumna(), filas = vista.UltimaFila();
+    l.Reservar(static_cast<std::size_t>(filas), static_cast<std::size_t>(filas) * static_cast<std::size_t>(columnas));
+    for (int r = 1; r <= filas; ++r) {
         l.NuevaFila();
-        for (int c = 1; c <= UltimaColumnaRejilla; ++c) {
-            const std::string& s = rejilla.Contenido(c, r);
+        for (int c = 1; c <= columnas; ++c) {
+            const CeldaRejilla& k = vista.CeldaEn(c, r);
             CeldaLienzo celda;
-            celda.Caracter = s.empty() ? U' ' : CaracterWin1252(static_cast<unsigned char>(s[0]));
+            celda.Caracter = k.vacia ? U' ' : CaracterWin1252(static_cast<unsigned char>(k.caracter));
+            celda.Tinta = k.colores.tinta == ColorPorDefecto ? Negro : k.colores.tinta;
+            celda.Fondo = k.colores.fondo == ColorPorDefecto ? SinFondo : k.colores.fondo;
+            l.EnColor = l.EnColor || !k.colores.PorDefecto();
             l.Anadir(celda);
         }
     }

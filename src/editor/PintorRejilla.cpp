@@ -182,15 +182,4 @@ void PintorRejilla::PintarMarcas(QImage& imagen, QPoint origen, const VistaCelda
         }
 }
 
-QImage PintorRejilla::Imagen(const VistaCeldas& rejilla, double escala) const
-{
-    PintorRejilla pintor(nombreFuente_);
-    pintor.PonerZoom(escala);
-    QImage imagen = ImagenLienzo(QSize(static_cast<int>(std::lround(rejilla.UltimaColumna() * AnchoCeldaEditor * escala)),
-                                       static_cast<int>(std::lround(rejilla.UltimaFila() * AltoCeldaEditor * escala))),
-                                 1);
-    pintor.Pintar(imagen, QPoint(0, 0), rejilla, false, nullptr);
-    return imagen;
-}
-
 } // namespace zentipo

@@ -1,8 +1,8 @@
 #pragma once
-// Cómo se ve la rejilla: el fondo de cada celda, las líneas de la cuadrícula
-// y los glifos en la fuente del arte, dibujados al tamaño de la ampliación y
-// a la resolución del destino (nada se escala como mapa de bits). Lo usan el
-// lienzo del editor y la exportación a imagen.
+// Cómo se ve la rejilla en el lienzo del editor: el fondo de cada celda, las
+// líneas de la cuadrícula y los glifos en la fuente del arte, dibujados al
+// tamaño de la ampliación y a la resolución del destino (nada se escala como
+// mapa de bits).
 
 #include "editor/HerramientasEditor.hpp"
 #include "editor/Rejilla.hpp"
@@ -48,9 +48,6 @@ public:
     // ampliado cuya esquina es "origen".
     void Pintar(QImage& imagen, QPoint origen, const VistaCeldas& rejilla, bool lineas,
                 const MarcasLienzo* marcas) const;
-    // El lienzo entero sin cuadrícula ni marcas, a "escala" píxeles por
-    // píxel del lienzo: lo que se exporta como imagen.
-    QImage Imagen(const VistaCeldas& rejilla, double escala) const;
 
 private:
     void PintarMarcas(QImage& imagen, QPoint origen, const VistaCeldas& rejilla, const MarcasLienzo& marcas) const;

@@ -96,7 +96,7 @@ QIcon IconoHerramienta(const QString& clave)
 frmEditor::frmEditor(const QString& nombreFuente, QWidget* padre, ServicioDialogos* dialogos)
     : QMainWindow(padre),
       dialogosPropios_(dialogos ? nullptr : std::make_unique<ServicioDialogosQt>()),
-      dialogos_(dialogos ? *dialogos : *dialogosPropios_)
+      dialogos_(dialogos ? *dialogos : *dialogosPropios_), nombreFuente_(nombreFuente)
 {
     setObjectName(QStringLiteral("frmEditor"));
     setWindowTitle(QStringLiteral("Editor Ascii"));

@@ -119,6 +119,7 @@ private:
     CapasEditor capas_;
     HistorialEditor historial_;
     HerramientasEditor herramientas_{capas_.ActivaRejilla()};
+    QString nombreFuente_;
     QString ruta_;
     // Ya se avisó de que el texto no guarda los colores de este documento.
     bool avisadoColores_ = false;

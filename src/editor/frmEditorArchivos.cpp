@@ -181,12 +181,19 @@ bool frmEditor::GuardarEn(const QString& ruta)
 void frmEditor::Exportar()
 {
     herramientas_.CerrarTrazo();
-    const QString ruta =
-        dialogos_.DialogoGuardar(this, FiltroExportacion(), QStringLiteral("Exportar el AsciiArt"), QString(),
-                                 QString::fromUtf8(FormatosExportacion().front().extension));
+    int filtro = -1;
+    const QString ruta = dialogos_.DialogoGuardarFiltro(this, FiltroExportacion(), QStringLiteral("Exportar el AsciiArt"),
+                                                        QString(), QStringLiteral("png"), filtro);
     if (ruta.isEmpty())
         return;
-    const QString error = zentipo::Exportar(capas_, picDraw_->Pintor(), ruta);
+    const auto formato = FormatoExportado(ruta, filtro);
+    if (!formato) {
+        Avisar(QStringLiteral("No se conoce el formato de %1: use .png, .svg, .html o .ans.").arg(ruta),
+               Estilo::Exclamacion);
+        return;
+    }
+    const auto datos = BytesExportados(capas_, *formato, nombreFuente_);
+    const QString error = datos ? EscribirArchivo(ruta, datos.Valor()) : QDesdeUtf8(datos.Error());
     if (!error.isEmpty())
         Avisar(QStringLiteral("No se puede exportar «%1»: %2").arg(ruta, error), Estilo::Stop);
 }

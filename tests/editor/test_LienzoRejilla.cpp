@@ -22,3 +22,24 @@ TEST(LienzoRejilla, LasCeldasVisiblesConSuCaracter)
 }
 
 } // namespace zentipo
+
+namespace zentipo {
+
+// Un lienzo de otro tamaño con colores: todas sus celdas y, las que no tienen
+// color, con la tinta negra y sin fondo.
+TEST(LienzoRejilla, ElTamanoYLosColoresDeLoQueSeVe)
+{
+    Rejilla g;
+    g.CambiarTamano(3, 2);
+    g.PintarCaracter(2, 1, "x", {RGB(1, 2, 3), RGB(4, 5, 6)});
+    g.PintarCaracter(3, 2, "y", {ColorPorDefecto, RGB(7, 8, 9)});
+    const Lienzo l = LienzoDeRejilla(g);
+    ASSERT_EQ(l.Filas(), 2);
+    EXPECT_EQ(l.Columnas(), 3);
+    EXPECT_TRUE(l.EnColor);
+    EXPECT_EQ(l.Fila(0)[1], (CeldaLienzo{U'x', RGB(1, 2, 3), RGB(4, 5, 6)}));
+    EXPECT_EQ(l.Fila(1)[2], (CeldaLienzo{U'y', Negro, RGB(7, 8, 9)}));
+    EXPECT_EQ(l.Fila(0)[0], (CeldaLienzo{U' ', Negro, SinFondo}));
+}
+
+} // namespace zentipo

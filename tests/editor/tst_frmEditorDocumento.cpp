@@ -3,6 +3,7 @@
 // colores, el texto con el teclado y la exportación.
 
 #include "Entorno.hpp"
+#include "core/DibujoLienzoQt.hpp"
 #include "editor/AnsiEditor.hpp"
 #include "editor/frmEditor.hpp"
 
@@ -442,25 +443,41 @@ private slots:
         QCOMPARE(v.Rejilla().Contenido(2, 1), std::string("b"));
     }
 
-    void exportarComoImagenYComoAnsi()
+    // Lo que se ve, con sus colores, por los escritores del programa: la
+    // terminación elige el formato.
+    void exportarComoImagenSvgHtmlYAnsi()
     {
         Editor e;
         frmEditor& v = *e.v;
         v.CambiarTamano(10, 3);
         v.Herramientas().Colores = {ColorPorDefecto, Paleta16()[9]};
         Trazo(v, 1, 1, " ");
-        e.dialogos.RutasGuardar = {Ruta("arte.png"), Ruta("arte.ans")};
-        Elegir(v, "mnuExportar");
-        Elegir(v, "mnuExportar");
+        v.Herramientas().Colores = {Paleta16()[4], ColorPorDefecto};
+        Trazo(v, 3, 2, "Z");
+        for (const char* nombre : {"arte.png", "arte.svg", "arte.html", "arte.ans"}) {
+            e.dialogos.RutasGuardar = {Ruta(nombre)};
+            Elegir(v, "mnuExportar");
+            QVERIFY2(QFile::exists(Ruta(nombre)), nombre);
+        }
+        const OpcionesDibujoLienzo medida = MedirFuenteDibujo(Fuente, 10, Negro, Blanco);
         const QImage png(Ruta("arte.png"));
-        QCOMPARE(png.size(), QSize(160, 72));
-        QCOMPARE(png.pixel(3, 3), qRgb(255, 0, 0));
-        QCOMPARE(png.pixel(40, 3), qRgb(255, 255, 255));
+        QCOMPARE(png.size(), QSize(10 * medida.AnchoCelda, 3 * medida.AltoCelda));
+        QCOMPARE(png.pixel(1, 1), qRgb(255, 0, 0));
+        QCOMPARE(png.pixel(5 * medida.AnchoCelda + 1, 1), qRgb(255, 255, 255));
+        for (const char* nombre : {"arte.svg", "arte.html"}) {
+            const QByteArray t = Leer(Ruta(nombre)).toLower();
+            QVERIFY2(t.contains("z") && t.contains("#0000ee") && t.contains("#ff0000"), nombre);
+        }
         const ArteAnsi ansi = LeerAnsi(Leer(Ruta("arte.ans")).toStdString());
-        QCOMPARE(ansi.celdas.columnas, 10);
         QCOMPARE(ansi.celdas.En(0, 0).colores.fondo, Paleta16()[9]);
+        QCOMPARE(ansi.celdas.En(2, 1), (CeldaRejilla{'Z', false, {Paleta16()[4], ColorPorDefecto}}));
         // Exportar no es guardar: los cambios siguen por guardar.
         QVERIFY(v.Modificado());
+        // Una terminación que no es de ninguno lo dice y no escribe nada.
+        e.dialogos.RutasGuardar = {Ruta("arte.xyz")};
+        Elegir(v, "mnuExportar");
+        QVERIFY(!QFile::exists(Ruta("arte.xyz")));
+        QVERIFY(e.dialogos.Mensajes.back().Texto.contains(QStringLiteral("No se conoce el formato")));
     }
 };
 
