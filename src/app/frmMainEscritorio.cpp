@@ -44,7 +44,7 @@ void frmMain::ConectarEscritorio()
     const std::pair<const char*, QKeySequence> atajos[] = {
         {"mnuLoadImage", QKeySequence::Open},  {"Guardar", QKeySequence::Save},
         {"mnuSalir", QKeySequence::Quit},      {"mnuPreviewAsciiArt", QKeySequence(Qt::Key_F11)},
-        {"mnuClipboard", QKeySequence::Copy},
+        {"mnuClipboard", QKeySequence::Copy},  {"mnuExportar", QKeySequence(QStringLiteral("Ctrl+E"))},
     };
     for (const auto& [nombre, atajo] : atajos)
         if (QAction* a = Accion(QString::fromUtf8(nombre)))

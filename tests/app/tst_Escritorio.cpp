@@ -99,6 +99,7 @@ private slots:
             {"mnuSalir", QKeySequence::Quit},
             {"mnuPreviewAsciiArt", QKeySequence(Qt::Key_F11)},
             {"mnuClipboard", QKeySequence::Copy},
+            {"mnuExportar", QKeySequence(QStringLiteral("Ctrl+E"))},
         };
         for (const auto& [nombre, atajo] : atajos)
             QCOMPARE(e.Ventana->Accion(QString::fromUtf8(nombre))->shortcut(), atajo);
