@@ -3,6 +3,7 @@
 #include "core/ImagenBGRA.hpp"
 #include "core/ReservaGrande.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -89,9 +90,9 @@ bool BmpCompleto(std::span<const std::uint8_t> b)
            static_cast<std::int64_t>(datos) + fila * filas <= static_cast<std::int64_t>(b.size());
 }
 
-std::optional<MapaBGRA> DecodificarBmpSencillo(std::span<const std::uint8_t> b)
+std::optional<DisposicionBmp> DisposicionBmpSencillo(std::span<const std::uint8_t> b, std::uint64_t tamano)
 {
-    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M')
+    if (b.size() < CabeceraBmpSencillo || tamano < CabeceraBmpSencillo || b[0] != 'B' || b[1] != 'M')
         return std::nullopt;
     const std::uint64_t datos = Le(b, 10, 4);
     const std::uint32_t cabecera = Le(b, 14, 4);
@@ -111,26 +112,41 @@ std::optional<MapaBGRA> DecodificarBmpSencillo(std::span<const std::uint8_t> b)
         return std::nullopt;
     // Con esos topes nada de esto desborda 64 bits.
     const std::uint64_t fila = (static_cast<std::uint64_t>(ancho) * bits + 31) / 32 * 4;
-    if (datos < 14 + std::uint64_t{cabecera} || datos > b.size() ||
-        fila * static_cast<std::uint64_t>(alto) > b.size() - datos)
+    if (datos < 14 + std::uint64_t{cabecera} || datos > tamano ||
+        fila * static_cast<std::uint64_t>(alto) > tamano - datos)
         return std::nullopt;
+    DisposicionBmp d;
+    d.Ancho = ancho;
+    d.Alto = static_cast<int>(alto);
+    d.Bits = static_cast<int>(bits);
+    d.DeArribaAbajo = altoFirmado < 0;
+    d.Datos = datos;
+    d.Fila = fila;
+    return d;
+}
 
+void FilaBmpABgra(const DisposicionBmp& d, const std::uint8_t* fila, std::uint8_t* bgra)
+{
+    if (d.Bits == 24)
+        FilaABgra<3>(fila, bgra, static_cast<std::size_t>(d.Ancho));
+    else
+        FilaABgra<4>(fila, bgra, static_cast<std::size_t>(d.Ancho));
+}
+
+std::optional<MapaBGRA> DecodificarBmpSencillo(std::span<const std::uint8_t> b)
+{
+    const auto d = DisposicionBmpSencillo(b.first(std::min(b.size(), CabeceraBmpSencillo)), b.size());
+    if (!d)
+        return std::nullopt;
     MapaBGRA m;
-    m.Ancho = ancho;
-    m.Alto = static_cast<int>(alto);
-    const std::size_t filaBgra = static_cast<std::size_t>(ancho) * 4;
-    ReservarGrande(m.Pixeles, filaBgra * m.Alto);
+    m.Ancho = d->Ancho;
+    m.Alto = d->Alto;
+    const std::size_t filaBgra = static_cast<std::size_t>(d->Ancho) * 4;
+    ReservarGrande(m.Pixeles, filaBgra * static_cast<std::size_t>(m.Alto));
     for (int y = 0; y < m.Alto; ++y) {
-        // De abajo arriba salvo con el alto negativo.
-        const int desde = altoFirmado > 0 ? m.Alto - 1 - y : y;
-        const std::uint8_t* s = b.data() + datos + fila * static_cast<std::uint64_t>(desde);
         // Fila a fila: el vector se pone a cero en caché justo antes de escribirlo.
         m.Pixeles.resize(m.Pixeles.size() + filaBgra);
-        std::uint8_t* d = m.Pixeles.data() + filaBgra * static_cast<std::size_t>(y);
-        if (bits == 24)
-            FilaABgra<3>(s, d, static_cast<std::size_t>(ancho));
-        else
-            FilaABgra<4>(s, d, static_cast<std::size_t>(ancho));
+        FilaBmpABgra(*d, b.data() + d->Desplazamiento(y), m.Pixeles.data() + filaBgra * static_cast<std::size_t>(y));
     }
     return m;
 }

@@ -188,6 +188,26 @@ ResultadoImagen CargarImagen(const QString& ruta)
 Resultado<MapaBGRA> CargarMapaBGRA(const QString& ruta)
 {
     using R = Resultado<MapaBGRA>;
+    // El BMP sencillo se lee a trozos directamente a su vector: sin el
+    // archivo entero en memoria, que con una foto grande son 72 MB más de
+    // memoria nueva que estrenar.
+    if (const auto lector = LectorBmp::Abrir(ruta)) {
+        MapaBGRA m;
+        m.Ancho = lector->Ancho();
+        m.Alto = lector->Alto();
+        const std::size_t filaBgra = static_cast<std::size_t>(m.Ancho) * 4;
+        ReservarGrande(m.Pixeles, filaBgra * static_cast<std::size_t>(m.Alto));
+        const int filas = static_cast<int>(std::max<std::size_t>(1, (std::size_t{1} << 20) / filaBgra));
+        for (int y = 0; y < m.Alto; y += filas) {
+            const int n = std::min(filas, m.Alto - y);
+            // Por trozos: el vector se pone a cero en caché justo antes de escribirlo.
+            m.Pixeles.resize(m.Pixeles.size() + filaBgra * static_cast<std::size_t>(n));
+            if (const std::string error = lector->LeerFilas(y, n, m.Pixeles.data() + filaBgra * static_cast<std::size_t>(y));
+                !error.empty())
+                return R::Fallo(error);
+        }
+        return R::Ok(std::move(m));
+    }
     QFile archivo;
     if (const std::string error = AbrirParaLeer(ruta, archivo); !error.empty())
         return R::Fallo(error);

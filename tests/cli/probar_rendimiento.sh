@@ -20,4 +20,48 @@ for orden in "estadisticas -platform xcb $tmp/hola.txt" "figlet -reverse" "densi
     grep -q 'opción desconocida: -' "$tmp/errores" || falla "«$orden»: $(head -1 "$tmp/errores")"
 done
 
+# BMP de todas las formas que se leen sin Qt: de abajo arriba y de arriba
+# abajo, anchos con relleno (a basura en la entrada), hueco antes de los
+# píxeles, 32 bits, la cabecera de 108 bytes, una fila, una columna, y dos que
+# ocupan varias franjas de filas.
+python3 - "$tmp" <<'PY'
+import os, random, struct, sys
+random.seed(11)
+def bmp(nombre, w, h, bits=24, cabecera=40, abajo_arriba=True, hueco=0):
+    fila = (w * bits + 31) // 32 * 4
+    datos = 14 + cabecera + hueco
+    with open(os.path.join(sys.argv[1], nombre), "wb") as f:
+        f.write(b"BM" + struct.pack("<IHHI", datos + fila * h, 0, 0, datos))
+        f.write(struct.pack("<IiiHHIIiiII", cabecera, w, h if abajo_arriba else -h, 1, bits, 0, fila * h, 2835, 2835, 0, 0))
+        f.write(bytes(cabecera - 40) + os.urandom(hueco) + os.urandom(fila * h))
+bmp("impar.bmp", 13, 11)
+bmp("arriba_abajo.bmp", 10, 9, abajo_arriba=False, hueco=5)
+bmp("b32.bmp", 9, 7, bits=32)
+bmp("v4.bmp", 6, 5, cabecera=108)
+bmp("fila.bmp", 37, 1)
+bmp("columna.bmp", 1, 23)
+bmp("franjas.bmp", 2001, 150)
+bmp("franjas_arriba_abajo.bmp", 3000, 301, abajo_arriba=False)
+PY
+# El filtro de cada clase: de punto, el tramado ordenado, de 3 × 3, el de 5 ×
+# 5 y los de su sitio; y uno que necesita la imagen entera.
+for bmp in impar arriba_abajo b32 v4 fila columna franjas franjas_arriba_abajo; do
+    for f in 2 12 14 18 20 31 32 7 13 25 8 24 1 3 5 6 17; do
+        "$zentipo" filtro $f "$tmp/$bmp.bmp" "$tmp/franjas_$f.bmp" || falla "filtro $f $bmp: código $?"
+        # Por la entrada estándar se carga entera, como siempre.
+        "$zentipo" filtro $f - "$tmp/entera_$f.bmp" <"$tmp/$bmp.bmp" || falla "filtro $f - <$bmp: código $?"
+        cmp -s "$tmp/franjas_$f.bmp" "$tmp/entera_$f.bmp" || falla "filtro $f de $bmp no da los bytes de la imagen entera"
+    done
+done
+# Y con SALIDA «-», por un archivo de paso.
+"$zentipo" filtro 2 "$tmp/franjas.bmp" - >"$tmp/tubo.bmp" || falla "filtro 2 a la salida estándar: código $?"
+"$zentipo" filtro 2 "$tmp/franjas.bmp" "$tmp/archivo.bmp"
+cmp -s "$tmp/tubo.bmp" "$tmp/archivo.bmp" || falla "filtro 2 a la salida estándar no da el archivo"
+# La misma entrada que salida: se lee mientras se escribe el archivo de paso,
+# que la sustituye al acabar.
+cp "$tmp/franjas.bmp" "$tmp/misma.bmp"
+"$zentipo" filtro 12 "$tmp/misma.bmp" "$tmp/misma.bmp" || falla "filtro sobre su propia entrada: código $?"
+"$zentipo" filtro 12 "$tmp/franjas.bmp" "$tmp/otra.bmp"
+cmp -s "$tmp/misma.bmp" "$tmp/otra.bmp" || falla "filtro sobre su propia entrada no da lo mismo"
+
 terminar probar_rendimiento
