@@ -3,6 +3,7 @@
 
 #include "ascii/Conversion.hpp"
 #include "ascii/RecursosAscii.hpp"
+#include "cli/CargaParaConvertir.hpp"
 #include "cli/EntradaSalida.hpp"
 #include "cli/OpcionesArte.hpp"
 #include "cli/OpcionesTabla.hpp"
@@ -12,7 +13,6 @@
 #include "core/TextoQt.hpp"
 #include "core/Ubicaciones.hpp"
 
-#include <future>
 #include <optional>
 
 namespace zentipo::cli {
@@ -46,18 +46,18 @@ int EjecutarAscii(const QStringList& argumentos)
 
     const QString ruta = llamada.Argumento();
     // Con una foto grande, decodificarla y medir los glifos de la fuente son
-    // las dos cosas que tardan, y ninguna necesita a la otra: la imagen se
-    // carga en otro hilo mientras este hace la tabla. Los fallos se dicen
-    // después en el orden de siempre: imagen, paleta y fuente. Si no se puede
-    // abrir un hilo, libstdc++ deja la carga para el get().
-    auto carga = std::async(std::launch::async | std::launch::deferred, [ruta] { return CargarImagenOEstandar(ruta); });
+    // las dos cosas que tardan: la imagen se empieza a cargar en otro hilo
+    // mientras este hace la tabla, que dice qué píxeles lee la conversión, y
+    // de una JPEG solo se decodifican esos. Los fallos se dicen después en el
+    // orden de siempre: imagen, paleta y fuente.
+    CargaParaConvertir carga(ruta);
     const QString datos = CarpetaDatosPredeterminada();
     std::optional<Resultado<PaletaBloques>> paleta;
     if (opciones.Modo == static_cast<int>(ModoConversion::Antialias))
         paleta = CargarPaleta3x2(datos);
     auto tabla = ConstruirTabla(ajustes);
 
-    const auto imagen = carga.get();
+    const auto imagen = carga.Terminar(ancho, opciones, tabla);
     if (!imagen)
         return FalloTrabajo(Orden, QStringLiteral("no se puede cargar %1: %2")
                                        .arg(NombreImagen(ruta), QDesdeUtf8(imagen.Error())));
