@@ -64,4 +64,53 @@ cp "$tmp/franjas.bmp" "$tmp/misma.bmp"
 "$zentipo" filtro 12 "$tmp/franjas.bmp" "$tmp/otra.bmp"
 cmp -s "$tmp/misma.bmp" "$tmp/otra.bmp" || falla "filtro sobre su propia entrada no da lo mismo"
 
+# ascii de una JPEG decodifica solo lo que la conversión mira: da lo mismo que
+# la imagen entera del lector de siempre, que aquí se guarda sin pérdidas en un
+# BMP (dos volteos la dejan como estaba). Las JPEG de cada clase: 4:4:4, 4:2:0
+# y 4:2:2, progresiva, gris, con un reinicio en cada fila de bloques, tamaños
+# impares, una que pasa de 4 Mpx (la decodifican dos hilos), CMYK (la deja al
+# lector de Qt) y una con los datos del final dañados (también).
+convert -seed 3 -size 301x203 plasma:fractal "$tmp/escena.ppm" || falla "convert de la escena"
+convert -seed 4 -size 525x512 plasma:fractal -resize '2101x2049!' -attenuate 0.3 +noise Gaussian "$tmp/grande.ppm" ||
+    falla "convert de la escena grande"
+cjpeg -quality 90 -sample 1x1 "$tmp/escena.ppm" >"$tmp/j444.jpg"
+cjpeg -quality 85 -sample 2x2 "$tmp/escena.ppm" >"$tmp/j420.jpg"
+cjpeg -quality 75 -sample 2x1 "$tmp/escena.ppm" >"$tmp/j422.jpg"
+cjpeg -quality 90 -progressive -sample 2x2 "$tmp/escena.ppm" >"$tmp/jprog.jpg"
+cjpeg -quality 90 -grayscale "$tmp/escena.ppm" >"$tmp/jgris.jpg"
+cjpeg -quality 90 -restart 1B -sample 2x2 "$tmp/escena.ppm" >"$tmp/jreinicio.jpg"
+cjpeg -quality 80 -sample 2x2 "$tmp/grande.ppm" >"$tmp/jgrande.jpg"
+convert "$tmp/escena.ppm" -colorspace CMYK "$tmp/jcmyk.jpg"
+# Sin un FF, el lector de Qt la decodifica igual, con lo que salga.
+cp "$tmp/j420.jpg" "$tmp/jdanada.jpg"
+tam=$(stat -c %s "$tmp/jdanada.jpg")
+printf '\x13\x77\x00\xa5\x5a\x0f' | dd of="$tmp/jdanada.jpg" bs=1 seek=$((tam - 60)) conv=notrunc 2>/dev/null
+for j in j444 j420 j422 jprog jgris jreinicio jgrande jcmyk jdanada; do
+    "$zentipo" filtro VoltearVertical "$tmp/$j.jpg" "$tmp/v.bmp" && "$zentipo" filtro VoltearVertical "$tmp/v.bmp" "$tmp/$j.bmp" ||
+        falla "$j: no se puede guardar en BMP"
+    for args in "--ancho 80" "--ancho 80 --modo bordes --relleno" "--ancho 37 --modo antialias --luminosidad 20" "" \
+        "--ancho 500" "--ancho 20 --sin-escalar"; do
+        # shellcheck disable=SC2086 # las opciones van partidas
+        "$zentipo" ascii "$tmp/$j.bmp" $args >"$tmp/de_bmp.txt" 2>&1
+        # shellcheck disable=SC2086
+        "$zentipo" ascii "$tmp/$j.jpg" $args >"$tmp/de_jpeg.txt" 2>&1 || falla "ascii $j $args: código $?"
+        cmp -s "$tmp/de_bmp.txt" "$tmp/de_jpeg.txt" || falla "ascii $j $args no da el arte de la imagen entera"
+    done
+    "$zentipo" ascii - --ancho 60 <"$tmp/$j.jpg" >"$tmp/de_tubo.txt" || falla "ascii - <$j: código $?"
+    "$zentipo" ascii "$tmp/$j.bmp" --ancho 60 >"$tmp/de_bmp.txt"
+    cmp -s "$tmp/de_bmp.txt" "$tmp/de_tubo.txt" || falla "ascii - <$j no da el arte de la imagen entera"
+done
+# Los errores, como siempre y por el mismo orden: una JPEG cuyo final no
+# acepta el lector de Qt, y una cortada, que se dice antes que una fuente que
+# no está.
+cp "$tmp/j420.jpg" "$tmp/mala.jpg"
+printf '\xff\x13\x77\xff\x00\xa5' | dd of="$tmp/mala.jpg" bs=1 seek=$((tam - 60)) conv=notrunc 2>/dev/null
+"$zentipo" ascii "$tmp/mala.jpg" --ancho 80 2>"$tmp/errores" >/dev/null
+[ $? = 1 ] || falla "ascii de una JPEG que Qt no lee no sale con 1"
+grep -q 'imagen JPEG dañada o incompleta' "$tmp/errores" || falla "ascii de una JPEG que Qt no lee: $(cat "$tmp/errores")"
+head -c 2000 "$tmp/j420.jpg" >"$tmp/cortada.jpg"
+"$zentipo" ascii "$tmp/cortada.jpg" --fuente "No Existe Ninguna" 2>"$tmp/errores" >/dev/null
+[ $? = 1 ] || falla "ascii de una JPEG cortada no sale con 1"
+grep -q 'incompleta' "$tmp/errores" || falla "ascii de una JPEG cortada: $(cat "$tmp/errores")"
+
 terminar probar_rendimiento
