@@ -19,7 +19,7 @@ fi
 
 raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ZENTIPO_BUILD_FUZZ:-$raiz/build-fuzz}
-objetivos=(fuzz_imagen fuzz_conversion fuzz_animart fuzz_wmf fuzz_figlet fuzz_textos fuzz_gif fuzz_bmp fuzz_ini fuzz_registro)
+objetivos=(fuzz_imagen fuzz_conversion fuzz_animart fuzz_wmf fuzz_figlet fuzz_textos fuzz_gif fuzz_bmp fuzz_jpeg fuzz_ini fuzz_registro)
 
 if [[ ! -f $build/CMakeCache.txt ]]; then
     CC=clang CXX=clang++ cmake -S "$raiz" -B "$build" -G Ninja \
@@ -58,6 +58,9 @@ semillas_de() {
     # Los de topes/ piden decodificar cientos de megapíxeles por pasada.
     fuzz_animart) find "$datos" -maxdepth 2 -type f -name '*.gif' -not -path '*/topes/*' ;;
     fuzz_bmp) find "$datos" -maxdepth 2 -type f -name '*.bmp' -not -path '*/topes/*' ;;
+    # Los dos primeros bytes eligen cuántas filas y columnas se leen; la
+    # semilla es la JPEG con dos bytes delante.
+    fuzz_jpeg) find "$datos" "$raiz/fuzz/semillas" -maxdepth 2 -type f -name '*.jpg' ;;
     fuzz_ini | fuzz_registro) find "$datos" "$raiz/fuzz/semillas" -maxdepth 2 -type f -name '*.ini' ;;
     esac
 }
@@ -72,6 +75,8 @@ for objetivo in "${objetivos[@]}"; do
     while IFS= read -r f; do
         if [[ $objetivo == fuzz_conversion ]]; then
             { printf '\x00\x28\x64'; cat "$f"; } >"$semillas/$(basename "$f")"
+        elif [[ $objetivo == fuzz_jpeg ]]; then
+            { printf '\x05\x07'; cat "$f"; } >"$semillas/$(basename "$f")"
         elif [[ $objetivo == fuzz_animart ]]; then
             { printf '\x28'; cat "$f"; } >"$semillas/$(basename "$f")"
         else
