@@ -146,7 +146,7 @@ QString EscribirImagen(const QString& ruta, const ImagenBGRA& imagen, const char
 // los dos búferes del archivo caben en la caché mientras pasan de uno a otro.
 int FilasPorFranja(int ancho)
 {
-    return static_cast<int>(std::max<std::size_t>(1, (std::size_t{512} << 10) / FilaBmp24(ancho)));
+    return static_cast<int>(std::max<std::size_t>(1, (std::size_t{256} << 10) / FilaBmp24(ancho)));
 }
 
 // De un BMP a otro con un filtro que no necesita la imagen entera: cada

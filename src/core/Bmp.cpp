@@ -8,6 +8,13 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && __has_include(<immintrin.h>)
+#include <immintrin.h>
+#define ZENTIPO_BARAJADO 1
+#else
+#define ZENTIPO_BARAJADO 0
+#endif
+
 namespace zentipo {
 
 namespace {
@@ -27,6 +34,38 @@ void Poner(std::uint8_t* p, std::uint32_t v, int n)
 }
 
 
+#if ZENTIPO_BARAJADO
+// Con el barajado de bytes (SSSE3, en casi todo procesador x86-64 de hoy
+// aunque no en la base), de cuatro en cuatro píxeles: 12 bytes a 16 y al
+// revés. Solo donde los 16 bytes que se leen o escriben caen dentro de los de
+// la fila (sin su relleno); el resto, con el bucle de siempre. Devuelven los
+// píxeles hechos.
+__attribute__((target("ssse3"))) std::size_t BarajarABgra(const std::uint8_t* s, std::uint8_t* d, std::size_t ancho)
+{
+    const __m128i orden = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i cuarto = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    std::size_t x = 0;
+    for (; x + 6 <= ancho; x += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 3 * x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4 * x), _mm_or_si128(_mm_shuffle_epi8(v, orden), cuarto));
+    }
+    return x;
+}
+
+__attribute__((target("ssse3"))) std::size_t BarajarABgr(const std::uint8_t* s, std::uint8_t* d, std::size_t ancho)
+{
+    const __m128i orden = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    std::size_t x = 0;
+    for (; x + 6 <= ancho; x += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 4 * x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 3 * x), _mm_shuffle_epi8(v, orden));
+    }
+    return x;
+}
+
+const bool ConBarajado = __builtin_cpu_supports("ssse3");
+#endif
+
 // Cada píxel, una palabra de cuatro bytes leída donde empieza (en 24 bits se
 // lleva el primer byte del siguiente, que se tapa con el 255): sin un
 // barajado de bytes en las instrucciones de x86-64 de base, el bucle byte a
@@ -38,7 +77,13 @@ void FilaABgra(const std::uint8_t* s, std::uint8_t* d, std::size_t ancho)
     constexpr std::uint32_t Cuarto = std::endian::native == std::endian::little ? 0xFF000000u : 0x000000FFu;
     if (ancho == 0)
         return;
-    for (std::size_t x = 0; x + 1 < ancho; ++x) {
+    std::size_t hechos = 0;
+#if ZENTIPO_BARAJADO
+    if constexpr (Paso == 3)
+        if (ConBarajado)
+            hechos = BarajarABgra(s, d, ancho);
+#endif
+    for (std::size_t x = hechos; x + 1 < ancho; ++x) {
         std::uint32_t v;
         std::memcpy(&v, s + Paso * x, 4);
         v |= Cuarto;
@@ -161,7 +206,12 @@ std::size_t FilaBmp24(int ancho)
 // byte a byte. El último, que no tiene quien lo pise, solo con sus tres.
 void FilaBgraABgr(const std::uint8_t* s, std::uint8_t* d, std::size_t ancho)
 {
-    for (std::size_t x = 0; x + 1 < ancho; ++x)
+    std::size_t hechos = 0;
+#if ZENTIPO_BARAJADO
+    if (ConBarajado)
+        hechos = BarajarABgr(s, d, ancho);
+#endif
+    for (std::size_t x = hechos; x + 1 < ancho; ++x)
         std::memcpy(d + 3 * x, s + 4 * x, 4);
     if (ancho > 0)
         std::memcpy(d + 3 * (ancho - 1), s + 4 * (ancho - 1), 3);
