@@ -8,12 +8,12 @@ paquetes=(
     # construir
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-qpa-plugins qt6-translations-l10n
-    libwmf-dev
+    libwmf-dev libjpeg62-turbo-dev
     # datos del programa
     figlet
     # probar y medir
     libgtest-dev libbenchmark-dev fonts-dejavu-core
-    xvfb xauth imagemagick libjpeg-turbo-progs hyperfine jp2a gifsicle libvips-tools
+    xvfb xauth imagemagick libjpeg-turbo-progs hyperfine jp2a gifsicle libvips-tools time
     clang libclang-rt-14-dev
     # las páginas en un navegador de verdad
     chromium python3
