@@ -3,15 +3,16 @@
 #include "core/FormatoImagen.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <atomic>
 #include <future>
 #include <memory>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include <jpeglib.h>
 
@@ -100,10 +101,6 @@ bool Crecientes(const std::vector<int>& v, int tope)
             return false;
     return true;
 }
-
-} // namespace
-
-namespace {
 
 // Lee la cabecera y empieza la descompresión a BGRX: cada píxel como lo deja
 // Qt en RGB32, azul, verde, rojo y 255 (del gris, libjpeg repite el nivel en
