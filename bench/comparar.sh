@@ -29,7 +29,7 @@ CACHE=${ZENTIPO_CACHE_BENCH:-${XDG_CACHE_HOME:-$HOME/.cache}/zentipo-bench}
 COMPARACIONES=(
   "arranque|arranque del proceso hasta la ventana principal expuesta (objetivo < 150 ms)"
   "jpeg_grande|cargar una JPEG de 6000 × 4000 frente a djpeg (≤ 1,3×) y su memoria (< 3× BGRA)"
-  "ascii_jp2a|zentipo ascii de la JPEG de 6000 × 4000 a 200 columnas frente a jp2a (≤ 1,0×)"
+  "ascii_jp2a|zentipo ascii de la JPEG de 6000 × 4000 a 200 columnas frente a jp2a (≤ 0,6×)"
   "figlet_1mb|zentipo figlet con standard de 1 MB de texto frente a figlet (≤ 0,1×)"
   "dividir_gifsicle|zentipo dividir de un GIF de 100 fotogramas frente a gifsicle --explode (≤ 0,2×)"
   "filtros_convert|zentipo filtro frente a convert (≤ 0,3×) y vips (≤ 1,0×), un hilo, sobre un BMP de 6000 × 4000"
@@ -251,7 +251,7 @@ comparacion_ascii_jp2a() {
   local veces
   veces=$(dividir "$propia" "$referencia")
   fila "proporción" "${veces}×"
-  fila "  objetivo ≤ 1,0×" "$(veredicto "$veces" 1.0)"
+  fila "  objetivo ≤ 0,6×" "$(veredicto "$veces" 0.6)"
   fila "salida de jp2a" "$(bytes_salida jp2a --width=200 "$JPEG_GRANDE") bytes"
   fila "salida de zentipo" "$(bytes_salida "$programa" ascii "$JPEG_GRANDE" --ancho 200) bytes"
 }

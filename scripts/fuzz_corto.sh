@@ -19,7 +19,7 @@ fi
 
 raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ZENTIPO_BUILD_FUZZ:-$raiz/build-fuzz}
-objetivos=(fuzz_imagen fuzz_conversion fuzz_animart fuzz_gif_compuesto fuzz_jpeg_reducido fuzz_wmf fuzz_figlet fuzz_textos fuzz_gif fuzz_bmp fuzz_ini fuzz_registro fuzz_editor)
+objetivos=(fuzz_imagen fuzz_conversion fuzz_animart fuzz_gif_compuesto fuzz_jpeg_reducido fuzz_jpeg fuzz_wmf fuzz_figlet fuzz_textos fuzz_gif fuzz_bmp fuzz_ini fuzz_registro fuzz_editor)
 
 if [[ ! -f $build/CMakeCache.txt ]]; then
     CC=clang CXX=clang++ cmake -S "$raiz" -B "$build" -G Ninja \
@@ -61,6 +61,9 @@ semillas_de() {
     # Con los GIF optimizados de fuzz/semillas/: disposiciones, transparencia.
     fuzz_gif_compuesto) find "$datos" "$raiz/fuzz/semillas" -maxdepth 2 -type f -name '*.gif' -not -path '*/topes/*' ;;
     fuzz_bmp) find "$datos" -maxdepth 2 -type f -name '*.bmp' -not -path '*/topes/*' ;;
+    # Los dos primeros bytes eligen cuántas filas y columnas se leen; la
+    # semilla es la JPEG con dos bytes delante.
+    fuzz_jpeg) find "$datos" "$raiz/fuzz/semillas" -maxdepth 2 -type f -name '*.jpg' ;;
     fuzz_ini | fuzz_registro) find "$datos" "$raiz/fuzz/semillas" -maxdepth 2 -type f -name '*.ini' ;;
     esac
 }
@@ -75,6 +78,8 @@ for objetivo in "${objetivos[@]}"; do
     while IFS= read -r f; do
         if [[ $objetivo == fuzz_conversion ]]; then
             { printf '\x00\x28\x64'; cat "$f"; } >"$semillas/$(basename "$f")"
+        elif [[ $objetivo == fuzz_jpeg ]]; then
+            { printf '\x05\x07'; cat "$f"; } >"$semillas/$(basename "$f")"
         elif [[ $objetivo == fuzz_animart ]]; then
             { printf '\x28'; cat "$f"; } >"$semillas/$(basename "$f")"
         else

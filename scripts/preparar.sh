@@ -14,7 +14,7 @@ paquetes=(
     figlet
     # probar y medir
     libgtest-dev libbenchmark-dev fonts-dejavu-core
-    xvfb xauth imagemagick libjpeg-turbo-progs hyperfine jp2a chafa gifsicle libvips-tools
+    xvfb xauth imagemagick libjpeg-turbo-progs hyperfine jp2a chafa gifsicle libvips-tools time
     clang libclang-rt-14-dev
     # las páginas en un navegador de verdad
     chromium python3

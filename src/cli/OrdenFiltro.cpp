@@ -5,6 +5,7 @@
 #include "cli/EntradaSalida.hpp"
 #include "cli/Opciones.hpp"
 #include "cli/Ordenes.hpp"
+#include "core/ArchivoBmp.hpp"
 #include "core/ArchivosTexto.hpp"
 #include "core/CargadorImagenes.hpp"
 #include "core/TextoQt.hpp"
@@ -15,9 +16,12 @@
 #include <QBuffer>
 #include <QImageWriter>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace zentipo::cli {
@@ -138,6 +142,55 @@ QString EscribirImagen(const QString& ruta, const ImagenBGRA& imagen, const char
     return EscribirArchivo(ruta, bytes);
 }
 
+// Las filas de BMP de unos cientos de KiB por franja: la franja, su copia y
+// los dos búferes del archivo caben en la caché mientras pasan de uno a otro.
+int FilasPorFranja(int ancho)
+{
+    return static_cast<int>(std::max<std::size_t>(1, (std::size_t{256} << 10) / FilaBmp24(ancho)));
+}
+
+// De un BMP a otro con un filtro que no necesita la imagen entera: cada
+// franja de filas va del archivo al filtro y del filtro al archivo, sin tener
+// nunca la imagen en memoria. Da los mismos bytes que cargarla entera,
+// filtrarla y guardarla, que es lo que se hace cuando esto no vale (sin
+// valor: la entrada no es un BMP sencillo o la salida es una tubería).
+std::optional<int> FiltrarPorFranjas(const FiltroCatalogo& filtro, std::int32_t parametro, const QString& entrada,
+                                     const QString& salida)
+{
+    if (EsEstandar(entrada) || !FormaPorFranjas(filtro.Numero) || (!EsEstandar(salida) && EsDestinoEspecial(salida)))
+        return std::nullopt;
+    const auto lector = LectorBmp::Abrir(entrada);
+    if (!lector)
+        return std::nullopt;
+    std::string fallaLectura;
+    const QString error = EscribirArchivoOEstandar(salida, [&](const QString& ruta) {
+        EscritorBmp24 escritor;
+        if (QString e = escritor.Abrir(ruta, lector->Ancho(), lector->Alto()); !e.isEmpty())
+            return e;
+        QString fallaEscritura;
+        DespachadorFiltros despachador;
+        const bool entero = despachador.AplicarPorFranjas(
+            filtro.Numero, lector->Ancho(), lector->Alto(), parametro, FilasPorFranja(lector->Ancho()), true,
+            [&](int y, int n, std::uint8_t* bgra) {
+                fallaLectura = lector->LeerFilas(y, n, bgra);
+                return fallaLectura.empty();
+            },
+            [&](int y, int n, const std::uint8_t* bgra) {
+                fallaEscritura = escritor.EscribirFilas(y, n, bgra);
+                return fallaEscritura.isEmpty();
+            });
+        if (!entero)
+            return fallaEscritura.isEmpty() ? QStringLiteral("no se ha leído entera") : fallaEscritura;
+        return escritor.Confirmar();
+    });
+    if (!fallaLectura.empty())
+        return FalloTrabajo(Orden, QStringLiteral("no se puede cargar %1: %2")
+                                       .arg(NombreImagen(entrada), QDesdeUtf8(fallaLectura)));
+    if (!error.isEmpty())
+        return FalloTrabajo(Orden, QStringLiteral("no se puede escribir %1: %2").arg(NombreSalida(salida), error));
+    return 0;
+}
+
 } // namespace
 
 int EjecutarFiltro(const QStringList& argumentos)
@@ -213,6 +266,9 @@ int EjecutarFiltro(const QStringList& argumentos)
         return ErrorLlamada(Orden, QStringLiteral("«%1» no acaba en .png ni en .bmp (o use --formato)").arg(salida));
 
     const QString entrada = llamada.SegundoArgumento();
+    if (elegido.filtro && std::string_view(formato->nombre) == "bmp")
+        if (const auto codigo = FiltrarPorFranjas(*elegido.filtro, parametro, entrada, salida))
+            return *codigo;
     auto cargada = CargarMapaOEstandar(entrada);
     if (!cargada)
         return FalloTrabajo(Orden, QStringLiteral("no se puede cargar %1: %2")

@@ -6,13 +6,16 @@
 #include "core/LectorWmf.hpp"
 #include "core/Traducciones.hpp"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <array>
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <new>
+#include <string_view>
 
 namespace zentipo::cli {
 
@@ -41,6 +44,43 @@ constexpr std::array Tabla{
     Subcomando{"editor", "abre el editor de AsciiArt, con el texto de un archivo", nullptr},
 };
 
+// Las que miden glifos en las fuentes del sistema (la tabla de densidades):
+// solo esas necesitan la capa gráfica de Qt, su plataforma y fontconfig. Las
+// demás, también las que leen imágenes con los lectores de Qt, se bastan con
+// la aplicación del núcleo, que arranca en una fracción de ese tiempo.
+constexpr std::string_view ConFuentes[] = {"ascii", "densidades", "anim"};
+
+// figlet dibuja con la fuente ASCII cuando escribe un archivo de arte
+// (png, svg, html…): entonces también.
+bool NecesitaFuentes(const Subcomando& orden, int argc, char** argv)
+{
+    for (const auto nombre : ConFuentes)
+        if (nombre == orden.nombre)
+            return true;
+    if (std::string_view(orden.nombre) == "figlet")
+        for (int i = 2; i < argc; ++i) {
+            const std::string_view a(argv[i]);
+            if (a == "-o" || a.starts_with("--salida") || a.starts_with("--formato") || a.starts_with("--color"))
+                return true;
+        }
+    return false;
+}
+
+// La aplicación de Qt que pide la orden, creada una vez. Qt no ve los
+// argumentos del usuario: los suyos («-platform», «-reverse», «-session»…)
+// se los quitaría a la orden o cambiarían la plataforma, y cada ruta se toma
+// tal cual. Lo que recibe vive lo que el proceso.
+std::unique_ptr<QCoreApplication> CrearAplicacion(const Subcomando& orden, int argc, char** argv)
+{
+    static int argcQt = 1;
+    static char* argvQt[] = {argv[0], nullptr};
+    if (!NecesitaFuentes(orden, argc, argv))
+        return std::make_unique<QCoreApplication>(argcQt, argvQt);
+    // Sin ventana: la plataforma de Qt se fija antes de crear la aplicación.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argcQt, argvQt);
+}
+
 } // namespace
 
 std::span<const Subcomando> Subcomandos()
@@ -63,19 +103,17 @@ std::optional<int> EjecutarSubcomando(int argc, char** argv)
     const Subcomando* orden = BuscarSubcomando(QString::fromLocal8Bit(argv[1]));
     if (!orden || !orden->ejecutar)
         return std::nullopt;
-    // Sin ventana: la plataforma de Qt se fija antes de crear la aplicación.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
 #ifdef SIGPIPE
     // Una tubería que se cierra antes de tiempo («| head») es un error de
     // escritura que la orden comunica con su código, no una señal que la mata.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
     qInstallMessageHandler(SoloErroresGraves);
-    QGuiApplication app(argc, argv);
-    UsarProcesoWmf(QCoreApplication::applicationFilePath());
     QStringList argumentos;
     for (int i = 2; i < argc; ++i)
         argumentos << ArgumentoComoRuta(argv[i]);
+    const auto app = CrearAplicacion(*orden, argc, argv);
+    UsarProcesoWmf(QCoreApplication::applicationFilePath());
     // Último recurso: una excepción que nadie esperaba es un fallo del
     // trabajo, dicho en una línea, y no un aborto con volcado.
     const auto fallo = [&](const char* motivo) {

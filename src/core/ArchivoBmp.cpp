@@ -1,97 +1,222 @@
 #include "core/ArchivoBmp.hpp"
 
 #include "core/ArchivosTexto.hpp"
-#include "core/Bmp.hpp"
+#include "core/CargadorImagenes.hpp"
 #include "core/ImagenBGRA.hpp"
-#include "core/Interrupcion.hpp"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <filesystem>
 #include <limits>
-#include <vector>
+#include <system_error>
+
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace zentipo {
 
-QString GuardarBmp24(const QString& rutaPedida, const std::uint8_t* bgra, int ancho, int alto)
+std::unique_ptr<LectorBmp> LectorBmp::Abrir(const QString& ruta)
+{
+    std::unique_ptr<LectorBmp> lector(new LectorBmp);
+    QFile& archivo = lector->archivo_;
+    archivo.setFileName(ruta);
+    // Sin el búfer de QFile: cada franja se lee de una vez al sitio que le toca.
+    if (!QFileInfo(ruta).isFile() || !archivo.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
+        archivo.isSequential())
+        return nullptr;
+    const qint64 tamano = archivo.size();
+    if (tamano > LimiteBytesArchivo)
+        return nullptr;
+    std::uint8_t cabecera[CabeceraBmpSencillo];
+    if (archivo.read(reinterpret_cast<char*>(cabecera), sizeof cabecera) != qint64{sizeof cabecera})
+        return nullptr;
+    const auto disposicion = DisposicionBmpSencillo(cabecera, static_cast<std::uint64_t>(tamano));
+    if (!disposicion)
+        return nullptr;
+    lector->disposicion_ = *disposicion;
+    lector->posicion_ = archivo.pos();
+    return lector;
+}
+
+std::string LectorBmp::LeerFilas(int y, int n, std::uint8_t* bgra)
+{
+    const DisposicionBmp& d = disposicion_;
+    if (n <= 0)
+        return {};
+    // Las n filas están seguidas en el archivo, del revés si va de abajo arriba.
+    const std::uint64_t inicio = std::min(d.Desplazamiento(y), d.Desplazamiento(y + n - 1));
+    const std::uint64_t bytes = d.Fila * static_cast<std::uint64_t>(n);
+    bloque_.resize(static_cast<std::size_t>(bytes));
+    if (static_cast<qint64>(inicio) != posicion_ && !archivo_.seek(static_cast<qint64>(inicio)))
+        return "no se puede leer: " + archivo_.errorString().toStdString();
+    qint64 leidos = 0;
+    while (leidos < static_cast<qint64>(bytes)) {
+        const qint64 r = archivo_.read(reinterpret_cast<char*>(bloque_.data()) + leidos,
+                                       static_cast<qint64>(bytes) - leidos);
+        if (r < 0)
+            return "no se puede leer: " + archivo_.errorString().toStdString();
+        if (r == 0)
+            return "imagen BMP incompleta";
+        leidos += r;
+    }
+    posicion_ = static_cast<qint64>(inicio + bytes);
+    const std::size_t filaBgra = static_cast<std::size_t>(d.Ancho) * 4;
+    for (int k = 0; k < n; ++k)
+        FilaBmpABgra(d, bloque_.data() + (d.Desplazamiento(y + k) - inicio), bgra + filaBgra * static_cast<std::size_t>(k));
+    return {};
+}
+
+EscritorBmp24::~EscritorBmp24()
+{
+    if (!hecho_ && !directo_ && archivo_.isOpen())
+        archivo_.remove();
+}
+
+QString EscritorBmp24::Fallo(const QString& motivo)
+{
+    if (!directo_ && archivo_.isOpen())
+        archivo_.remove();
+    hecho_ = true;
+    return motivo;
+}
+
+QString EscritorBmp24::Abrir(const QString& rutaPedida, int ancho, int alto)
 {
     // Como QSaveFile en el camino del PNG: un enlace simbólico se sigue y se
     // sustituye el archivo al que apunta, que conserva sus permisos.
-    QString ruta = rutaPedida;
-    for (int salto = 0; salto < 32 && QFileInfo(ruta).isSymLink(); ++salto)
-        ruta = QFileInfo(ruta).symLinkTarget();
+    ruta_ = rutaPedida;
+    for (int salto = 0; salto < 32 && QFileInfo(ruta_).isSymLink(); ++salto)
+        ruta_ = QFileInfo(ruta_).symLinkTarget();
     if (ancho <= 0 || alto <= 0 || std::int64_t{ancho} * alto > LimitePixeles)
         return QStringLiteral("una imagen vacía o demasiado grande no se escribe");
-    if (QFileInfo(ruta).isDir())
+    if (QFileInfo(ruta_).isDir())
         return QStringLiteral("es una carpeta");
-    const std::size_t fila = FilaBmp24(ancho);
-    const std::uint64_t pixeles = std::uint64_t{fila} * static_cast<std::uint64_t>(alto);
+    ancho_ = ancho;
+    alto_ = alto;
+    fila_ = FilaBmp24(ancho);
+    const std::uint64_t pixeles = std::uint64_t{fila_} * static_cast<std::uint64_t>(alto);
     if (pixeles + 54 > std::numeric_limits<std::uint32_t>::max())
         return QStringLiteral("la imagen no cabe en un BMP");
     // Al lado, con otro nombre, y renombrado al acabar: la sustitución es de
     // una vez, como con QSaveFile, pero sin esperar a que el disco confirme
     // cada byte (eso, para 72 MB, se lleva más que todo lo demás). Sobre una
     // tubería o un dispositivo se escribe en él mismo.
-    const bool directo = EsDestinoEspecial(ruta);
-    // Desde antes de crear el temporal: una señal no lo deja atrás.
-    const ZonaInterrumpible zona;
-    QFile archivo;
-    if (directo) {
-        archivo.setFileName(ruta);
-        if (!archivo.open(QIODevice::WriteOnly))
-            return archivo.errorString();
+    directo_ = EsDestinoEspecial(ruta_);
+    if (directo_) {
+        archivo_.setFileName(ruta_);
+        if (!archivo_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return archivo_.errorString();
     }
-    for (int intento = 0; !archivo.isOpen(); ++intento) {
+    for (int intento = 0; !archivo_.isOpen(); ++intento) {
         if (intento == 16)
-            return archivo.errorString();
-        archivo.setFileName(ruta + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                                  QLatin1Char('0')));
-        archivo.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+            return archivo_.errorString();
+        archivo_.setFileName(ruta_ + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                                    QLatin1Char('0')));
+        archivo_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
     }
     std::uint8_t cabecera[54];
     CabeceraBmp24(cabecera, ancho, alto);
+    if (archivo_.write(reinterpret_cast<const char*>(cabecera), sizeof cabecera) != qint64{sizeof cabecera})
+        return Fallo(MotivoEscritura(archivo_));
+    posicion_ = sizeof cabecera;
+    return {};
+}
+
+QString EscritorBmp24::EscribirFilas(int y, int n, const std::uint8_t* bgra)
+{
+    if (hecho_ || !archivo_.isOpen())
+        return QStringLiteral("el archivo ya no se escribe");
+    if (Interrumpido())
+        return Fallo(QStringLiteral("interrumpido"));
+    if (n <= 0)
+        return {};
+    // De abajo arriba: la última fila de la franja es la primera en el archivo.
+    const qint64 inicio = 54 + static_cast<qint64>(fila_) * (alto_ - y - n);
+    const std::size_t bytes = fila_ * static_cast<std::size_t>(n);
+    // El relleno de cada fila sale a cero: la conversión nunca lo escribe.
+    if (bloque_.size() < bytes)
+        bloque_.resize(bytes, 0);
+    const std::size_t filaBgra = static_cast<std::size_t>(ancho_) * 4;
+    for (int k = 0; k < n; ++k)
+        FilaBgraABgr(bgra + filaBgra * static_cast<std::size_t>(n - 1 - k), bloque_.data() + fila_ * static_cast<std::size_t>(k),
+                     static_cast<std::size_t>(ancho_));
+    if (inicio != posicion_ && !archivo_.seek(inicio))
+        return Fallo(archivo_.errorString());
+    if (archivo_.write(reinterpret_cast<const char*>(bloque_.data()), static_cast<qint64>(bytes)) !=
+        static_cast<qint64>(bytes))
+        return Fallo(MotivoEscritura(archivo_));
+    posicion_ = inicio + static_cast<qint64>(bytes);
+    return {};
+}
+
+QString EscritorBmp24::Confirmar()
+{
+    if (hecho_ || !archivo_.isOpen())
+        return QStringLiteral("el archivo ya no se escribe");
+    if (Interrumpido())
+        return Fallo(QStringLiteral("interrumpido"));
+    bool bien = archivo_.flush();
+    QString error = bien ? QString() : MotivoEscritura(archivo_);
+    archivo_.close();
+    if (bien && archivo_.error() != QFileDevice::NoError)
+        error = MotivoEscritura(archivo_);
+    if (directo_ || !error.isEmpty()) {
+        if (!directo_)
+            archivo_.remove();
+        hecho_ = true;
+        return error;
+    }
+    if (QFileInfo::exists(ruta_))
+        archivo_.setPermissions(QFileInfo(ruta_).permissions());
+    hecho_ = true;
+#ifdef Q_OS_LINUX
+    // Los dos nombres se cambian de una vez y luego se borra el viejo, que ha
+    // quedado en el del temporal: la ruta siempre nombra un archivo entero.
+    // En ext4, renombrar encima de un archivo que existe pone al disco en el
+    // momento todo el nuevo (auto_da_alloc), y eso con 72 MB era más de la
+    // mitad de lo que tardaba el filtro entero; el intercambio no lo hace, y
+    // el archivo va al disco cuando el sistema lo escribe, como cualquier
+    // otro que no se sincroniza. Sin archivo anterior (o en un sistema de
+    // archivos que no intercambia), el renombrado de siempre.
+    const QByteArray temporal = QFile::encodeName(archivo_.fileName());
+    const QByteArray destino = QFile::encodeName(ruta_);
+    if (::renameat2(AT_FDCWD, temporal.constData(), AT_FDCWD, destino.constData(), RENAME_EXCHANGE) == 0) {
+        ::unlink(temporal.constData());
+        return {};
+    }
+#endif
+    std::error_code e;
+    std::filesystem::rename(std::filesystem::path(archivo_.fileName().toStdU16String()),
+                            std::filesystem::path(ruta_.toStdU16String()), e);
+    if (!e)
+        return {};
+    archivo_.remove();
+    return QString::fromStdString(e.message());
+}
+
+QString GuardarBmp24(const QString& ruta, const std::uint8_t* bgra, int ancho, int alto)
+{
+    EscritorBmp24 escritor;
+    if (QString error = escritor.Abrir(ruta, ancho, alto); !error.isEmpty())
+        return error;
     // Bloques de unos cientos de KiB: caben en la caché y se reutilizan, así
     // que no hay memoria nueva que estrenar página a página.
-    const int filasBloque = static_cast<int>(std::max<std::size_t>(1, (std::size_t{256} << 10) / fila));
-    std::vector<std::uint8_t> bloque(fila * static_cast<std::size_t>(std::min(filasBloque, alto)), 0);
-    bool bien = archivo.write(reinterpret_cast<const char*>(cabecera), sizeof cabecera) == sizeof cabecera;
-    for (int y = alto - 1; bien && y >= 0;) {
-        if (Interrumpido()) {
-            archivo.remove();
-            return QStringLiteral("interrumpido");
-        }
-        std::uint8_t* d = bloque.data();
-        int n = 0;
-        for (; n < filasBloque && y >= 0; ++n, --y, d += fila) {
-            FilaBgraABgr(bgra + static_cast<std::size_t>(y) * static_cast<std::size_t>(ancho) * 4, d,
-                     static_cast<std::size_t>(ancho));
-        }
-        const auto bytes = static_cast<qint64>(fila) * n;
-        bien = archivo.write(reinterpret_cast<const char*>(bloque.data()), bytes) == bytes;
+    const int filas = static_cast<int>(std::max<std::size_t>(1, (std::size_t{256} << 10) / FilaBmp24(ancho)));
+    const std::size_t filaBgra = static_cast<std::size_t>(ancho) * 4;
+    for (int fin = alto; fin > 0;) {
+        const int y = std::max(0, fin - filas);
+        if (QString error = escritor.EscribirFilas(y, fin - y, bgra + filaBgra * static_cast<std::size_t>(y));
+            !error.isEmpty())
+            return error;
+        fin = y;
     }
-    if (bien)
-        bien = archivo.flush();
-    QString error = bien ? QString() : MotivoEscritura(archivo);
-    archivo.close();
-    if (bien && archivo.error() != QFileDevice::NoError)
-        error = MotivoEscritura(archivo);
-    if (directo)
-        return error;
-    if (error.isEmpty() && QFileInfo::exists(ruta))
-        archivo.setPermissions(QFileInfo(ruta).permissions());
-    if (error.isEmpty()) {
-        std::error_code e;
-        std::filesystem::rename(std::filesystem::path(archivo.fileName().toStdU16String()),
-                                std::filesystem::path(ruta.toStdU16String()), e);
-        if (!e)
-            return {};
-        error = QString::fromStdString(e.message());
-    }
-    archivo.remove();
-    return error;
+    return escritor.Confirmar();
 }
 
 } // namespace zentipo

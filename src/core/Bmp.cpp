@@ -3,9 +3,17 @@
 #include "core/ImagenBGRA.hpp"
 #include "core/ReservaGrande.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && __has_include(<immintrin.h>)
+#include <immintrin.h>
+#define ZENTIPO_BARAJADO 1
+#else
+#define ZENTIPO_BARAJADO 0
+#endif
 
 namespace zentipo {
 
@@ -26,6 +34,38 @@ void Poner(std::uint8_t* p, std::uint32_t v, int n)
 }
 
 
+#if ZENTIPO_BARAJADO
+// Con el barajado de bytes (SSSE3, en casi todo procesador x86-64 de hoy
+// aunque no en la base), de cuatro en cuatro píxeles: 12 bytes a 16 y al
+// revés. Solo donde los 16 bytes que se leen o escriben caen dentro de los de
+// la fila (sin su relleno); el resto, con el bucle de siempre. Devuelven los
+// píxeles hechos.
+__attribute__((target("ssse3"))) std::size_t BarajarABgra(const std::uint8_t* s, std::uint8_t* d, std::size_t ancho)
+{
+    const __m128i orden = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i cuarto = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    std::size_t x = 0;
+    for (; x + 6 <= ancho; x += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 3 * x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4 * x), _mm_or_si128(_mm_shuffle_epi8(v, orden), cuarto));
+    }
+    return x;
+}
+
+__attribute__((target("ssse3"))) std::size_t BarajarABgr(const std::uint8_t* s, std::uint8_t* d, std::size_t ancho)
+{
+    const __m128i orden = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    std::size_t x = 0;
+    for (; x + 6 <= ancho; x += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 4 * x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 3 * x), _mm_shuffle_epi8(v, orden));
+    }
+    return x;
+}
+
+const bool ConBarajado = __builtin_cpu_supports("ssse3");
+#endif
+
 // Cada píxel, una palabra de cuatro bytes leída donde empieza (en 24 bits se
 // lleva el primer byte del siguiente, que se tapa con el 255): sin un
 // barajado de bytes en las instrucciones de x86-64 de base, el bucle byte a
@@ -37,7 +77,13 @@ void FilaABgra(const std::uint8_t* s, std::uint8_t* d, std::size_t ancho)
     constexpr std::uint32_t Cuarto = std::endian::native == std::endian::little ? 0xFF000000u : 0x000000FFu;
     if (ancho == 0)
         return;
-    for (std::size_t x = 0; x + 1 < ancho; ++x) {
+    std::size_t hechos = 0;
+#if ZENTIPO_BARAJADO
+    if constexpr (Paso == 3)
+        if (ConBarajado)
+            hechos = BarajarABgra(s, d, ancho);
+#endif
+    for (std::size_t x = hechos; x + 1 < ancho; ++x) {
         std::uint32_t v;
         std::memcpy(&v, s + Paso * x, 4);
         v |= Cuarto;
@@ -89,9 +135,9 @@ bool BmpCompleto(std::span<const std::uint8_t> b)
            static_cast<std::int64_t>(datos) + fila * filas <= static_cast<std::int64_t>(b.size());
 }
 
-std::optional<MapaBGRA> DecodificarBmpSencillo(std::span<const std::uint8_t> b)
+std::optional<DisposicionBmp> DisposicionBmpSencillo(std::span<const std::uint8_t> b, std::uint64_t tamano)
 {
-    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M')
+    if (b.size() < CabeceraBmpSencillo || tamano < CabeceraBmpSencillo || b[0] != 'B' || b[1] != 'M')
         return std::nullopt;
     const std::uint64_t datos = Le(b, 10, 4);
     const std::uint32_t cabecera = Le(b, 14, 4);
@@ -111,26 +157,41 @@ std::optional<MapaBGRA> DecodificarBmpSencillo(std::span<const std::uint8_t> b)
         return std::nullopt;
     // Con esos topes nada de esto desborda 64 bits.
     const std::uint64_t fila = (static_cast<std::uint64_t>(ancho) * bits + 31) / 32 * 4;
-    if (datos < 14 + std::uint64_t{cabecera} || datos > b.size() ||
-        fila * static_cast<std::uint64_t>(alto) > b.size() - datos)
+    if (datos < 14 + std::uint64_t{cabecera} || datos > tamano ||
+        fila * static_cast<std::uint64_t>(alto) > tamano - datos)
         return std::nullopt;
+    DisposicionBmp d;
+    d.Ancho = ancho;
+    d.Alto = static_cast<int>(alto);
+    d.Bits = static_cast<int>(bits);
+    d.DeArribaAbajo = altoFirmado < 0;
+    d.Datos = datos;
+    d.Fila = fila;
+    return d;
+}
 
+void FilaBmpABgra(const DisposicionBmp& d, const std::uint8_t* fila, std::uint8_t* bgra)
+{
+    if (d.Bits == 24)
+        FilaABgra<3>(fila, bgra, static_cast<std::size_t>(d.Ancho));
+    else
+        FilaABgra<4>(fila, bgra, static_cast<std::size_t>(d.Ancho));
+}
+
+std::optional<MapaBGRA> DecodificarBmpSencillo(std::span<const std::uint8_t> b)
+{
+    const auto d = DisposicionBmpSencillo(b.first(std::min(b.size(), CabeceraBmpSencillo)), b.size());
+    if (!d)
+        return std::nullopt;
     MapaBGRA m;
-    m.Ancho = ancho;
-    m.Alto = static_cast<int>(alto);
-    const std::size_t filaBgra = static_cast<std::size_t>(ancho) * 4;
-    ReservarGrande(m.Pixeles, filaBgra * m.Alto);
+    m.Ancho = d->Ancho;
+    m.Alto = d->Alto;
+    const std::size_t filaBgra = static_cast<std::size_t>(d->Ancho) * 4;
+    ReservarGrande(m.Pixeles, filaBgra * static_cast<std::size_t>(m.Alto));
     for (int y = 0; y < m.Alto; ++y) {
-        // De abajo arriba salvo con el alto negativo.
-        const int desde = altoFirmado > 0 ? m.Alto - 1 - y : y;
-        const std::uint8_t* s = b.data() + datos + fila * static_cast<std::uint64_t>(desde);
         // Fila a fila: el vector se pone a cero en caché justo antes de escribirlo.
         m.Pixeles.resize(m.Pixeles.size() + filaBgra);
-        std::uint8_t* d = m.Pixeles.data() + filaBgra * static_cast<std::size_t>(y);
-        if (bits == 24)
-            FilaABgra<3>(s, d, static_cast<std::size_t>(ancho));
-        else
-            FilaABgra<4>(s, d, static_cast<std::size_t>(ancho));
+        FilaBmpABgra(*d, b.data() + d->Desplazamiento(y), m.Pixeles.data() + filaBgra * static_cast<std::size_t>(y));
     }
     return m;
 }
@@ -145,7 +206,12 @@ std::size_t FilaBmp24(int ancho)
 // byte a byte. El último, que no tiene quien lo pise, solo con sus tres.
 void FilaBgraABgr(const std::uint8_t* s, std::uint8_t* d, std::size_t ancho)
 {
-    for (std::size_t x = 0; x + 1 < ancho; ++x)
+    std::size_t hechos = 0;
+#if ZENTIPO_BARAJADO
+    if (ConBarajado)
+        hechos = BarajarABgr(s, d, ancho);
+#endif
+    for (std::size_t x = hechos; x + 1 < ancho; ++x)
         std::memcpy(d + 3 * x, s + 4 * x, 4);
     if (ancho > 0)
         std::memcpy(d + 3 * (ancho - 1), s + 4 * (ancho - 1), 3);

@@ -31,6 +31,32 @@ bool BmpCompleto(std::span<const std::uint8_t> bytes);
 // lo decide el lector de Qt, que conoce todas las variantes.
 std::optional<MapaBGRA> DecodificarBmpSencillo(std::span<const std::uint8_t> bytes);
 
+// Dónde están las filas de ese BMP en su archivo.
+struct DisposicionBmp {
+    int Ancho = 0;
+    int Alto = 0;
+    int Bits = 24; // 24 o 32
+    bool DeArribaAbajo = false;
+    std::uint64_t Datos = 0; // dónde empieza la primera fila del archivo
+    std::uint64_t Fila = 0;  // lo que ocupa cada fila, con su relleno
+
+    // Dónde empieza la fila y de la imagen (de arriba abajo, desde 0).
+    std::uint64_t Desplazamiento(int y) const
+    {
+        return Datos + Fila * static_cast<std::uint64_t>(DeArribaAbajo ? y : Alto - 1 - y);
+    }
+};
+
+// Los bytes de cabecera que bastan para decidirlo.
+constexpr std::size_t CabeceraBmpSencillo = 54;
+
+// La disposición si el archivo, del que se dan sus primeros bytes y su
+// tamaño entero, es uno que DecodificarBmpSencillo lee; si no, sin valor.
+std::optional<DisposicionBmp> DisposicionBmpSencillo(std::span<const std::uint8_t> cabecera, std::uint64_t tamano);
+
+// Una fila del archivo a BGRA como la deja DecodificarBmpSencillo.
+void FilaBmpABgra(const DisposicionBmp& d, const std::uint8_t* fila, std::uint8_t* bgra);
+
 // Los bytes de una fila del BMP de 24 bits, con el relleno hasta múltiplo de 4.
 std::size_t FilaBmp24(int ancho);
 

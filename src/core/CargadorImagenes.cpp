@@ -17,6 +17,7 @@
 #include <bit>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <limits>
 #include <system_error>
 
@@ -174,20 +175,113 @@ std::string AbrirParaLeer(const QString& ruta, QFile& archivo)
 
 ResultadoImagen CargarImagen(const QString& ruta)
 {
+    return CargarImagenMuestras(ruta, {});
+}
+
+ResultadoImagen DecodificarImagenMuestras(std::span<const std::uint8_t> bytes, const ElegirMuestras& elegir)
+{
+    if (elegir)
+        if (auto imagen = DecodificarJpegMuestras(bytes, elegir))
+            return ResultadoImagen::Ok(std::make_shared<const ImagenBGRA>(std::move(*imagen)));
+    return DecodificarImagen(bytes);
+}
+
+namespace {
+
+// El archivo entero, con los mismos mensajes que siempre.
+Resultado<QByteArray> LeerImagen(const QString& ruta)
+{
+    using R = Resultado<QByteArray>;
     QFile archivo;
     if (const std::string error = AbrirParaLeer(ruta, archivo); !error.empty())
-        return ResultadoImagen::Fallo(error);
-    const auto leido = LeerTodoAcotado(archivo, LimiteBytesArchivo);
+        return R::Fallo(error);
+    auto leido = LeerTodoAcotado(archivo, LimiteBytesArchivo);
     if (!leido)
-        return ResultadoImagen::Fallo("no se puede leer: " + leido.Error());
-    const QByteArray& datos = leido.Valor();
-    return DecodificarImagen(std::span(reinterpret_cast<const std::uint8_t*>(datos.constData()),
-                                       static_cast<std::size_t>(datos.size())));
+        return R::Fallo("no se puede leer: " + leido.Error());
+    return leido;
+}
+
+std::span<const std::uint8_t> Bytes(const QByteArray& datos)
+{
+    return {reinterpret_cast<const std::uint8_t*>(datos.constData()), static_cast<std::size_t>(datos.size())};
+}
+
+} // namespace
+
+ResultadoImagen CargarImagenMuestras(const QString& ruta, const ElegirMuestras& elegir)
+{
+    const auto leido = LeerImagen(ruta);
+    if (!leido)
+        return ResultadoImagen::Fallo(leido.Error());
+    return DecodificarImagenMuestras(Bytes(leido.Valor()), elegir);
+}
+
+struct CargaMuestreada::Estado {
+    QByteArray datos;
+    std::string error;
+    std::unique_ptr<JpegMuestreada> jpeg;
+    std::future<ResultadoImagen> entera;
+};
+
+CargaMuestreada::CargaMuestreada(const QString& ruta) : CargaMuestreada(LeerImagen(ruta)) {}
+
+CargaMuestreada::CargaMuestreada(Resultado<QByteArray> bytes) : estado_(std::make_unique<Estado>())
+{
+    Estado& e = *estado_;
+    if (!bytes) {
+        e.error = bytes.Error();
+        return;
+    }
+    e.datos = std::move(bytes).Valor();
+    const auto b = Bytes(e.datos);
+    if (DetectarFormato(b.first(std::min<std::size_t>(b.size(), 16))) == FormatoImagen::Jpeg) {
+        e.jpeg = std::make_unique<JpegMuestreada>(b);
+        return;
+    }
+    // Las demás no dependen de las muestras: enteras, en otro hilo. Si no se
+    // puede abrir uno, libstdc++ deja la decodificación para el get().
+    e.entera = std::async(std::launch::async | std::launch::deferred, [b] { return DecodificarImagen(b); });
+}
+
+CargaMuestreada::~CargaMuestreada() = default;
+
+ResultadoImagen CargaMuestreada::Terminar(const ElegirMuestras& elegir)
+{
+    Estado& e = *estado_;
+    if (!e.error.empty())
+        return ResultadoImagen::Fallo(e.error);
+    if (e.entera.valid())
+        return e.entera.get();
+    if (e.jpeg && elegir)
+        if (auto imagen = e.jpeg->Terminar(elegir))
+            return ResultadoImagen::Ok(std::make_shared<const ImagenBGRA>(std::move(*imagen)));
+    e.jpeg.reset();
+    return DecodificarImagen(Bytes(e.datos));
 }
 
 Resultado<MapaBGRA> CargarMapaBGRA(const QString& ruta)
 {
     using R = Resultado<MapaBGRA>;
+    // El BMP sencillo se lee a trozos directamente a su vector: sin el
+    // archivo entero en memoria, que con una foto grande son 72 MB más de
+    // memoria nueva que estrenar.
+    if (const auto lector = LectorBmp::Abrir(ruta)) {
+        MapaBGRA m;
+        m.Ancho = lector->Ancho();
+        m.Alto = lector->Alto();
+        const std::size_t filaBgra = static_cast<std::size_t>(m.Ancho) * 4;
+        ReservarGrande(m.Pixeles, filaBgra * static_cast<std::size_t>(m.Alto));
+        const int filas = static_cast<int>(std::max<std::size_t>(1, (std::size_t{1} << 20) / filaBgra));
+        for (int y = 0; y < m.Alto; y += filas) {
+            const int n = std::min(filas, m.Alto - y);
+            // Por trozos: el vector se pone a cero en caché justo antes de escribirlo.
+            m.Pixeles.resize(m.Pixeles.size() + filaBgra * static_cast<std::size_t>(n));
+            if (const std::string error = lector->LeerFilas(y, n, m.Pixeles.data() + filaBgra * static_cast<std::size_t>(y));
+                !error.empty())
+                return R::Fallo(error);
+        }
+        return R::Ok(std::move(m));
+    }
     QFile archivo;
     if (const std::string error = AbrirParaLeer(ruta, archivo); !error.empty())
         return R::Fallo(error);

@@ -8,12 +8,14 @@
 #include "core/ArchivoBmp.hpp"
 #include "core/Bmp.hpp"
 #include "core/ImagenTrabajo.hpp"
+#include "core/LectorJpeg.hpp"
 #include "core/Resultado.hpp"
 
 #include <QImage>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -22,6 +24,34 @@ namespace zentipo {
 
 Resultado<Imagen> CargarImagen(const QString& ruta);
 Resultado<Imagen> DecodificarImagen(std::span<const std::uint8_t> bytes);
+
+// Lo mismo, con los mismos errores, cuando de la imagen solo se van a leer
+// las muestras que elija "elegir": una JPEG corriente se decodifica solo en
+// ellas (véase LectorJpeg), y de la imagen que sale solo valen esos píxeles.
+// Las demás imágenes se decodifican enteras, como siempre.
+Resultado<Imagen> CargarImagenMuestras(const QString& ruta, const ElegirMuestras& elegir);
+Resultado<Imagen> DecodificarImagenMuestras(std::span<const std::uint8_t> bytes, const ElegirMuestras& elegir);
+
+// Lo mismo en dos tiempos, para quien aún no sabe qué muestras va a leer:
+// al crearla se lee el archivo y se empieza a decodificar la imagen en otro
+// hilo (de una JPEG, lo que no depende de las muestras); Terminar la acaba,
+// con los mismos errores que CargarImagen.
+class CargaMuestreada {
+public:
+    explicit CargaMuestreada(const QString& ruta);
+    // Unos bytes ya leídos, o el motivo por el que no se han podido leer.
+    explicit CargaMuestreada(Resultado<QByteArray> bytes);
+    ~CargaMuestreada();
+    CargaMuestreada(const CargaMuestreada&) = delete;
+    CargaMuestreada& operator=(const CargaMuestreada&) = delete;
+
+    // Una sola vez. Sin "elegir", la imagen entera con el lector de siempre.
+    Resultado<Imagen> Terminar(const ElegirMuestras& elegir);
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> estado_;
+};
 
 // Lo que CargarImagen, con los mismos errores, en un vector propio. Un BMP
 // sin comprimir de 24 o 32 bits se decodifica ahí directamente; cualquier

@@ -2,6 +2,8 @@
 
 #include "core/ReservaGrande.hpp"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -13,6 +15,50 @@ bool FiltroLeeOrigen(int numero)
 {
     const FiltroCatalogo* f = BuscarFiltro(numero);
     return !f || f->LeeOrigen;
+}
+
+std::optional<FormaFranjas> FormaPorFranjas(int numero)
+{
+    using namespace NumeroFiltro;
+    switch (numero) {
+    // De punto: cada píxel sale solo de sí mismo (el método 1 y la foto
+    // antigua, de su copia en el Origen).
+    case Negativo:
+    case Grises:
+    case Brillo:
+    case IntercambioRGB:
+    case Metodo1:
+    case Saturacion:
+    case Gamma:
+    case FotoAntigua:
+        return FormaFranjas{};
+    // El tramado ordenado: la fila de la matriz es la de la imagen módulo 4.
+    case Metodo3:
+        return FormaFranjas{0, 4, false};
+    // Los de 3 × 3 del Origen, y Realzar y Grabado, que en el Destino solo
+    // leen su vecino de abajo, aún sin tocar.
+    case Contornos:
+    case Realzar:
+    case RealzarMas:
+    case Grabado:
+    case MasGrabado:
+    case Relieve:
+    case Dilatar:
+    case Erosion:
+    case ContornosUnidos:
+        return FormaFranjas{1, 1, false};
+    // Sus cuadrantes de 3 × 3 llegan a dos filas de cada lado.
+    case Acuarela:
+        return FormaFranjas{2, 1, false};
+    // En su sitio: la fila de arriba ya nueva, la de abajo aún sin tocar.
+    case Nitidez:
+    case Desenfocar:
+    case Humo:
+    case RealceBorde:
+        return FormaFranjas{1, 1, true};
+    default:
+        return std::nullopt;
+    }
 }
 
 bool DespachadorFiltros::Tomar()
@@ -95,6 +141,71 @@ bool DespachadorFiltros::Aplicar(int numero, ImagenBGRA& imagen, std::int32_t pa
     }
     Soltar();
     return entero;
+}
+
+bool DespachadorFiltros::AplicarPorFranjas(int numero, int ancho, int alto, std::int32_t parametro, int filasFranja,
+                                           bool desdeAbajo, const LeerFilas& leer, const EscribirFilas& escribir)
+{
+    const FiltroCatalogo* f = BuscarFiltro(numero);
+    const std::optional<FormaFranjas> forma = FormaPorFranjas(numero);
+    if (!f || !f->Ejecutar || !forma)
+        throw std::invalid_argument("el filtro necesita la imagen entera");
+    if (ancho < 0 || alto < 0)
+        throw std::invalid_argument("una imagen de tamaño negativo");
+    if (!Tomar())
+        return false;
+    // Suelta los búferes también si leer, escribir o el filtro lanzan.
+    struct AlAcabar {
+        DespachadorFiltros& d;
+        ~AlAcabar() { d.Soltar(); }
+    } alAcabar{*this};
+
+    const int margen = forma->Margen;
+    const int fase = std::max(1, forma->Fase);
+    // Al menos las filas de más: la franja de arriba las da enteras a la siguiente.
+    const int filas = std::max({1, filasFranja, margen});
+    const int franja = (filas + fase - 1) / fase * fase;
+    const int franjas = alto / franja + (alto % franja != 0);
+    const bool subir = desdeAbajo && !forma->DeArribaAbajo;
+    const std::size_t bytesFila = static_cast<std::size_t>(ancho) * 4;
+    // Las últimas filas ya filtradas, que la franja siguiente lee arriba.
+    std::vector<std::uint8_t> anteriores;
+    for (int i = 0; i < franjas; ++i) {
+        const int k = subir ? franjas - 1 - i : i;
+        const int a = k * franja;
+        const int b = std::min(alto, a + franja);
+        const int arriba = std::max(0, a - margen);
+        const int abajo = std::min(alto, b + margen);
+        pixeles_.W = ancho;
+        pixeles_.H = abajo - arriba;
+        pixeles_.Destino.resize(static_cast<std::size_t>(pixeles_.H) * bytesFila);
+        std::uint8_t* d = pixeles_.Destino.data();
+        int leidas = arriba;
+        if (forma->DeArribaAbajo && a > arriba) {
+            std::memcpy(d, anteriores.data(), static_cast<std::size_t>(a - arriba) * bytesFila);
+            leidas = a;
+        }
+        if (!leer(leidas, abajo - leidas, d + static_cast<std::size_t>(leidas - arriba) * bytesFila))
+            return false;
+        if (f->LeeOrigen) {
+            pixeles_.Origen.resize(pixeles_.Destino.size());
+            std::memcpy(pixeles_.Origen.data(), d, pixeles_.Destino.size());
+        } else {
+            std::vector<std::uint8_t>().swap(pixeles_.Origen);
+        }
+        ContextoFiltro contexto{pixeles_, tablaValores_, Azar, Progreso, {}};
+        f->Ejecutar(contexto, parametro);
+        d = pixeles_.Destino.data();
+        const std::uint8_t* salida = d + static_cast<std::size_t>(a - arriba) * bytesFila;
+        if (forma->DeArribaAbajo) {
+            const int guardar = std::min(margen, b - a);
+            anteriores.assign(salida + static_cast<std::size_t>(b - a - guardar) * bytesFila,
+                              salida + static_cast<std::size_t>(b - a) * bytesFila);
+        }
+        if (!escribir(a, b - a, salida))
+            return false;
+    }
+    return true;
 }
 
 bool DespachadorFiltros::Aplicar(int numero, std::vector<std::uint8_t>& bgra, int ancho, int alto,

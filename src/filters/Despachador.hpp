@@ -10,9 +10,30 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zentipo {
+
+// Cómo corre un filtro sobre una imagen que no se tiene entera, por franjas de
+// filas: cada franja se le da como una imagen con unas filas más de cada lado,
+// y de lo que sale se toman solo las de la franja. Da lo mismo que la imagen
+// entera si el filtro solo mira alrededor de cada píxel y trata igual las
+// filas de dentro; la prueba del despachador lo comprueba filtro a filtro.
+struct FormaFranjas {
+    // Filas de más que necesita a cada lado (0 en los de punto).
+    int Margen = 0;
+    // Las franjas empiezan en filas (desde la de arriba, contando desde 0)
+    // múltiplo de esto: el tramado ordenado repite su matriz cada 4 filas.
+    int Fase = 1;
+    // Los que trabajan en su sitio leen la fila de arriba ya filtrada: van de
+    // arriba abajo, y la fila de más de arriba es la última ya filtrada.
+    bool DeArribaAbajo = false;
+};
+
+// Sin valor si el filtro necesita la imagen entera (una media de toda ella,
+// el azar en el orden de barrido, la difusión del error de fila en fila…).
+std::optional<FormaFranjas> FormaPorFranjas(int numero);
 
 class DespachadorFiltros {
 public:
@@ -39,6 +60,20 @@ public:
     // filtrar: quien quiera conservarlo ha de guardar antes su copia.
     bool Aplicar(int numero, std::vector<std::uint8_t>& bgra, int ancho, int alto, std::int32_t parametro,
                  const std::function<void(int)>& progreso = {}, const std::atomic<bool>* cancelar = nullptr);
+
+    // Lo mismo sobre una imagen de ancho × alto que no está en memoria, por
+    // franjas de unas "filasFranja" filas: leer(y, n, bgra) pone las filas
+    // y .. y + n − 1 (desde 0, de arriba abajo) en bgra, n × ancho × 4 bytes;
+    // escribir(y, n, bgra) recibe esas filas ya filtradas. Cualquiera de las
+    // dos para el trabajo devolviendo false, y entonces Aplicar también lo
+    // devuelve. Las franjas van de abajo arriba si "desdeAbajo" (el orden de
+    // un BMP) y el filtro no pide otro. Solo para los filtros con
+    // FormaPorFranjas; los demás, y los números sin filtro, lanzan
+    // std::invalid_argument.
+    using LeerFilas = std::function<bool(int y, int n, std::uint8_t* bgra)>;
+    using EscribirFilas = std::function<bool(int y, int n, const std::uint8_t* bgra)>;
+    bool AplicarPorFranjas(int numero, int ancho, int alto, std::int32_t parametro, int filasFranja, bool desdeAbajo,
+                           const LeerFilas& leer, const EscribirFilas& escribir);
 
 private:
     bool Tomar();

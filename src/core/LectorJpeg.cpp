@@ -1,0 +1,391 @@
+#include "core/LectorJpeg.hpp"
+
+#include "core/FormatoImagen.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <future>
+#include <memory>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include <jpeglib.h>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+namespace zentipo {
+
+namespace {
+
+// libjpeg dice sus errores saltando fuera de la función que falla: el salto
+// vuelve a Protegido, que solo tiene datos sencillos en su marco.
+struct Errores {
+    jpeg_error_mgr base;
+    std::jmp_buf salto;
+};
+
+extern "C" void SalirConError(j_common_ptr c)
+{
+    std::longjmp(reinterpret_cast<Errores*>(c->err)->salto, 1);
+}
+
+// Los avisos se cuentan (num_warnings) y no se escriben: uno solo basta
+// para dejar la imagen al lector de Qt.
+extern "C" void SinMensajes(j_common_ptr) {}
+
+struct Descompresor {
+    jpeg_decompress_struct c{};
+    Errores e{};
+    bool creado = false;
+
+    Descompresor()
+    {
+        c.err = jpeg_std_error(&e.base);
+        e.base.error_exit = SalirConError;
+        e.base.output_message = SinMensajes;
+    }
+    ~Descompresor()
+    {
+        if (creado)
+            jpeg_destroy_decompress(&c);
+    }
+    Descompresor(const Descompresor&) = delete;
+    Descompresor& operator=(const Descompresor&) = delete;
+};
+
+// Un paso con libjpeg: false si ha fallado. Lo que hace "paso" no puede dejar
+// nada vivo que haya que destruir: un error salta por encima.
+template <class Paso>
+bool Protegido(Descompresor& d, Paso paso)
+{
+    if (setjmp(d.e.salto) != 0)
+        return false;
+    paso();
+    return true;
+}
+
+// Memoria a cero que el sistema da sin tocarla: solo cuestan las páginas en
+// que se escribe. Para la imagen entera, páginas enormes, que se van a
+// llenar todas de golpe.
+std::shared_ptr<std::uint8_t> Lienzo(std::size_t bytes, bool entero)
+{
+#ifdef __linux__
+    constexpr std::size_t Enorme = std::size_t{2} << 20;
+    if (entero && bytes >= Enorme) {
+        void* p = nullptr;
+        const std::size_t redondeo = (bytes + Enorme - 1) / Enorme * Enorme;
+        if (posix_memalign(&p, Enorme, redondeo) != 0)
+            return nullptr;
+        madvise(p, redondeo, MADV_HUGEPAGE);
+        return {static_cast<std::uint8_t*>(p), [](std::uint8_t* q) { std::free(q); }};
+    }
+#endif
+    (void)entero;
+    void* p = std::calloc(bytes, 1);
+    if (!p)
+        return nullptr;
+    return {static_cast<std::uint8_t*>(p), [](std::uint8_t* q) { std::free(q); }};
+}
+
+bool Crecientes(const std::vector<int>& v, int tope)
+{
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (v[i] < 0 || v[i] >= tope || (i > 0 && v[i] <= v[i - 1]))
+            return false;
+    return true;
+}
+
+// Lee la cabecera y empieza la descompresión a BGRX: cada píxel como lo deja
+// Qt en RGB32, azul, verde, rojo y 255 (del gris, libjpeg repite el nivel en
+// los tres, como Qt al pasarlo a color). false si no es de este camino.
+bool Empezar(Descompresor& d, std::span<const std::uint8_t> bytes, bool cabeceraSola)
+{
+    jpeg_decompress_struct& c = d.c;
+    if (!Protegido(d, [&] {
+            jpeg_create_decompress(&c);
+            d.creado = true;
+            jpeg_mem_src(&c, bytes.data(), static_cast<unsigned long>(bytes.size()));
+            jpeg_read_header(&c, TRUE);
+        }))
+        return false;
+    const bool gris = c.num_components == 1 && c.jpeg_color_space == JCS_GRAYSCALE;
+    const bool color = c.num_components == 3 && (c.jpeg_color_space == JCS_YCbCr || c.jpeg_color_space == JCS_RGB);
+    if ((!gris && !color) || c.err->num_warnings != 0 || c.image_width == 0 || c.image_height == 0 ||
+        std::int64_t{c.image_width} * c.image_height > LimitePixeles)
+        return false;
+    if (cabeceraSola)
+        return true;
+    c.out_color_space = JCS_EXT_BGRX;
+    return Protegido(d, [&] { jpeg_start_decompress(&c); }) && c.output_components == 4;
+}
+
+// Lo que decodifica uno de los descompresores: las filas [primera, fin) de
+// la lista, y las columnas de "columnas" de cada una; con "hastaElFinal" lee
+// además lo que queda del archivo.
+struct Tramo {
+    const std::vector<int>* filas;
+    std::size_t primera, fin;
+    const std::vector<int>* columnas;
+    JDIMENSION desde, cuantas;
+    bool hastaElFinal;
+};
+
+bool Recortar(Descompresor& d, JDIMENSION& desde, JDIMENSION& cuantas)
+{
+    if (desde == 0 && cuantas == d.c.output_width)
+        return true;
+    return Protegido(d, [&] { jpeg_crop_scanline(&d.c, &desde, &cuantas); });
+}
+
+// Las filas de salida de una fila de bloques (de MCU) entera.
+JDIMENSION FilasBloque(const jpeg_decompress_struct& c)
+{
+    return static_cast<JDIMENSION>(c.max_v_samp_factor * c.min_DCT_scaled_size);
+}
+
+// Deja el descompresor en la fila y sin transformar las filas de bloques que
+// no la tocan. Se salta solo hasta el principio de la fila de bloques de y:
+// saltar a una fila de dentro de la fila de bloques en que ya se ha leído da
+// en libjpeg-turbo 2.1 otros píxeles en las JPEG 4:2:0 de muy pocas columnas.
+// Las filas que faltan dentro de la suya se leen y se tiran (con sus bloques
+// ya transformados, solo cuesta pasarlas a BGRX).
+void IrAFila(jpeg_decompress_struct& c, JDIMENSION y, JSAMPROW tirar)
+{
+    const JDIMENSION bloque = FilasBloque(c);
+    if (const JDIMENSION inicio = y / bloque * bloque; inicio > c.output_scanline)
+        jpeg_skip_scanlines(&c, inicio - c.output_scanline);
+    while (c.output_scanline < y)
+        jpeg_read_scanlines(&c, &tirar, 1);
+}
+
+bool DecodificarTramo(Descompresor& d, const Tramo& t, std::uint8_t* pixeles, std::size_t filaBgra)
+{
+    jpeg_decompress_struct& c = d.c;
+    JDIMENSION desde = t.desde, cuantas = t.cuantas;
+    if (!Recortar(d, desde, cuantas))
+        return false;
+    std::vector<std::uint8_t> fila(static_cast<std::size_t>(cuantas) * 4);
+    const bool bien = Protegido(d, [&] {
+        for (std::size_t i = t.primera; i < t.fin; ++i) {
+            const auto y = static_cast<JDIMENSION>((*t.filas)[i]);
+            IrAFila(c, y, fila.data());
+            JSAMPROW f = fila.data();
+            jpeg_read_scanlines(&c, &f, 1);
+            std::uint8_t* destino = pixeles + filaBgra * y;
+            for (const int x : *t.columnas)
+                std::memcpy(destino + 4 * static_cast<std::size_t>(x),
+                            fila.data() + 4 * (static_cast<std::size_t>(x) - desde), 4);
+        }
+        if (t.hastaElFinal) {
+            // Los datos que quedan también se leen, y lo que tengan de malo se
+            // ve como en la decodificación entera: saltar hasta el final no
+            // los miraría, así que se va hasta la última fila y se lee.
+            if (c.output_scanline < c.output_height) {
+                IrAFila(c, c.output_height - 1, fila.data());
+                JSAMPROW f = fila.data();
+                jpeg_read_scanlines(&c, &f, 1);
+            }
+            jpeg_finish_decompress(&c);
+        }
+    });
+    return bien && c.err->num_warnings == 0;
+}
+
+// Repartir las filas entre dos descompresores vale en una foto grande de una
+// sola pasada; con varias (progresiva), cada uno tendría que leerla entera de
+// antemano. Los dos lo deciden igual, cada uno con su cabecera.
+bool EnDosMitades(jpeg_decompress_struct& c)
+{
+    return !jpeg_has_multiple_scans(&c) && std::int64_t{c.image_width} * c.image_height >= (std::int64_t{1} << 22);
+}
+
+// Una fila de bloques entera, como todo lo que se salta.
+JDIMENSION Mitad(const jpeg_decompress_struct& c)
+{
+    const auto bloque = static_cast<JDIMENSION>(c.max_v_samp_factor * DCTSIZE);
+    return c.image_height / 2 / bloque * bloque;
+}
+
+struct Plan {
+    Tramo tramo;
+    std::uint8_t* pixeles;
+    std::size_t filaBgra;
+};
+
+} // namespace
+
+struct JpegMuestreada::Estado {
+    std::span<const std::uint8_t> bytes;
+    Descompresor abajo;
+    std::promise<const Plan*> plan;
+    bool planDado = false;
+    std::atomic<bool> cancelar{false};
+    bool bienAbajo = false;
+    std::thread hilo;
+
+    void Dar(const Plan* p)
+    {
+        if (planDado)
+            return;
+        planDado = true;
+        if (!p)
+            cancelar = true;
+        plan.set_value(p);
+    }
+    void Esperar()
+    {
+        Dar(nullptr);
+        if (hilo.joinable())
+            hilo.join();
+    }
+};
+
+namespace {
+
+// El hilo del segundo descompresor: se pone en la mitad de la imagen pasando
+// por los datos de arriba, espera a saber sus filas y las transforma.
+void MitadDeAbajo(JpegMuestreada::Estado& e, std::future<const Plan*> plan)
+{
+    Descompresor& d = e.abajo;
+    jpeg_decompress_struct& c = d.c;
+    bool listo = Empezar(d, e.bytes, true) && EnDosMitades(c);
+    if (listo) {
+        c.out_color_space = JCS_EXT_BGRX;
+        listo = Protegido(d, [&] { jpeg_start_decompress(&c); }) && c.output_components == 4;
+    }
+    if (listo) {
+        const JDIMENSION mitad = Mitad(c);
+        // A pasos de filas de bloques enteras, para dejarlo pronto si al
+        // final no hace falta.
+        const JDIMENSION paso = FilasBloque(c) * 8;
+        listo = Protegido(d, [&] {
+            while (c.output_scanline < mitad && !e.cancelar.load(std::memory_order_relaxed))
+                jpeg_skip_scanlines(&c, std::min(paso, mitad - c.output_scanline));
+        });
+        listo = listo && c.output_scanline == mitad;
+    }
+    const Plan* p = plan.get();
+    e.bienAbajo = p && listo && DecodificarTramo(d, p->tramo, p->pixeles, p->filaBgra);
+}
+
+} // namespace
+
+JpegMuestreada::JpegMuestreada(std::span<const std::uint8_t> bytes) : estado_(std::make_unique<Estado>())
+{
+    estado_->bytes = bytes;
+    if (bytes.empty() || DetectarFormato(bytes.first(std::min<std::size_t>(bytes.size(), 16))) != FormatoImagen::Jpeg)
+        return;
+    // Solo la cabecera, para no abrir un hilo que no va a servir.
+    {
+        Descompresor d;
+        if (!Empezar(d, bytes, true) || !EnDosMitades(d.c))
+            return;
+    }
+    try {
+        estado_->hilo = std::thread(MitadDeAbajo, std::ref(*estado_), estado_->plan.get_future());
+    } catch (const std::system_error&) {
+        // Sin hilo, todo en el de quien llama.
+    }
+}
+
+JpegMuestreada::~JpegMuestreada()
+{
+    estado_->Esperar();
+}
+
+std::optional<ImagenBGRA> JpegMuestreada::Terminar(const ElegirMuestras& elegir)
+{
+    Estado& e = *estado_;
+    const std::span<const std::uint8_t> bytes = e.bytes;
+    // El plan del hilo vive aquí: se le espera antes de salir, pase lo que pase.
+    Plan plan{};
+    struct AlSalir {
+        Estado& e;
+        ~AlSalir() { e.Esperar(); }
+    } alSalir{e};
+    // Lo mismo que se mira antes de dárselo a Qt: lo que no pasa, lo dice él.
+    if (bytes.empty() || DetectarFormato(bytes.first(std::min<std::size_t>(bytes.size(), 16))) != FormatoImagen::Jpeg ||
+        !JpegCompleto(bytes))
+        return std::nullopt;
+    Descompresor d;
+    if (!Empezar(d, bytes, true))
+        return std::nullopt;
+    jpeg_decompress_struct& c = d.c;
+    const int ancho = static_cast<int>(c.image_width);
+    const int alto = static_cast<int>(c.image_height);
+    std::optional<MuestrasImagen> muestras = elegir ? elegir(ancho, alto) : std::nullopt;
+    if (muestras && (!Crecientes(muestras->Filas, alto) || !Crecientes(muestras->Columnas, ancho)))
+        return std::nullopt;
+    const bool dos = e.hilo.joinable() && muestras && EnDosMitades(c);
+    const std::size_t filaBgra = static_cast<std::size_t>(ancho) * 4;
+    auto lienzo = Lienzo(filaBgra * static_cast<std::size_t>(alto), !muestras);
+    if (!lienzo)
+        return std::nullopt;
+    std::uint8_t* const pixeles = lienzo.get();
+    c.out_color_space = JCS_EXT_BGRX;
+    if (!Protegido(d, [&] { jpeg_start_decompress(&c); }) || c.output_components != 4)
+        return std::nullopt;
+
+    if (!muestras) {
+        e.Dar(nullptr);
+        const bool bien = Protegido(d, [&] {
+            while (c.output_scanline < c.output_height) {
+                JSAMPROW fila = pixeles + filaBgra * c.output_scanline;
+                jpeg_read_scanlines(&c, &fila, 1);
+            }
+            jpeg_finish_decompress(&c);
+        });
+        if (!bien || c.err->num_warnings != 0)
+            return std::nullopt;
+        return ImagenBGRA::Adoptar(ancho, alto, lienzo, pixeles);
+    }
+
+    const std::vector<int>& filas = muestras->Filas;
+    const std::vector<int>& columnas = muestras->Columnas;
+    // Las columnas de fuera se recortan, con un bloque de más a cada lado: en
+    // el borde de un recorte la interpolación del color de 4:2:0 y 4:2:2 no
+    // mira al vecino, y ahí los píxeles no serían los de la imagen entera. El
+    // segundo descompresor no recorta: eso se pide antes de saltar filas.
+    JDIMENSION desde = 0;
+    JDIMENSION cuantas = c.output_width;
+    if (!columnas.empty()) {
+        const int bloque = c.max_h_samp_factor * DCTSIZE;
+        const int izquierda = std::max(0, columnas.front() - bloque);
+        const int derecha = std::min(ancho, columnas.back() + 1 + bloque);
+        if (izquierda >= bloque || derecha + bloque <= ancho) {
+            desde = static_cast<JDIMENSION>(izquierda);
+            cuantas = static_cast<JDIMENSION>(derecha - izquierda);
+        }
+    }
+    // Las filas de la mitad de abajo, para el hilo; las de arriba, aquí.
+    std::size_t corte = filas.size();
+    if (dos)
+        corte = static_cast<std::size_t>(
+            std::lower_bound(filas.begin(), filas.end(), static_cast<int>(Mitad(c))) - filas.begin());
+    if (corte < filas.size()) {
+        plan = {{&filas, corte, filas.size(), &columnas, 0, c.output_width, true}, pixeles, filaBgra};
+        e.Dar(&plan);
+    } else {
+        e.Dar(nullptr);
+    }
+    const bool bienArriba =
+        DecodificarTramo(d, {&filas, 0, corte, &columnas, desde, cuantas, corte == filas.size()}, pixeles, filaBgra);
+    e.Esperar();
+    if (!bienArriba || (corte < filas.size() && !e.bienAbajo))
+        return std::nullopt;
+    return ImagenBGRA::Adoptar(ancho, alto, lienzo, pixeles);
+}
+
+std::optional<ImagenBGRA> DecodificarJpegMuestras(std::span<const std::uint8_t> bytes, const ElegirMuestras& elegir)
+{
+    return JpegMuestreada(bytes).Terminar(elegir);
+}
+
+} // namespace zentipo

@@ -1,0 +1,275 @@
+#include "core/LectorJpeg.hpp"
+
+#include "core/CargadorImagenes.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace zentipo {
+
+namespace {
+
+// Cómo se codifica cada JPEG de la tabla, con libjpeg directamente: así se
+// eligen el submuestreo del color, las pasadas, los reinicios y el espacio de
+// color, que el escritor de Qt no deja.
+struct Codificacion {
+    const char* Nombre;
+    int Ancho, Alto;
+    int Componentes = 3; // 1 gris, 3 color, 4 CMYK
+    int H = 1, V = 1;    // submuestreo de la luminancia: 2 × 2 es 4:2:0
+    bool Progresiva = false;
+    int Reinicio = 0;    // filas de MCU entre reinicios
+    bool Rgb = false;    // los tres componentes sin pasar a YCbCr
+    int Calidad = 90;
+};
+
+// Una foto sintética: ondas lentas, bordes y ruido, distinta en cada canal.
+std::vector<std::uint8_t> Escena(int ancho, int alto, int componentes, std::uint32_t semilla)
+{
+    std::vector<std::uint8_t> v(static_cast<std::size_t>(ancho) * alto * componentes);
+    std::mt19937 azar(semilla);
+    for (int y = 0; y < alto; ++y)
+        for (int x = 0; x < ancho; ++x)
+            for (int k = 0; k < componentes; ++k) {
+                const int onda = (x * (3 + k) + y * (5 - k)) % 256;
+                const int borde = ((x / 37 + y / 23 + k) % 2) * 90;
+                const int ruido = static_cast<int>(azar() % 40);
+                v[(static_cast<std::size_t>(y) * ancho + x) * componentes + k] =
+                    static_cast<std::uint8_t>((onda + borde + ruido) % 256);
+            }
+    return v;
+}
+
+std::vector<std::uint8_t> Codificar(const Codificacion& c)
+{
+    jpeg_compress_struct j{};
+    jpeg_error_mgr e{};
+    j.err = jpeg_std_error(&e);
+    jpeg_create_compress(&j);
+    unsigned char* salida = nullptr;
+    unsigned long tamano = 0;
+    jpeg_mem_dest(&j, &salida, &tamano);
+    j.image_width = static_cast<JDIMENSION>(c.Ancho);
+    j.image_height = static_cast<JDIMENSION>(c.Alto);
+    j.input_components = c.Componentes;
+    j.in_color_space = c.Componentes == 1 ? JCS_GRAYSCALE : c.Componentes == 4 ? JCS_CMYK : JCS_RGB;
+    jpeg_set_defaults(&j);
+    if (c.Rgb)
+        jpeg_set_colorspace(&j, JCS_RGB);
+    jpeg_set_quality(&j, c.Calidad, TRUE);
+    if (c.Componentes == 3 && !c.Rgb) {
+        j.comp_info[0].h_samp_factor = c.H;
+        j.comp_info[0].v_samp_factor = c.V;
+        j.comp_info[1].h_samp_factor = j.comp_info[1].v_samp_factor = 1;
+        j.comp_info[2].h_samp_factor = j.comp_info[2].v_samp_factor = 1;
+    }
+    if (c.Progresiva)
+        jpeg_simple_progression(&j);
+    j.restart_in_rows = c.Reinicio;
+    jpeg_start_compress(&j, TRUE);
+    const auto pixeles = Escena(c.Ancho, c.Alto, c.Componentes, static_cast<std::uint32_t>(c.Ancho * 31 + c.Alto));
+    while (j.next_scanline < j.image_height) {
+        JSAMPROW fila = const_cast<JSAMPROW>(pixeles.data() + static_cast<std::size_t>(j.next_scanline) * c.Ancho * c.Componentes);
+        jpeg_write_scanlines(&j, &fila, 1);
+    }
+    jpeg_finish_compress(&j);
+    jpeg_destroy_compress(&j);
+    std::vector<std::uint8_t> r(salida, salida + tamano);
+    std::free(salida);
+    return r;
+}
+
+const Codificacion Tabla[] = {
+    {"base 4:4:4", 97, 61},
+    {"base 4:2:0", 101, 67, 3, 2, 2},
+    {"base 4:2:2", 83, 45, 3, 2, 1},
+    {"base 4:4:0", 64, 77, 3, 1, 2},
+    {"progresiva 4:2:0", 95, 71, 3, 2, 2, true},
+    {"progresiva 4:4:4", 58, 39, 3, 1, 1, true},
+    {"reinicios cada fila 4:2:0", 77, 53, 3, 2, 2, false, 1},
+    {"reinicios cada 3 filas", 66, 66, 3, 1, 1, false, 3},
+    {"gris", 73, 41, 1},
+    {"gris progresiva", 50, 31, 1, 1, 1, true},
+    {"RGB sin YCbCr", 45, 38, 3, 1, 1, false, 0, true},
+    {"1 × 1", 1, 1},
+    {"una fila 4:2:0", 123, 1, 3, 2, 2},
+    {"una columna 4:2:0", 1, 57, 3, 2, 2},
+    {"calidad 20", 90, 60, 3, 2, 2, false, 0, false, 20},
+    // Pasa de 4 Mpx: las filas se reparten entre los dos descompresores.
+    {"grande 4:2:0", 2051, 2049, 3, 2, 2},
+    {"grande 4:4:4 con reinicios", 2100, 2001, 3, 1, 1, false, 5},
+};
+
+std::span<const std::uint8_t> Vista(const std::vector<std::uint8_t>& b)
+{
+    return {b.data(), b.size()};
+}
+
+// La imagen entera con el lector de siempre, el de Qt.
+ImagenBGRA ConQt(const std::vector<std::uint8_t>& jpeg)
+{
+    const auto r = DecodificarImagen(Vista(jpeg));
+    EXPECT_TRUE(r) << (r ? "" : r.Error());
+    return r ? *r.Valor() : ImagenBGRA();
+}
+
+// Las filas y columnas de un estirado a w × h, y otros repartos: unas pocas
+// al azar, la primera y la última, ninguna.
+std::vector<MuestrasImagen> Repartos(int ancho, int alto)
+{
+    std::vector<MuestrasImagen> r;
+    const auto estirado = [&](int w, int h) {
+        MuestrasImagen m;
+        for (int i = 0; i < h; ++i)
+            if (const int y = static_cast<int>((2LL * i + 1) * alto / (2LL * h)); m.Filas.empty() || m.Filas.back() != y)
+                m.Filas.push_back(y);
+        for (int i = 0; i < w; ++i)
+            if (const int x = static_cast<int>((2LL * i + 1) * ancho / (2LL * w)); m.Columnas.empty() || m.Columnas.back() != x)
+                m.Columnas.push_back(x);
+        return m;
+    };
+    r.push_back(estirado(std::max(1, ancho / 30), std::max(1, alto / 65)));
+    r.push_back(estirado(std::max(1, ancho / 3), std::max(1, alto / 5)));
+    r.push_back(estirado(ancho * 2, alto * 3)); // cada fila y columna
+    r.push_back({{0, alto - 1}, {ancho - 1}});
+    r.push_back({{alto / 2}, {0, ancho / 2}});
+    // Columnas de un trozo en medio: el recorte se nota.
+    if (ancho > 64 && alto > 3)
+        r.push_back({{1, alto / 3, alto - 2}, {ancho / 2 - 3, ancho / 2, ancho / 2 + 5}});
+    r.push_back({{}, {}});
+    for (auto& m : r) {
+        // Sin repetir y en orden, como las da una conversión.
+        std::sort(m.Filas.begin(), m.Filas.end());
+        m.Filas.erase(std::unique(m.Filas.begin(), m.Filas.end()), m.Filas.end());
+        std::sort(m.Columnas.begin(), m.Columnas.end());
+        m.Columnas.erase(std::unique(m.Columnas.begin(), m.Columnas.end()), m.Columnas.end());
+    }
+    return r;
+}
+
+// Si los píxeles de las muestras son los mismos; dice el primero que no.
+::testing::AssertionResult MismasMuestras(const ImagenBGRA& a, const ImagenBGRA& b, const MuestrasImagen& m)
+{
+    for (const int y : m.Filas)
+        for (const int x : m.Columnas)
+            if (std::memcmp(a.Fila(y) + 4 * x, b.Fila(y) + 4 * x, 4) != 0)
+                return ::testing::AssertionFailure() << "el píxel (" << x << ", " << y << ") es otro";
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+// En cada JPEG de la tabla, los píxeles de las muestras son los de la
+// decodificación entera de Qt, con cualquier reparto de filas y columnas; y
+// sin muestras, la imagen entera es la de Qt byte a byte.
+TEST(LectorJpeg, LasMuestrasSonLosPixelesDeQt)
+{
+    for (const auto& c : Tabla) {
+        SCOPED_TRACE(c.Nombre);
+        const auto jpeg = Codificar(c);
+        const ImagenBGRA qt = ConQt(jpeg);
+        ASSERT_EQ(qt.Ancho(), c.Ancho);
+        ASSERT_EQ(qt.Alto(), c.Alto);
+
+        const auto entera = DecodificarJpegMuestras(Vista(jpeg), [](int, int) { return std::nullopt; });
+        ASSERT_TRUE(entera);
+        EXPECT_TRUE(*entera == qt);
+
+        for (const auto& m : Repartos(c.Ancho, c.Alto)) {
+            int pedidas = 0;
+            const auto propia = DecodificarJpegMuestras(Vista(jpeg), [&](int w, int h) {
+                EXPECT_EQ(w, c.Ancho);
+                EXPECT_EQ(h, c.Alto);
+                ++pedidas;
+                return std::optional<MuestrasImagen>(m);
+            });
+            ASSERT_TRUE(propia) << m.Filas.size() << " filas";
+            EXPECT_EQ(pedidas, 1);
+            ASSERT_EQ(propia->Ancho(), c.Ancho);
+            ASSERT_EQ(propia->Alto(), c.Alto);
+            ASSERT_TRUE(MismasMuestras(*propia, qt, m)) << m.Filas.size() << " × " << m.Columnas.size();
+        }
+    }
+}
+
+// Lo que no es de este camino se deja al lector de Qt, y
+// DecodificarImagenMuestras da entonces lo que él da: CMYK, datos dañados
+// (aunque sea después de la última muestra), un marcador que no vale tras los
+// datos, muestras fuera de la imagen o desordenadas, lo que no es JPEG.
+TEST(LectorJpeg, LoQueNoEsSuyoLoDejaAQt)
+{
+    const auto todas = [](int, int) { return std::optional<MuestrasImagen>(MuestrasImagen{{0}, {0}}); };
+    const auto cmyk = Codificar({"CMYK", 40, 30, 4});
+    EXPECT_FALSE(DecodificarJpegMuestras(Vista(cmyk), todas));
+    const auto conMuestras = DecodificarImagenMuestras(Vista(cmyk), todas);
+    ASSERT_TRUE(conMuestras);
+    EXPECT_TRUE(*conMuestras.Valor() == ConQt(cmyk));
+
+    // Bytes cambiados en los datos de la última fila de bloques: la primera
+    // fila se lee bien, pero libjpeg avisa al pasar por el final.
+    auto danada = Codificar({"dañada", 64, 64, 3, 1, 1});
+    for (std::size_t i = danada.size() - 40; i < danada.size() - 4; i += 3)
+        danada[i] = 0xFF;
+    EXPECT_FALSE(DecodificarJpegMuestras(Vista(danada), [](int, int) {
+        return std::optional<MuestrasImagen>(MuestrasImagen{{0}, {0, 5}});
+    }));
+
+    // Un segundo comienzo de imagen entre los datos y el final: Qt falla al
+    // llegar ahí, y aquí también, aunque las muestras estén todas arriba.
+    auto marcador = Codificar({"marcador", 32, 32});
+    const std::uint8_t otroSof[] = {0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x20, 0x00, 0x20, 0x01, 0x01, 0x11, 0x00};
+    marcador.insert(marcador.end() - 2, std::begin(otroSof), std::end(otroSof));
+    const auto qt = DecodificarImagen(Vista(marcador));
+    ASSERT_FALSE(qt);
+    EXPECT_FALSE(DecodificarJpegMuestras(Vista(marcador), todas));
+    const auto propia = DecodificarImagenMuestras(Vista(marcador), todas);
+    ASSERT_FALSE(propia);
+    EXPECT_EQ(propia.Error(), qt.Error());
+
+    const auto buena = Codificar({"buena", 20, 10});
+    for (const MuestrasImagen& m : {MuestrasImagen{{10}, {0}}, MuestrasImagen{{0}, {20}}, MuestrasImagen{{3, 2}, {0}},
+                                    MuestrasImagen{{1}, {4, 4}}, MuestrasImagen{{-1}, {0}}})
+        EXPECT_FALSE(DecodificarJpegMuestras(Vista(buena), [&](int, int) { return std::optional<MuestrasImagen>(m); }));
+
+    const std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0};
+    EXPECT_FALSE(DecodificarJpegMuestras(Vista(png), todas));
+    EXPECT_FALSE(DecodificarJpegMuestras({}, todas));
+    // Cortada: la comprobación de siempre la rechaza antes.
+    EXPECT_FALSE(DecodificarJpegMuestras(Vista(buena).first(buena.size() / 2), todas));
+}
+
+// En dos tiempos: el hilo que se adelanta no cambia nada, y si al final no
+// hacen falta muestras (o no se llega a terminar) se deja limpiamente.
+TEST(LectorJpeg, EnDosTiempos)
+{
+    const Codificacion grande{"grande", 2300, 1900, 3, 2, 2};
+    const auto jpeg = Codificar(grande);
+    const ImagenBGRA qt = ConQt(jpeg);
+    {
+        JpegMuestreada sinTerminar(Vista(jpeg));
+    }
+    JpegMuestreada entera(Vista(jpeg));
+    const auto todo = entera.Terminar([](int, int) { return std::nullopt; });
+    ASSERT_TRUE(todo);
+    EXPECT_TRUE(*todo == qt);
+    // Muestras solo arriba o solo abajo de la mitad.
+    for (const MuestrasImagen& m : {MuestrasImagen{{0, 5, 900}, {0, 1000, 2299}},
+                                    MuestrasImagen{{1000, 1899}, {7, 2298}}}) {
+        JpegMuestreada carga(Vista(jpeg));
+        const auto propia = carga.Terminar([&](int, int) { return std::optional<MuestrasImagen>(m); });
+        ASSERT_TRUE(propia);
+        EXPECT_TRUE(MismasMuestras(*propia, qt, m));
+    }
+}
+
+} // namespace zentipo
