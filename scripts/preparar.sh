@@ -10,7 +10,7 @@ paquetes=(
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-qpa-plugins qt6-translations-l10n
     libwmf-dev
     # datos del programa
-    figlet
+    figlet toilet-fonts
     # probar y medir
     libgtest-dev libbenchmark-dev fonts-dejavu-core
     xvfb xauth imagemagick libjpeg-turbo-progs hyperfine jp2a gifsicle libvips-tools

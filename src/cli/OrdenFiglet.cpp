@@ -3,6 +3,7 @@
 // de categorías y el comentario de una fuente.
 
 #include "cli/EntradaSalida.hpp"
+#include "cli/FigletEstandar.hpp"
 #include "cli/Opciones.hpp"
 #include "cli/Ordenes.hpp"
 #include "core/ArchivosTexto.hpp"
@@ -20,11 +21,7 @@ namespace zentipo::cli {
 
 namespace {
 
-const DefinicionOrden Orden{
-    "figlet", "[TEXTO] [opciones]",
-    "Escribe TEXTO (o, sin él o con «-», lo que llegue por la entrada estándar)\n"
-    "en letras grandes con una fuente FIGlet, como el modo «AsciiArt -> Texto».",
-    {
+const Opcion OpcionesClasicas[] = {
         {"fuente", 0, "NOMBRE|RUTA",
          "un archivo de la carpeta de fuentes, con o sin «.flf», o la ruta de una fuente; por omisión, la primera de "
          "la lista"},
@@ -32,7 +29,14 @@ const DefinicionOrden Orden{
         {"listar", 0, nullptr, "escribe la lista de fuentes, una por línea, en su orden"},
         {"categorias", 0, nullptr, "escribe el árbol de categorías, dos espacios de sangría por nivel"},
         {"info", 0, nullptr, "escribe el comentario de la fuente elegida"},
-    },
+};
+
+const DefinicionOrden Orden{
+    "figlet", "[TEXTO] [opciones]",
+    "Escribe TEXTO (o, sin él o con «-», lo que llegue por la entrada estándar)\n"
+    "en letras grandes con una fuente FIGlet, como el modo «AsciiArt -> Texto».\n"
+    "Con --disposicion, como lo pone figlet: letras juntas, líneas cortadas a un ancho.",
+    Unir({OpcionesClasicas, OpcionesFigletEstandar()}),
     "TEXTO", true};
 
 // Sin el CR de cada CR LF; lo que hay entre dos CR se copia de una vez.
@@ -123,6 +127,8 @@ int EjecutarFiglet(const QStringList& argumentos)
     const QString datos = CarpetaDatosPredeterminada();
     const QString carpeta = llamada.Tiene("carpeta-fuentes") ? llamada.Valor("carpeta-fuentes") : CarpetaFuentes(datos);
     const QStringList lista = ListarFuentesFiglet(carpeta);
+    if (PideFigletEstandar(llamada) && !llamada.Tiene("categorias"))
+        return EjecutarFigletEstandar(Orden, llamada, carpeta, lista.isEmpty() ? QString() : UnirRuta(carpeta, lista.first()));
 
     if (llamada.Tiene("listar"))
         return EscribirSalida(Orden, lista.isEmpty() ? QByteArray() : (lista.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
