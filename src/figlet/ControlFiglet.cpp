@@ -3,7 +3,6 @@
 #include "figlet/ZipFiglet.hpp"
 
 #include <climits>
-#include <optional>
 
 namespace zentipo {
 
@@ -12,179 +11,221 @@ namespace {
 constexpr std::size_t BytesMaximosControl = std::size_t{64} << 20;
 constexpr int FinEntrada = INT_MIN; // no es un código: los códigos son de 32 bits con signo, pero este no sale
 
-bool EsEspacio(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// Un número como lo lee strtol en base 0, desde "i"; sin cifras da 0 y deja
-// "i" donde estaba. El valor se queda en 32 bits como en un int de C.
-std::int32_t Numero(std::string_view s, std::size_t& i)
-{
-    std::size_t j = i;
-    while (j < s.size() && EsEspacio(static_cast<unsigned char>(s[j])))
-        ++j;
-    bool negativo = false;
-    if (j < s.size() && (s[j] == '-' || s[j] == '+'))
-        negativo = s[j++] == '-';
-    const auto cifra = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return 99;
-    };
-    int base = 10;
-    if (j < s.size() && s[j] == '0') {
-        base = 8;
-        if (j + 2 < s.size() && (s[j + 1] == 'x' || s[j + 1] == 'X') && cifra(s[j + 2]) < 16) {
-            base = 16;
-            j += 2;
+// Un archivo de control se lee como lo lee figlet: como un flujo de bytes y
+// no línea a línea. Los blancos que se saltan dentro de una orden incluyen
+// los saltos de línea, así que a una orden "t" le puede faltar el destino y
+// tomarlo de la línea siguiente (que entonces se pierde); tras cada orden se
+// salta hasta el final de su línea.
+class LectorControl {
+public:
+    static constexpr int Fin = -1;
+
+    LectorControl(std::string_view datos, ControlFiglet& c) : d_(datos), c_(c) {}
+
+    void Leer()
+    {
+        c_.Etapas.emplace_back();
+        while (true) {
+            const int orden = Tomar();
+            if (orden == Fin)
+                return;
+            switch (orden) {
+            case 't': OrdenT(); break;
+            case 'f': c_.Etapas.emplace_back(); break;
+            case 'h': c_.Modo = ModoEntrada::Hz; break;
+            case 'j': c_.Modo = ModoEntrada::ShiftJis; break;
+            case 'b': c_.Modo = ModoEntrada::Dbcs; break;
+            case 'u': c_.Modo = ModoEntrada::Utf8; break;
+            case 'g': OrdenG(); break;
+            case '\n': continue; // línea vacía
+            default:
+                if (orden >= '0' && orden <= '9') {
+                    // "número número", como en las tablas de Unicode.
+                    Devolver(orden);
+                    const std::int32_t desde = Numero();
+                    SaltarBlancos();
+                    const std::int32_t destino = Numero();
+                    Anadir(desde, desde, destino);
+                }
+                break; // "#" y lo que no se conoce
+            }
+            HastaFinDeLinea();
         }
     }
-    if (j >= s.size() || cifra(s[j]) >= base)
-        return 0;
-    // strtol se queda en LONG_MAX o LONG_MIN; luego el int se queda con los
-    // 32 bits de abajo.
-    unsigned long long v = 0;
-    bool desborda = false;
-    for (; j < s.size() && cifra(s[j]) < base; ++j) {
-        if (v > (static_cast<unsigned long long>(LLONG_MAX) - static_cast<unsigned>(cifra(s[j]))) / static_cast<unsigned>(base))
-            desborda = true;
+
+private:
+    int Tomar() { return i_ < d_.size() ? static_cast<unsigned char>(d_[i_++]) : (++pasado_, Fin); }
+    void Devolver(int c)
+    {
+        if (c == Fin)
+            --pasado_;
         else
-            v = v * static_cast<unsigned>(base) + static_cast<unsigned>(cifra(s[j]));
+            --i_;
     }
-    i = j;
-    long long l;
-    if (desborda)
-        l = negativo ? LLONG_MIN : LLONG_MAX;
-    else
-        l = negativo ? -static_cast<long long>(v) : static_cast<long long>(v);
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<unsigned long long>(l)));
-}
-
-// Un carácter de una orden: él mismo (su byte) o, tras "\", un número o un
-// escape. Al final de la línea, 0.
-std::int32_t Caracter(std::string_view s, std::size_t& i)
-{
-    if (i >= s.size())
-        return 0;
-    const unsigned char c = static_cast<unsigned char>(s[i++]);
-    if (c != '\\')
-        return c;
-    if (i >= s.size())
-        return 0;
-    const unsigned char e = static_cast<unsigned char>(s[i]);
-    if ((e >= '0' && e <= '9') || e == '-' || e == 'x' || e == 'X')
-        return Numero(s, i);
-    ++i;
-    switch (e) {
-    case 'a': return 7;
-    case 'b': return 8;
-    case 'e': return 27;
-    case 'f': return 12;
-    case 'n': return 10;
-    case 'r': return 13;
-    case 't': return 9;
-    case 'v': return 11;
-    default: return e;
+    static bool EsBlanco(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+    void SaltarBlancos()
+    {
+        int c;
+        do
+            c = Tomar();
+        while (EsBlanco(c));
+        Devolver(c);
     }
-}
-
-void SaltarBlancos(std::string_view s, std::size_t& i)
-{
-    while (i < s.size() && EsEspacio(static_cast<unsigned char>(s[i])))
-        ++i;
-}
-
-void SaltarEspacios(std::string_view s, std::size_t& i)
-{
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
-        ++i;
-}
-
-void OrdenT(std::string_view l, ControlFiglet& c)
-{
-    std::size_t i = 1;
-    SaltarBlancos(l, i);
-    const std::int32_t desde = Caracter(l, i);
-    std::int32_t hasta = desde;
-    if (i < l.size() && l[i] == '-') {
-        ++i;
-        hasta = Caracter(l, i);
+    void HastaFinDeLinea()
+    {
+        int c;
+        do
+            c = Tomar();
+        while (c != '\n' && c != Fin);
     }
-    SaltarBlancos(l, i);
-    const std::int32_t destino = Caracter(l, i);
-    std::int32_t finDestino = destino;
-    if (i < l.size() && l[i] == '-') {
-        ++i;
-        finDestino = Caracter(l, i);
-    }
-    // Los dos tramos han de ser igual de largos; si no, la orden no vale.
-    if (static_cast<long long>(hasta) - desde != static_cast<long long>(finDestino) - destino)
-        return;
-    c.Etapas.back().push_back({desde, hasta, destino});
-}
 
-void OrdenG(std::string_view l, ControlFiglet& c)
-{
-    c.Modo = ModoEntrada::Iso2022;
-    std::size_t i = 1;
-    SaltarEspacios(l, i);
-    if (i >= l.size())
-        return;
-    const char quien = l[i++];
-    SaltarEspacios(l, i);
-    if (quien == 'L' || quien == 'R') {
-        if (i < l.size() && l[i] >= '0' && l[i] <= '3')
-            (quien == 'L' ? c.Izquierda : c.Derecha) = l[i] - '0';
-        return;
-    }
-    if (quien < '0' || quien > '3')
-        return;
-    const std::string_view resto = l.substr(i);
-    ConjuntoIso2022 g;
-    if (resto.starts_with("94x94")) {
-        g.Tipo = 9494;
-        i += 5;
-        SaltarEspacios(l, i);
-    } else if (resto.starts_with("94")) {
-        g.Tipo = 94;
-        i += 2;
-        SaltarEspacios(l, i);
-    } else if (resto.starts_with("96")) {
-        // Tras el 96 el designador va pegado: un espacio sería el designador.
-        g.Tipo = 96;
-        i += 2;
-    } else {
-        return;
-    }
-    const bool hay = i < l.size() && l[i] != '\n' && l[i] != '\r';
-    g.Designador = hay ? Caracter(l, i) : 0;
-    c.G[static_cast<std::size_t>(quien - '0')] = g;
-}
-
-void Linea(std::string_view l, ControlFiglet& c)
-{
-    if (l.empty())
-        return;
-    switch (l[0]) {
-    case 't': OrdenT(l, c); break;
-    case 'f': c.Etapas.emplace_back(); break;
-    case 'h': c.Modo = ModoEntrada::Hz; break;
-    case 'j': c.Modo = ModoEntrada::ShiftJis; break;
-    case 'b': c.Modo = ModoEntrada::Dbcs; break;
-    case 'u': c.Modo = ModoEntrada::Utf8; break;
-    case 'g': OrdenG(l, c); break;
-    default:
-        if (l[0] >= '0' && l[0] <= '9') {
-            std::size_t i = 0;
-            const std::int32_t desde = Numero(l, i);
-            const std::int32_t destino = Numero(l, i);
-            c.Etapas.back().push_back({desde, desde, destino});
+    // Un número: "-" delante si es negativo, "0x" hexadecimal, "0" octal, si
+    // no decimal. Sin cifras vale 0 y no se come nada (ni la "x" de "\x41").
+    // Como en figlet, cualquier cifra hexadecimal vale en cualquier base
+    // ("\08" es 8 y "\1e" es 24). El valor se queda en 32 bits, como en un
+    // int de C.
+    std::int32_t Numero()
+    {
+        int c = Tomar();
+        const bool negativo = c == '-';
+        if (negativo)
+            c = Tomar();
+        std::uint32_t base = 10;
+        if (c == '0') {
+            c = Tomar();
+            if (c == 'x' || c == 'X') {
+                base = 16;
+                c = Tomar();
+            } else {
+                base = 8;
+            }
         }
-        break; // "#", las líneas vacías y lo que no se conoce
+        std::uint32_t v = 0;
+        while (true) {
+            std::uint32_t cifra = 99;
+            if (c >= '0' && c <= '9')
+                cifra = static_cast<std::uint32_t>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                cifra = static_cast<std::uint32_t>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                cifra = static_cast<std::uint32_t>(c - 'A' + 10);
+            if (cifra > 15)
+                break;
+            v = v * base + cifra;
+            c = Tomar();
+        }
+        Devolver(c);
+        return static_cast<std::int32_t>(negativo ? 0u - v : v);
     }
-}
+
+    // Un carácter: su byte o, tras "\", un número o un escape. Un salto de
+    // línea sin "\" delante vale 0 y se queda para la orden siguiente.
+    std::int32_t Caracter()
+    {
+        int c = Tomar();
+        if (c == '\n') {
+            Devolver(c);
+            return 0;
+        }
+        if (c != '\\')
+            return c;
+        c = Tomar();
+        switch (c) {
+        case 'a': return 7;
+        case 'b': return 8;
+        case 'e': return 27;
+        case 'f': return 12;
+        case 'n': return 10;
+        case 'r': return 13;
+        case 't': return 9;
+        case 'v': return 11;
+        case '-':
+        case 'x':
+        case 'X':
+            Devolver(c);
+            return Numero();
+        default:
+            if (c >= '0' && c <= '9') {
+                Devolver(c);
+                return Numero();
+            }
+            return c; // "\\", "\ ", "\z"…
+        }
+    }
+
+    void Anadir(std::int32_t desde, std::int32_t hasta, std::int32_t destino)
+    {
+        c_.Etapas.back().push_back({desde, hasta, destino});
+    }
+
+    // "t a b" o "t a-z A": el destino da el primero del tramo; los demás le
+    // siguen, y un "-fin" tras el destino no cuenta.
+    void OrdenT()
+    {
+        SaltarBlancos();
+        const std::int32_t desde = Caracter();
+        std::int32_t hasta = desde;
+        const int guion = Tomar();
+        if (guion == '-')
+            hasta = Caracter();
+        else
+            Devolver(guion);
+        SaltarBlancos();
+        const std::int32_t destino = Caracter();
+        Anadir(desde, hasta, destino);
+    }
+
+    void OrdenG()
+    {
+        c_.Modo = ModoEntrada::Iso2022;
+        SaltarBlancos();
+        const int quien = Tomar();
+        if (quien == 'L' || quien == 'R') {
+            SaltarBlancos();
+            const int n = Tomar();
+            if (n >= '0' && n <= '3')
+                (quien == 'L' ? c_.Izquierda : c_.Derecha) = n - '0';
+            else
+                Devolver(n);
+            return;
+        }
+        if (quien < '0' || quien > '3') {
+            Devolver(quien);
+            return;
+        }
+        SaltarBlancos();
+        ConjuntoIso2022 g;
+        if (Tomar() != '9')
+            return;
+        const int c = Tomar();
+        if (c == '4') {
+            const int x = Tomar();
+            if (x == 'x') {
+                if (Tomar() != '9' || Tomar() != '4')
+                    return;
+                g.Tipo = 9494;
+            } else {
+                Devolver(x);
+                g.Tipo = 94;
+            }
+            SaltarBlancos();
+        } else if (c == '6') {
+            // Tras el 96 el designador va pegado: un espacio sería el designador.
+            g.Tipo = 96;
+        } else {
+            Devolver(c);
+            return;
+        }
+        g.Designador = Caracter();
+        c_.G[static_cast<std::size_t>(quien - '0')] = g;
+    }
+
+    std::string_view d_;
+    std::size_t i_ = 0;
+    int pasado_ = 0; // lecturas tras el final (se devuelven como el final)
+    ControlFiglet& c_;
+};
 
 // Lee los bytes del texto de uno en uno; pasado el final, FinEntrada.
 class Bytes {
@@ -268,55 +309,79 @@ public:
                 case '~': derecha_ = 1; continue;
                 case '}': derecha_ = 2; continue;
                 case '|': derecha_ = 3; continue;
-                case 'N': unaVez_ = 2; continue;
-                case 'O': unaVez_ = 3; continue;
-                default: return 256 + Bytes::Valor(c2);
+                case 'N': UnaVez(2); continue;
+                case 'O': UnaVez(3); continue;
+                default: return Sale(256 + Bytes::Valor(c2));
                 }
             }
-            if (c == 14) {
-                izquierda_ = 1;
-                continue;
-            }
-            if (c == 15) {
-                izquierda_ = 0;
-                continue;
-            }
             if (c == 142 || c == 143) {
-                unaVez_ = c - 140;
+                UnaVez(c - 140);
+                continue;
+            }
+            if (c == 14 || c == 15) {
+                izquierda_ = c == 14 ? 1 : 0;
                 continue;
             }
             const bool izq = c >= 33 && c <= 126;
             if (!izq && !(c >= 160 && c <= 255))
-                return c;
-            const int cual = unaVez_ >= 0 ? unaVez_ : izq ? izquierda_ : derecha_;
-            unaVez_ = -1;
+                return Sale(c);
+            const int cual = izq ? izquierda_ : derecha_;
             const ConjuntoIso2022& g = g_[static_cast<std::size_t>(cual)];
             const std::uint32_t desplazamiento = static_cast<std::uint32_t>(g.Designador) * 65536u;
             if (g.Tipo == 9494) {
                 const int c2 = b.Siguiente();
                 if (c2 == FinEntrada)
                     return FinEntrada;
-                return static_cast<std::int32_t>(static_cast<std::uint32_t>(c) * 256u + static_cast<std::uint32_t>(c2) +
-                                                 desplazamiento);
+                return Sale(static_cast<std::int32_t>(static_cast<std::uint32_t>(c) * 256u +
+                                                      static_cast<std::uint32_t>(c2) + desplazamiento));
             }
             if (g.Tipo == 94 && c >= 128)
                 c -= 128;
             if (g.Tipo == 96 && c < 128)
                 c += 128;
-            return static_cast<std::int32_t>(static_cast<std::uint32_t>(c) + desplazamiento);
+            return Sale(static_cast<std::int32_t>(static_cast<std::uint32_t>(c) + desplazamiento));
         }
     }
 
 private:
+    // Por una secuencia de escape, ASCII ("B" en los de 94) y Latin-1 ("A" en
+    // los de 96) no suman nada al código; por una orden "g" sí.
     void Designar(int cual, int tipo, int d)
     {
-        g_[static_cast<std::size_t>(cual)] = {tipo, Bytes::Valor(d)};
+        d = Bytes::Valor(d);
+        if ((tipo == 94 && d == 'B') || (tipo == 96 && d == 'A'))
+            d = 0;
+        g_[static_cast<std::size_t>(cual)] = {tipo, d};
+    }
+
+    // SS2 y SS3 ponen G2 o G3 en las dos mitades hasta que sale el código
+    // siguiente, sea el que sea, y luego vuelven las de antes: lo que un SO,
+    // un SI o un escape cambie entre tanto se pierde.
+    void UnaVez(int cual)
+    {
+        if (!unaVez_) {
+            antesIzquierda_ = izquierda_;
+            antesDerecha_ = derecha_;
+        }
+        izquierda_ = derecha_ = cual;
+        unaVez_ = true;
+    }
+    std::int32_t Sale(std::int32_t codigo)
+    {
+        if (unaVez_) {
+            izquierda_ = antesIzquierda_;
+            derecha_ = antesDerecha_;
+            unaVez_ = false;
+        }
+        return codigo;
     }
 
     std::array<ConjuntoIso2022, 4> g_;
     int izquierda_;
     int derecha_;
-    int unaVez_ = -1;
+    bool unaVez_ = false;
+    int antesIzquierda_ = 0;
+    int antesDerecha_ = 1;
 };
 
 } // namespace
@@ -349,17 +414,10 @@ bool LeerControlFiglet(std::string_view datos, ControlFiglet& control, std::stri
         error = "el archivo de control es demasiado grande";
         return false;
     }
-    control.Etapas.emplace_back();
-    for (std::size_t i = 0; i < datos.size();) {
-        const auto lf = datos.find('\n', i);
-        const std::size_t fin = lf == std::string_view::npos ? datos.size() : lf + 1;
-        // La línea con su LF: un "\" al final es el código 10, como en figlet.
-        std::string_view l = datos.substr(i, fin - i);
-        if (const auto nulo = l.find('\0'); nulo != std::string_view::npos)
-            l = l.substr(0, nulo);
-        Linea(l, control);
-        i = fin;
-    }
+    // Como en C, el archivo acaba en su primer byte nulo.
+    if (const auto nulo = datos.find('\0'); nulo != std::string_view::npos)
+        datos = datos.substr(0, nulo);
+    LectorControl(datos, control).Leer();
     return true;
 }
 
@@ -395,18 +453,19 @@ std::vector<std::int32_t> LeerEntradaFiglet(std::string_view texto, const Contro
             break;
         case ModoEntrada::Dbcs:
         case ModoEntrada::ShiftJis: {
-            const bool doble = control.Modo == ModoEntrada::Dbcs
-                                   ? primero >= 128
-                                   : (primero >= 128 && primero <= 159) || (primero >= 224 && primero <= 239);
-            if (!doble) {
-                c = primero;
-                break;
-            }
-            const int segundo = b.Siguiente();
-            c = segundo == FinEntrada ? FinEntrada : primero * 256 + segundo;
+            // figlet lee los dos igual, con los bytes de cabeza de Shift-JIS.
+            // Sin segundo byte, el final cuenta como -1.
+            const bool doble = (primero >= 128 && primero <= 159) || (primero >= 224 && primero <= 239);
+            c = doble ? primero * 256 + Bytes::Valor(b.Siguiente()) : primero;
             break;
         }
         case ModoEntrada::Hz: {
+            // Tras "~{" todo va de dos en dos bytes hasta el final: figlet no
+            // mira el "~}".
+            if (dosBytes) {
+                c = primero * 256 + Bytes::Valor(b.Siguiente());
+                break;
+            }
             c = primero;
             if (primero == '~') {
                 const int segundo = b.Siguiente();
@@ -414,21 +473,12 @@ std::vector<std::int32_t> LeerEntradaFiglet(std::string_view texto, const Contro
                     dosBytes = true;
                     continue;
                 }
-                if (segundo == '}') {
-                    dosBytes = false;
-                    continue;
-                }
-                if (segundo == '~') {
-                    c = '~';
-                    break;
-                }
                 if (segundo == FinEntrada)
                     c = FinEntrada;
+                else if (segundo == '~')
+                    c = '~';
                 else
                     continue; // las demás parejas con "~" se quitan
-            } else if (dosBytes) {
-                const int segundo = b.Siguiente();
-                c = segundo == FinEntrada ? FinEntrada : primero * 256 + segundo;
             }
             break;
         }
