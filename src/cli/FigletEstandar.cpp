@@ -124,10 +124,8 @@ int EjecutarFigletEstandar(const DefinicionOrden& orden, Llamada& llamada, const
                                            .arg(QDesdeUtf8(entrada.Error())));
         texto = std::move(entrada).Valor();
     }
-    const auto codigos =
-        LeerEntradaFiglet(std::string_view(texto.constData(), static_cast<std::size_t>(texto.size())), control);
-    texto.clear();
-    DisponerFigletATrozos(fuente, codigos, opciones, BytesPorTramo, [](std::string_view trozo) {
+    EntradaFiglet entrada(std::string_view(texto.constData(), static_cast<std::size_t>(texto.size())), control);
+    DisponerFigletATrozos(fuente, entrada, opciones, BytesPorTramo, [](std::string_view trozo) {
         return fwrite(trozo.data(), 1, trozo.size(), stdout) == trozo.size();
     });
     return EscribirSalida(orden, QByteArray());

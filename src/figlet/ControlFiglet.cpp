@@ -3,6 +3,7 @@
 #include "figlet/ZipFiglet.hpp"
 
 #include <climits>
+#include <memory>
 
 namespace zentipo {
 
@@ -426,27 +427,42 @@ void UsarUtf8(ControlFiglet& control)
     control.Modo = ModoEntrada::Utf8;
 }
 
-std::vector<std::int32_t> LeerEntradaFiglet(std::string_view texto, const ControlFiglet& control)
+struct EntradaFiglet::Estado {
+    Estado(std::string_view texto, const ControlFiglet& c) : control(c), b(texto), iso(c)
+    {
+        for (const auto& e : c.Etapas)
+            traducir = traducir || !e.empty();
+    }
+    const ControlFiglet& control;
+    Bytes b;
+    Iso2022 iso;
+    bool dosBytes = false; // HZ: tras "~{"
+    bool traducir = false;
+    bool acabada = false;
+};
+
+EntradaFiglet::EntradaFiglet(std::string_view texto, const ControlFiglet& control)
+    : e_(std::make_unique<Estado>(texto, control))
 {
-    std::vector<std::int32_t> codigos;
-    codigos.reserve(texto.size());
-    Bytes b(texto);
-    Iso2022 iso(control);
-    bool dosBytes = false; // HZ: dentro de "~{ ... ~}"
-    const bool traducir = [&] {
-        for (const auto& e : control.Etapas)
-            if (!e.empty())
-                return true;
+}
+
+EntradaFiglet::~EntradaFiglet() = default;
+
+bool EntradaFiglet::Siguiente(std::int32_t& codigo)
+{
+    Estado& e = *e_;
+    if (e.acabada)
         return false;
-    }();
+    Bytes& b = e.b;
+    const ModoEntrada modo = e.control.Modo;
     while (true) {
         std::int32_t c = FinEntrada;
-        const int primero = control.Modo == ModoEntrada::Iso2022 ? 0 : b.Siguiente();
-        if (control.Modo != ModoEntrada::Iso2022 && primero == FinEntrada)
+        const int primero = modo == ModoEntrada::Iso2022 ? 0 : b.Siguiente();
+        if (modo != ModoEntrada::Iso2022 && primero == FinEntrada)
             break;
-        switch (control.Modo) {
+        switch (modo) {
         case ModoEntrada::Iso2022:
-            c = iso.Siguiente(b);
+            c = e.iso.Siguiente(b);
             break;
         case ModoEntrada::Utf8:
             c = Utf8(b, primero);
@@ -462,7 +478,7 @@ std::vector<std::int32_t> LeerEntradaFiglet(std::string_view texto, const Contro
         case ModoEntrada::Hz: {
             // Tras "~{" todo va de dos en dos bytes hasta el final: figlet no
             // mira el "~}".
-            if (dosBytes) {
+            if (e.dosBytes) {
                 c = primero * 256 + Bytes::Valor(b.Siguiente());
                 break;
             }
@@ -470,7 +486,7 @@ std::vector<std::int32_t> LeerEntradaFiglet(std::string_view texto, const Contro
             if (primero == '~') {
                 const int segundo = b.Siguiente();
                 if (segundo == '{') {
-                    dosBytes = true;
+                    e.dosBytes = true;
                     continue;
                 }
                 if (segundo == FinEntrada)
@@ -485,8 +501,21 @@ std::vector<std::int32_t> LeerEntradaFiglet(std::string_view texto, const Contro
         }
         if (c == FinEntrada)
             break;
-        codigos.push_back(traducir ? control.Traducir(c) : c);
+        codigo = e.traducir ? e.control.Traducir(c) : c;
+        return true;
     }
+    e.acabada = true;
+    return false;
+}
+
+std::vector<std::int32_t> LeerEntradaFiglet(std::string_view texto, const ControlFiglet& control)
+{
+    std::vector<std::int32_t> codigos;
+    codigos.reserve(texto.size());
+    EntradaFiglet entrada(texto, control);
+    std::int32_t c;
+    while (entrada.Siguiente(c))
+        codigos.push_back(c);
     return codigos;
 }
 

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,7 +58,23 @@ bool LeerControlFiglet(std::string_view datos, ControlFiglet& control, std::stri
 // El modo UTF-8, como el "u" del utf8.flc que acompaña a las fuentes.
 void UsarUtf8(ControlFiglet& control);
 
-// Los códigos del texto, leídos según el modo y traducidos por las etapas.
-std::vector<std::int32_t> LeerEntradaFiglet(std::string_view bytes, const ControlFiglet& control);
+// Los códigos del texto, uno tras otro, leídos según el modo y traducidos por
+// las etapas. "texto" y "control" han de durar lo que dure la lectura.
+class EntradaFiglet {
+public:
+    EntradaFiglet(std::string_view texto, const ControlFiglet& control);
+    ~EntradaFiglet();
+    EntradaFiglet(const EntradaFiglet&) = delete;
+    EntradaFiglet& operator=(const EntradaFiglet&) = delete;
+    // false al acabarse el texto.
+    bool Siguiente(std::int32_t& codigo);
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> e_;
+};
+
+// Todos de una vez.
+std::vector<std::int32_t> LeerEntradaFiglet(std::string_view texto, const ControlFiglet& control);
 
 } // namespace zentipo

@@ -13,6 +13,7 @@
 // la memoria de filas de la línea anterior (figlet la limpia solo por el
 // principio); al final del texto, una línea de letras de ancho cero no sale.
 
+#include "figlet/ControlFiglet.hpp"
 #include "figlet/FuenteEstandar.hpp"
 
 #include <cstdint>
@@ -54,10 +55,10 @@ int BitsDisposicion(const FuenteEstandar& f, ModoDisposicion modo);
 std::string DisponerFiglet(const FuenteEstandar& f, std::span<const std::int32_t> codigos,
                            const OpcionesDisposicion& opciones);
 
-// Lo mismo entregado a trozos de unos "tope" bytes (nunca se parte una fila).
-// Para en cuanto "escribir" devuelve false.
-void DisponerFigletATrozos(const FuenteEstandar& f, std::span<const std::int32_t> codigos,
-                           const OpcionesDisposicion& opciones, std::size_t tope,
-                           const std::function<bool(std::string_view)>& escribir);
+// Lo mismo con los códigos leídos a la vez que se disponen y entregado a
+// trozos de unos "tope" bytes (nunca se parte una fila): la memoria no sigue
+// al largo del texto. Para en cuanto "escribir" devuelve false.
+void DisponerFigletATrozos(const FuenteEstandar& f, EntradaFiglet& entrada, const OpcionesDisposicion& opciones,
+                           std::size_t tope, const std::function<bool(std::string_view)>& escribir);
 
 } // namespace zentipo

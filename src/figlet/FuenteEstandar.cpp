@@ -354,6 +354,14 @@ LecturaEstandar LeerFuenteEstandar(std::string_view datos)
             break;
         sigue = lector.Glifo(lineas, *codigo);
     }
+    for (std::size_t k = 0; k < f.Filas.size(); ++k)
+        if (f.Filas[k].Largo != f.Filas[k - k % static_cast<std::size_t>(f.Alto)].Largo)
+            f.FilasIguales = false;
+    f.SoloAscii = f.HardBlank < 0x80 && std::all_of(f.Celdas.begin(), f.Celdas.end(), [](char32_t c) { return c < 0x80; });
+    if (f.SoloAscii) {
+        f.CeldasAscii.assign(f.Celdas.begin(), f.Celdas.end());
+        f.CeldasAscii.append(MargenCeldasAscii, ' ');
+    }
     r.Bien = true;
     return r;
 }

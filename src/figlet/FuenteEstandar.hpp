@@ -37,6 +37,8 @@ inline constexpr int Fusion = 128; // smushing
 } // namespace Disposicion
 
 inline constexpr int AltoMaximoEstandar = 500;
+// Bytes de más tras CeldasAscii, para copiar filas cortas de una vez.
+inline constexpr std::size_t MargenCeldasAscii = 16;
 inline constexpr std::size_t BytesMaximosEstandar = std::size_t{64} << 20;
 
 struct FuenteEstandar {
@@ -75,6 +77,17 @@ struct FuenteEstandar {
     {
         const Fila& f = Filas[static_cast<std::size_t>(glifo) * static_cast<std::size_t>(Alto) + static_cast<std::size_t>(fila)];
         return {Celdas.data() + f.Inicio, f.Largo};
+    }
+    // Si las filas de cada glifo miden lo mismo, como debe ser.
+    bool FilasIguales = true;
+    // Las mismas celdas en bytes, si todas son ASCII (y el hard blank
+    // también): así se disponen más deprisa.
+    bool SoloAscii = false;
+    std::string CeldasAscii;
+    std::string_view FilaAscii(int glifo, int fila) const
+    {
+        const Fila& f = Filas[static_cast<std::size_t>(glifo) * static_cast<std::size_t>(Alto) + static_cast<std::size_t>(fila)];
+        return {CeldasAscii.data() + f.Inicio, f.Largo};
     }
     std::size_t NumeroGlifos() const { return Alto > 0 ? Filas.size() / static_cast<std::size_t>(Alto) : 0; }
     // Los códigos que tienen glifo, en el orden del archivo (sin repetir).
