@@ -35,7 +35,7 @@ const DefinicionOrden Orden{
     "figlet", "[TEXTO] [opciones]",
     "Escribe TEXTO (o, sin él o con «-», lo que llegue por la entrada estándar)\n"
     "en letras grandes con una fuente FIGlet, como el modo «AsciiArt -> Texto».\n"
-    "Con --disposicion, como lo pone figlet: letras juntas, líneas cortadas a un ancho.",
+    "Con --disposicion, como figlet: letras juntas y líneas cortadas a un ancho.",
     Unir({OpcionesClasicas, OpcionesFigletEstandar()}),
     "TEXTO", true};
 
