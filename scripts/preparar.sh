@@ -11,7 +11,7 @@ paquetes=(
     qt6-l10n-tools
     libwmf-dev libjpeg62-turbo-dev zlib1g-dev
     # datos del programa
-    figlet
+    figlet toilet-fonts
     # probar y medir
     libgtest-dev libbenchmark-dev fonts-dejavu-core
     xvfb xauth imagemagick libjpeg-turbo-progs hyperfine jp2a chafa gifsicle libvips-tools time

@@ -2186,5 +2186,89 @@ Save only the text?</translation>
         <source>No se conoce el formato de %1: use .png, .svg, .html o .ans.</source>
         <translation>The format of %1 is unknown: use .png, .svg, .html or .ans.</translation>
     </message>
+    <message>
+        <source>&amp;Disposición</source>
+        <translation>&amp;Layout</translation>
+    </message>
+    <message>
+        <source>&amp;Filtrar por nombre</source>
+        <translation>&amp;Filter by name</translation>
+    </message>
+    <message>
+        <source>&amp;Galería de fuentes…</source>
+        <translation>Font &amp;gallery…</translation>
+    </message>
+    <message>
+        <source>Ajustada</source>
+        <translation>Kerning</translation>
+    </message>
+    <message>
+        <source>Ali&amp;near</source>
+        <translation>Ali&amp;gn</translation>
+    </message>
+    <message>
+        <source>Ancho completo</source>
+        <translation>Full width</translation>
+    </message>
+    <message>
+        <source>Ancho de &amp;línea</source>
+        <translation>&amp;Line width</translation>
+    </message>
+    <message>
+        <source>Centro</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Clásica (ancho completo)</source>
+        <translation>Classic (full width)</translation>
+    </message>
+    <message>
+        <source>Columnas de cada línea; el texto se corta por palabras</source>
+        <translation>Columns per line; the text wraps at words</translation>
+    </message>
+    <message>
+        <source>Cómo se juntan las letras: la clásica las pone a su ancho completo; las demás, como el programa figlet, también cortan las líneas</source>
+        <translation>How the letters are joined: the classic layout puts them at full width; the others, like the figlet program, also wrap the lines</translation>
+    </message>
+    <message>
+        <source>Dibujando…</source>
+        <translation>Drawing…</translation>
+    </message>
+    <message>
+        <source>El texto en todas las fuentes, para elegir una por cómo se ve</source>
+        <translation>The text in every font, to choose one by its look</translation>
+    </message>
+    <message>
+        <source>Fuentes FIGlet</source>
+        <translation>FIGlet fonts</translation>
+    </message>
+    <message>
+        <source>Fusionada</source>
+        <translation>Smushed</translation>
+    </message>
+    <message>
+        <source>Fusión forzada</source>
+        <translation>Forced smushing</translation>
+    </message>
+    <message>
+        <source>Según la dirección</source>
+        <translation>By the direction</translation>
+    </message>
+    <message>
+        <source>Sin límite</source>
+        <translation>No limit</translation>
+    </message>
+    <message>
+        <source>Solapada</source>
+        <translation>Overlapped</translation>
+    </message>
+    <message>
+        <source>parte del nombre</source>
+        <translation>part of the name</translation>
+    </message>
+    <message>
+        <source>Elegir %1 en el panel</source>
+        <translation>Choose %1 in the panel</translation>
+    </message>
 </context>
 </TS>

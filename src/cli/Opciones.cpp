@@ -97,7 +97,7 @@ int FalloTrabajo(const DefinicionOrden& orden, const QString& mensaje)
 }
 
 Llamada::Llamada(const DefinicionOrden& orden, const QStringList& argumentos)
-    : orden_(orden), valores_(orden.opciones.size())
+    : orden_(orden), valores_(orden.opciones.size()), repetidos_(orden.opciones.size())
 {
     Leer(argumentos);
 }
@@ -150,6 +150,7 @@ void Llamada::Leer(const QStringList& argumentos)
         } else {
             return Error(QStringLiteral("falta el valor de %1").arg(a));
         }
+        repetidos_[k] << *valores_[k];
     }
     leidos_ = posicionales.size();
     if (!orden.argumentoOpcional && !ExigirArgumentos())
@@ -189,6 +190,14 @@ QString Llamada::Valor(const char* largo) const
     for (std::size_t k = 0; k < orden_.opciones.size(); ++k)
         if (qstrcmp(orden_.opciones[k].largo, largo) == 0)
             return valores_[k].value_or(QString());
+    return {};
+}
+
+QStringList Llamada::Valores(const char* largo) const
+{
+    for (std::size_t k = 0; k < orden_.opciones.size(); ++k)
+        if (qstrcmp(orden_.opciones[k].largo, largo) == 0)
+            return repetidos_[k];
     return {};
 }
 

@@ -50,6 +50,8 @@ public:
     std::optional<int> Salida() const { return salida_; }
     bool Tiene(const char* largo) const;
     QString Valor(const char* largo) const;
+    // Todos los valores de una opción que se puede repetir, en su orden.
+    QStringList Valores(const char* largo) const;
     // Los argumentos de la orden; la lectura ya comprobó que están (si hacen
     // falta) y que no sobra ninguno.
     const QString& Argumento() const { return argumento_; }
@@ -73,6 +75,7 @@ private:
 
     const DefinicionOrden& orden_;
     std::vector<std::optional<QString>> valores_; // uno por opción de la tabla
+    std::vector<QStringList> repetidos_;           // todos los de cada opción
     QString argumento_;
     bool tieneArgumento_ = false;
     QString segundo_;

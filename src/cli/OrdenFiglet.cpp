@@ -4,6 +4,7 @@
 
 #include "cli/EntradaSalida.hpp"
 #include "cli/FormatosSalida.hpp"
+#include "cli/FigletEstandar.hpp"
 #include "cli/Opciones.hpp"
 #include "cli/Ordenes.hpp"
 #include "core/ArchivosTexto.hpp"
@@ -22,11 +23,7 @@ namespace zentipo::cli {
 
 namespace {
 
-const DefinicionOrden Orden{
-    "figlet", "[TEXTO] [opciones]",
-    "Escribe TEXTO (o, sin él o con «-», lo que llegue por la entrada estándar)\n"
-    "en letras grandes con una fuente FIGlet, como el modo «AsciiArt -> Texto».",
-    {
+const Opcion OpcionesClasicas[] = {
         {"fuente", 0, "NOMBRE|RUTA",
          "un archivo de la carpeta de fuentes, con o sin «.flf», o la ruta de una fuente; por omisión, la primera de "
          "la lista"},
@@ -35,7 +32,14 @@ const DefinicionOrden Orden{
         {"categorias", 0, nullptr, "escribe el árbol de categorías, dos espacios de sangría por nivel"},
         {"info", 0, nullptr, "escribe el comentario de la fuente elegida"},
         OpcionesFormato[0], OpcionesFormato[1], OpcionesFormato[2], OpcionesFormato[3],
-    },
+};
+
+const DefinicionOrden Orden{
+    "figlet", "[TEXTO] [opciones]",
+    "Escribe TEXTO (o, sin él o con «-», lo que llegue por la entrada estándar)\n"
+    "en letras grandes con una fuente FIGlet, como el modo «AsciiArt -> Texto».\n"
+    "Con --disposicion, como figlet: letras juntas y líneas cortadas a un ancho.",
+    Unir({OpcionesClasicas, OpcionesFigletEstandar()}),
     "TEXTO", true};
 
 // Sin el CR de cada CR LF; lo que hay entre dos CR se copia de una vez.
@@ -129,6 +133,8 @@ int EjecutarFiglet(const QStringList& argumentos)
     const QString datos = CarpetaDatosPredeterminada();
     const QString carpeta = llamada.Tiene("carpeta-fuentes") ? llamada.Valor("carpeta-fuentes") : CarpetaFuentes(datos);
     const QStringList lista = ListarFuentesFiglet(carpeta);
+    if (PideFigletEstandar(llamada) && !llamada.Tiene("categorias"))
+        return EjecutarFigletEstandar(Orden, llamada, carpeta, lista.isEmpty() ? QString() : UnirRuta(carpeta, lista.first()));
 
     if (llamada.Tiene("listar"))
         return EscribirSalida(Orden, lista.isEmpty() ? QByteArray() : (lista.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());

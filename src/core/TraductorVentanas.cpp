@@ -40,6 +40,7 @@ const char* const ControlesDeDatos[] = {
     "lblValor",     // el valor del deslizador del diálogo de filtros
     "PanelCelda",   // la celda bajo el ratón en el editor
     "mnuReciente(", // los archivos recientes: su nombre y su ruta
+    "lblMuestra(",  // el nombre de cada fuente en la galería FIGlet
 };
 
 constexpr const char* PrefijoPropiedad = "zentipo_es_";

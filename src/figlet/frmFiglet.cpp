@@ -6,17 +6,26 @@
 #include "core/Iconos.hpp"
 #include "core/TextoQt.hpp"
 #include "core/Ubicaciones.hpp"
+#include "figlet/ArchivosEstandar.hpp"
 #include "figlet/ArchivosFiglet.hpp"
+#include "figlet/ControlFiglet.hpp"
+#include "figlet/DisposicionFiglet.hpp"
 #include "figlet/IconosFiglet.hpp"
 #include "figlet/frmFigAbout.hpp"
+#include "figlet/frmGaleriaFiglet.hpp"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTextOption>
@@ -31,6 +40,12 @@
 namespace zentipo {
 
 namespace {
+
+const char* const Disposiciones[] = {"Clásica (ancho completo)", "Ancho completo", "Ajustada", "Fusionada",
+                                     "Fusión forzada", "Solapada"};
+const char* const Alineaciones[] = {"Según la dirección", "Izquierda", "Centro", "Derecha"};
+
+bool EsToilet(const QString& ruta) { return ruta.endsWith(QStringLiteral(".tlf"), Qt::CaseInsensitive); }
 
 // Con casi todas las fuentes a la vista, el asa del estilo, casi blanca, llena
 // casi toda la barra, y el trozo de canal que queda, algo más oscuro, parece
@@ -95,6 +110,49 @@ frmFiglet::frmFiglet(ContextoFiglet app, QPlainTextEdit* txtAscii, QWidget* padr
     barra->addWidget(cmdInfoFIG);
     capa->addLayout(barra);
 
+    auto* rejilla = new QGridLayout;
+    rejilla->setContentsMargins(0, 0, 0, 0);
+    const auto etiqueta = [&](const char* texto, const char* nombre, QWidget* control, int fila) {
+        auto* l = new QLabel(QString::fromUtf8(texto), this);
+        l->setObjectName(QString::fromUtf8(nombre));
+        l->setBuddy(control);
+        rejilla->addWidget(l, fila, 0);
+        rejilla->addWidget(control, fila, 1);
+    };
+    cboDisposicion_ = new QComboBox(this);
+    cboDisposicion_->setObjectName(QStringLiteral("cboDisposicion"));
+    for (const char* d : Disposiciones)
+        cboDisposicion_->addItem(QString::fromUtf8(d));
+    cboDisposicion_->setToolTip(QStringLiteral("Cómo se juntan las letras: la clásica las pone a su ancho completo; las "
+                                               "demás, como el programa figlet, también cortan las líneas"));
+    etiqueta("&Disposición", "lblDisposicion", cboDisposicion_, 0);
+    spnAnchoLinea_ = new QSpinBox(this);
+    spnAnchoLinea_->setObjectName(QStringLiteral("spnAnchoLinea"));
+    spnAnchoLinea_->setRange(AnchoSinTope, 100000);
+    spnAnchoLinea_->setValue(80);
+    spnAnchoLinea_->setSpecialValueText(QStringLiteral("Sin límite"));
+    spnAnchoLinea_->setToolTip(QStringLiteral("Columnas de cada línea; el texto se corta por palabras"));
+    etiqueta("Ancho de &línea", "lblAnchoLinea", spnAnchoLinea_, 1);
+    cboAlineacion_ = new QComboBox(this);
+    cboAlineacion_->setObjectName(QStringLiteral("cboAlineacionEstandar"));
+    for (const char* a : Alineaciones)
+        cboAlineacion_->addItem(QString::fromUtf8(a));
+    etiqueta("Ali&near", "lblAlineacionEstandar", cboAlineacion_, 2);
+    rejilla->setColumnStretch(1, 1);
+    capa->addLayout(rejilla);
+    connect(cboDisposicion_, &QComboBox::currentIndexChanged, this, &frmFiglet::CambioDeDisposicion);
+    connect(spnAnchoLinea_, &QSpinBox::valueChanged, this, [this]() {
+        if (galeria_)
+            galeria_->PonerAncho(spnAnchoLinea_->value());
+        if (EsEstandar())
+            Renderizar();
+    });
+    connect(cboAlineacion_, &QComboBox::currentIndexChanged, this, [this]() {
+        if (EsEstandar())
+            Renderizar();
+    });
+
+    auto* filaListas = new QHBoxLayout;
     auto* Toolbar3 = new QToolBar(this);
     Toolbar3->setObjectName(QStringLiteral("Toolbar3"));
     QAction* simple = Toolbar3->addAction(IconoListaSimple(this), QStringLiteral("Lista simple"));
@@ -103,7 +161,14 @@ frmFiglet::frmFiglet(ContextoFiglet app, QPlainTextEdit* txtAscii, QWidget* padr
     agrupada->setToolTip(QStringLiteral("Lista agrupada por categorías"));
     connect(simple, &QAction::triggered, this, [this]() { MostrarLista(true); });
     connect(agrupada, &QAction::triggered, this, [this]() { MostrarLista(false); });
-    capa->addWidget(Toolbar3);
+    filaListas->addWidget(Toolbar3);
+    filaListas->addStretch(1);
+    auto* cmdGaleria = new QPushButton(QStringLiteral("&Galería de fuentes…"), this);
+    cmdGaleria->setObjectName(QStringLiteral("cmdGaleriaFIG"));
+    cmdGaleria->setToolTip(QStringLiteral("El texto en todas las fuentes, para elegir una por cómo se ve"));
+    connect(cmdGaleria, &QPushButton::clicked, this, &frmFiglet::AbrirGaleria);
+    filaListas->addWidget(cmdGaleria);
+    capa->addLayout(filaListas);
 
     contador_ = new QLabel(QStringLiteral("Fuentes FigLet encontradas"), this);
     contador_->setObjectName(QStringLiteral("lblMain(2)"));
@@ -126,6 +191,7 @@ frmFiglet::frmFiglet(ContextoFiglet app, QPlainTextEdit* txtAscii, QWidget* padr
     connect(lsvFuentesFig_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         CargarFuente(UnirRuta(CarpetaDeFuentes(), item->data(Qt::UserRole).toString()));
     });
+    CambioDeDisposicion();
     connect(tvwFigFonts_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         if (EsNodoFuente(Utf8DesdeQ(item->data(0, Qt::UserRole).toString())))
             CargarFuente(UnirRuta(CarpetaDeFuentes(), item->text(0) + QStringLiteral(".flf")));
@@ -139,12 +205,28 @@ QString frmFiglet::CarpetaDeFuentes() const
 
 void frmFiglet::ListarFuentesFiglet()
 {
-    const QStringList archivos = zentipo::ListarFuentesFiglet(CarpetaDeFuentes());
-    flFuentes_->addItems(archivos);
-    const QIcon icono = IconoEstandar(this, QStyle::SP_FileIcon);
-    for (const QString& nombre : archivos) {
-        auto* item = new QListWidgetItem(icono, nombre, lsvFuentesFig_);
-        item->setData(Qt::UserRole, nombre); // la clave
+    clasicas_ = zentipo::ListarFuentesFiglet(CarpetaDeFuentes());
+    flFuentes_->addItems(clasicas_);
+    // Con la disposición estándar la lista trae también las .tlf.
+    estandares_ = ListarFuentesEstandar(CarpetaDeFuentes());
+    ActualizarLista();
+}
+
+void frmFiglet::ActualizarLista()
+{
+    const QStringList& nombres = EsEstandar() ? estandares_ : clasicas_;
+    bool igual = lsvFuentesFig_->count() == nombres.size();
+    for (int i = 0; igual && i < nombres.size(); ++i)
+        igual = lsvFuentesFig_->item(i)->data(Qt::UserRole).toString() == nombres[i];
+    if (!igual) {
+        lsvFuentesFig_->clear();
+        const QIcon icono = IconoEstandar(this, QStyle::SP_FileIcon);
+        for (const QString& nombre : nombres) {
+            auto* item = new QListWidgetItem(icono, nombre, lsvFuentesFig_);
+            item->setData(Qt::UserRole, nombre); // la clave
+        }
+        if (!rutaElegida_.isEmpty())
+            MarcarFuente(QFileInfo(rutaElegida_).fileName());
     }
     contador_->setText(QStringLiteral("Fuentes FigLet encontradas (%1)").arg(lsvFuentesFig_->count()));
 }
@@ -166,7 +248,46 @@ void frmFiglet::CargarCategorias()
 
 void frmFiglet::CargarFuente(const QString& ruta)
 {
-    MarcarFuente(QFileInfo(ruta).fileName());
+    ElegirFuente(ruta);
+}
+
+void frmFiglet::ElegirFuente(const QString& ruta)
+{
+    rutaElegida_ = ruta;
+    // Una .tlf no es del lector clásico: con la clásica sigue la fuente de antes.
+    if (!EsEstandar() && EsToilet(ruta) && !rutaClasica_.isEmpty())
+        rutaElegida_ = rutaClasica_;
+    MarcarFuente(QFileInfo(rutaElegida_).fileName());
+    rutaClasica_.clear(); // una fuente elegida se vuelve a leer, como siempre
+    rutaEstandar_.clear();
+    PrepararFuente();
+    Renderizar();
+}
+
+void frmFiglet::PrepararFuente()
+{
+    if (rutaElegida_.isEmpty())
+        return;
+    if (EsEstandar()) {
+        if (rutaEstandar_ == rutaElegida_)
+            return;
+        rutaEstandar_ = rutaElegida_;
+        LecturaEstandar l = CargarArchivoEstandar(rutaElegida_);
+        if (l.Bien) {
+            estandar_ = std::move(l.Fuente);
+        } else {
+            estandar_.reset();
+            txtAscii_->clear();
+            MostrarMensaje(app_.Dialogos(), this,
+                           QStringLiteral("La fuente %1 no vale: %2.").arg(rutaElegida_, QDesdeUtf8(l.Error)),
+                           Estilo::Stop);
+        }
+        return;
+    }
+    if (rutaClasica_ == rutaElegida_ || EsToilet(rutaElegida_))
+        return;
+    rutaClasica_ = rutaElegida_;
+    const QString& ruta = rutaElegida_;
     txtAscii_->clear();
     switch (CargarArchivoFiglet(app_.Figlet(), ruta)) {
     case CargaArchivoFiglet::Bien:
@@ -185,17 +306,108 @@ void frmFiglet::CargarFuente(const QString& ruta)
                        Estilo::Stop);
         break;
     }
-    Renderizar();
 }
 
 void frmFiglet::Renderizar()
 {
+    if (EsEstandar()) {
+        if (!estandar_) {
+            txtAscii_->clear();
+            return;
+        }
+        OpcionesDisposicion o;
+        o.Modo = static_cast<ModoDisposicion>(Disposicion() - 1);
+        o.Ancho = spnAnchoLinea_->value();
+        o.Alineacion = static_cast<AlineacionFiglet>(cboAlineacion_->currentIndex());
+        ControlFiglet control;
+        UsarUtf8(control);
+        const QByteArray texto = txtFigText_->toPlainText().toUtf8();
+        const auto codigos =
+            LeerEntradaFiglet(std::string_view(texto.constData(), static_cast<std::size_t>(texto.size())), control);
+        txtAscii_->setPlainText(QDesdeUtf8(DisponerFiglet(*estandar_, codigos, o)));
+        return;
+    }
     // El cuadro de texto separa las líneas con LF; el renderizador, con CR LF.
     QString texto = txtFigText_->toPlainText();
     texto.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     const std::u16string_view unidades(reinterpret_cast<const char16_t*>(texto.utf16()),
                                        static_cast<std::size_t>(texto.size()));
     txtAscii_->setPlainText(QDesdeArte(RenderizarFiglet(app_.Figlet(), unidades)));
+}
+
+int frmFiglet::Disposicion() const
+{
+    return cboDisposicion_->currentIndex();
+}
+
+void frmFiglet::PonerDisposicion(int indice)
+{
+    cboDisposicion_->setCurrentIndex(indice);
+}
+
+bool frmFiglet::EsEstandar() const
+{
+    return cboDisposicion_->currentIndex() > 0;
+}
+
+void frmFiglet::CambioDeDisposicion()
+{
+    const bool estandar = EsEstandar();
+    spnAnchoLinea_->setEnabled(estandar);
+    cboAlineacion_->setEnabled(estandar);
+    ActualizarLista();
+    AplicarAlineacionDeAreas();
+    if (!estandar && EsToilet(rutaElegida_)) {
+        // Vuelve a la fuente clásica que había, y así la señalan las listas.
+        rutaElegida_ = rutaClasica_;
+        MarcarFuente(QFileInfo(rutaElegida_).fileName());
+    }
+    PrepararFuente();
+    if (app_.Estado().FigletIniciado)
+        Renderizar();
+}
+
+void frmFiglet::AplicarAlineacionDeAreas()
+{
+    for (QPlainTextEdit* t : {txtFigText_, txtAscii_}) {
+        QTextOption opcion = t->document()->defaultTextOption();
+        // Con la estándar el arte trae su alineación en los espacios.
+        opcion.setAlignment(t == txtAscii_ && EsEstandar() ? Qt::AlignLeft : alineacionClasica_);
+        t->document()->setDefaultTextOption(opcion);
+    }
+}
+
+frmGaleriaFiglet* frmFiglet::Galeria() const
+{
+    return galeria_;
+}
+
+void frmFiglet::AbrirGaleria()
+{
+    if (!galeria_) {
+        galeria_ = new frmGaleriaFiglet(CarpetaDeFuentes(), txtAscii_->font(), this);
+        galeria_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(galeria_, &frmGaleriaFiglet::FuenteElegida, this, [this](const QString& ruta, int modo) {
+            // Elegir en la galería es elegir fuente y disposición, sin un
+            // dibujo intermedio con la fuente de antes.
+            const QSignalBlocker bloqueo(cboDisposicion_);
+            PonerDisposicion(modo + 1);
+            spnAnchoLinea_->setEnabled(true);
+            cboAlineacion_->setEnabled(true);
+            ActualizarLista();
+            AplicarAlineacionDeAreas();
+            ElegirFuente(ruta);
+        });
+        connect(txtFigText_, &QPlainTextEdit::textChanged, galeria_,
+                [this]() { galeria_->PonerTexto(txtFigText_->toPlainText()); });
+        galeria_->PonerAncho(spnAnchoLinea_->value());
+        galeria_->PonerDisposicion(EsEstandar() ? Disposicion() - 1 : static_cast<int>(ModoDisposicion::Fusionada));
+        galeria_->PonerTexto(txtFigText_->toPlainText());
+        galeria_->Marcar(QFileInfo(rutaElegida_).fileName());
+    }
+    galeria_->show();
+    galeria_->raise();
+    galeria_->activateWindow();
 }
 
 void frmFiglet::PrimeraEntrada()
@@ -219,11 +431,8 @@ void frmFiglet::Alinear(const QString& clave)
         a = Qt::AlignRight;
     else
         return;
-    for (QPlainTextEdit* t : {txtFigText_, txtAscii_}) {
-        QTextOption opcion = t->document()->defaultTextOption();
-        opcion.setAlignment(a);
-        t->document()->setDefaultTextOption(opcion);
-    }
+    alineacionClasica_ = a;
+    AplicarAlineacionDeAreas();
 }
 
 void frmFiglet::MostrarLista(bool simple)
@@ -263,6 +472,8 @@ void frmFiglet::MarcarFuente(const QString& archivo)
     for (QTreeWidgetItemIterator it(tvwFigFonts_); *it && !enArbol; ++it)
         if (esNodo(*it))
             enArbol = *it;
+    if (galeria_)
+        galeria_->Marcar(archivo);
 
     if (enLista) {
         lsvFuentesFig_->setCurrentItem(enLista);

@@ -43,5 +43,31 @@ codigo "archivo que no es fuente" 1 z --fuente "$fuentes/categoriestree.txt" x
 codigo "opción desconocida" 2 z --nada x
 codigo "dos textos" 2 z a b
 
+# La disposición estándar: sin --disposicion todo sigue como antes.
+estandar=$(mktemp -d)
+printf 'flf2a$ 1 1 4 0 1 0 129\nprueba\n' >"$estandar/una.flf"
+for c in $(seq 32 126) 1 2 3 4 5 6 7; do
+    case $c in 97) printf 'x|@@\n' ;; 98) printf '|y@@\n' ;; 32) printf '$@@\n' ;; *) printf '@@\n' ;; esac
+done >>"$estandar/una.flf"
+printf 'tlf2a$ 1 1 4 0 1 0 64\n' >"$estandar/otra.tlf"
+printf 't a b\n' >"$estandar/ab.flc"
+e() { "$zentipo" figlet --carpeta-fuentes "$estandar" "$@"; }
+igual "lista clásica sin las .tlf" "$(e --listar)" 'una.flf'
+igual "lista de la disposición estándar" "$(e --listar --disposicion fusionada)" $'otra.tlf\nuna.flf'
+igual "fusionada" "$(e --disposicion fusionada ab)" 'x|y'
+igual "ajustada" "$(e --disposicion ajustada ab)" 'x||y'
+igual "ancho y alineación" "$(e --disposicion fusionada --ancho-linea 10 --alinear derecha ab)" '      x|y'
+igual "de derecha a izquierda" "$(e --disposicion completa --direccion derecha --alinear izquierda ab)" '|yx|'
+igual "archivo de control sin .flc" "$(e --disposicion completa --control ab a)" '|y'
+igual "dos archivos de control en orden" "$(e --disposicion completa --control ab --control "$estandar/ab.flc" a)" '|y'
+igual "la entrada estándar" "$(printf 'a b\n' | e --disposicion ajustada)" 'x| |y'
+igual "información" "$(e --disposicion completa --info)" 'prueba'
+codigo "modo que no existe" 2 e --disposicion rara ab
+codigo "ancho fuera de rango" 2 e --disposicion completa --ancho-linea -1 ab
+codigo "alineación que no existe" 2 e --disposicion completa --alinear arriba ab
+codigo "archivo de control que no existe" 1 e --disposicion completa --control nada ab
+codigo "fuente estándar que no vale" 1 e --disposicion completa --fuente "$estandar/ab.flc" ab
+rm -rf "$estandar"
+
 [ $fallos = 0 ] && echo "figlet: todo bien"
 exit $((fallos > 0))

@@ -7,9 +7,14 @@
 #include "core/Modos.hpp"
 #include "core/TextoQt.hpp"
 #include "figlet/frmFiglet.hpp"
+#include "figlet/frmGaleriaFiglet.hpp"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -79,6 +84,11 @@ private slots:
         Escribir(datos_.filePath(QStringLiteral("fonts/Beta.flf")), Fuente("la beta", '@'));
         Escribir(datos_.filePath(QStringLiteral("fonts/alfa.FLF")), Fuente("la alfa", '#'));
         Escribir(datos_.filePath(QStringLiteral("fonts/mala.flf")), "no es una fuente");
+        // Una de TOIlet, que solo lee la disposición estándar: la "a" en UTF-8.
+        QByteArray tlf = "tlf2a$ 1 1 4 0 1 0 64\nla zeta\n";
+        for (int c = 32; c < 127 + 7; ++c)
+            tlf += c == 'a' ? "\xe2\x96\x84\xe2\x96\x80@@\n" : "@@\n";
+        Escribir(datos_.filePath(QStringLiteral("fonts/zeta.tlf")), tlf);
         Escribir(datos_.filePath(QStringLiteral("fonts/notas.txt")), "no cuenta");
         Escribir(datos_.filePath(QStringLiteral("fonts/CategoriesTree.txt")),
                  "# prueba\r\n[Letras]\r\n[Letras|Todas]\r\nBeta\r\nfalta\r\n");
@@ -256,6 +266,98 @@ private slots:
             auto* lista = Control<QListWidget>(e, "lsvFuentesFig");
             emit lista->itemClicked(lista->item(1));
         }
+    }
+
+    void disposicionEstandar()
+    {
+        Entorno e(datos_.path());
+        ModoTexto(e);
+        auto* disposicion = Control<QComboBox>(e, "cboDisposicion");
+        auto* ancho = Control<QSpinBox>(e, "spnAnchoLinea");
+        auto* alinear = Control<QComboBox>(e, "cboAlineacionEstandar");
+        auto* lista = Control<QListWidget>(e, "lsvFuentesFig");
+        const auto vistas = [&]() {
+            QStringList v;
+            for (int i = 0; i < lista->count(); ++i)
+                v << lista->item(i)->text();
+            return v;
+        };
+        // Con la clásica, lo de siempre: ni la .tlf ni el ancho.
+        QCOMPARE(disposicion->currentText(), QStringLiteral("Clásica (ancho completo)"));
+        QVERIFY(!ancho->isEnabled() && !alinear->isEnabled());
+        QCOMPARE(vistas(), (QStringList{QStringLiteral("alfa.FLF"), QStringLiteral("Beta.flf"), QStringLiteral("mala.flf")}));
+
+        // La estándar: la última línea vacía no sale, y la .tlf está en la lista.
+        disposicion->setCurrentIndex(3); // Fusionada
+        QVERIFY(ancho->isEnabled() && alinear->isEnabled());
+        QCOMPARE(Arte(e), QStringLiteral("ZZeennttiippoo\nZZeennttiippoo\n"));
+        QCOMPARE(vistas(), (QStringList{QStringLiteral("alfa.FLF"), QStringLiteral("Beta.flf"), QStringLiteral("mala.flf"),
+                                        QStringLiteral("zeta.tlf")}));
+        QCOMPARE(Control<QLabel>(e, "lblMain(2)")->text(), QStringLiteral("Fuentes FigLet encontradas (4)"));
+
+        // El ancho corta y la alineación rellena, al momento.
+        Control<QPlainTextEdit>(e, "txtFigText")->setPlainText(QStringLiteral("ab ab"));
+        ancho->setValue(8);
+        QCOMPARE(Arte(e), QStringLiteral("aabb\naabb\naabb\naabb\n"));
+        alinear->setCurrentIndex(3); // Derecha
+        QCOMPARE(Arte(e), QStringLiteral("   aabb\n   aabb\n   aabb\n   aabb\n"));
+        // La alineación de la barra se queda para la clásica.
+        Control<QToolBar>(e, "TBFIGAlinea")->findChild<QAction*>(QStringLiteral("Centrado"))->trigger();
+        QCOMPARE(Control<QPlainTextEdit>(e, "txtAscii")->document()->defaultTextOption().alignment(), Qt::AlignLeft);
+
+        // Una .tlf con sus caracteres de varios bytes; una fuente mala lo dice.
+        const auto item = [&](const char* nombre) { return lista->findItems(QString::fromUtf8(nombre), Qt::MatchExactly).value(0); };
+        emit lista->itemClicked(item("zeta.tlf"));
+        QCOMPARE(Arte(e), QStringLiteral("   ▄▀▄▀\n"));
+        QVERIFY(e.App->Figlet().Comentario.find("la alfa") != std::string::npos); // la clásica no se toca
+        emit lista->itemClicked(item("mala.flf"));
+        QVERIFY(e.Dialogos.Mensajes.back().Texto.startsWith(QStringLiteral("La fuente ")));
+        QVERIFY(Arte(e).isEmpty());
+
+        // Vuelta a la clásica con una .tlf elegida: la clásica de antes.
+        emit lista->itemClicked(item("zeta.tlf"));
+        disposicion->setCurrentIndex(0);
+        QCOMPARE(Control<QPlainTextEdit>(e, "txtAscii")->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
+        QVERIFY(!item("zeta.tlf"));
+        QCOMPARE(Arte(e), QStringLiteral("aabb  aabb\naabb  aabb\n"));
+    }
+
+    void galeria()
+    {
+        Entorno e(datos_.path());
+        ModoTexto(e);
+        QTest::mouseClick(Control<QPushButton>(e, "cmdGaleriaFIG"), Qt::LeftButton);
+        auto* panel = e.Ventana->findChild<frmFiglet*>();
+        frmGaleriaFiglet* g = panel->Galeria();
+        QVERIFY(g && g->isVisible());
+        QTRY_VERIFY(!g->Dibujando());
+        const QStringList todas{QStringLiteral("alfa.FLF"), QStringLiteral("Beta.flf"), QStringLiteral("mala.flf"),
+                                QStringLiteral("zeta.tlf")};
+        QCOMPARE(g->Visibles(), todas);
+        QCOMPARE(g->Arte(QStringLiteral("Beta.flf")), QStringLiteral("ZZeennttiippoo\nZZeennttiippoo"));
+        QVERIFY(g->Arte(QStringLiteral("mala.flf")).startsWith(QStringLiteral("(no se puede usar")));
+
+        // Lo que se escribe en el panel se dibuja también en la galería.
+        Control<QPlainTextEdit>(e, "txtFigText")->setPlainText(QStringLiteral("a"));
+        QTRY_VERIFY(!g->Dibujando());
+        QCOMPARE(g->Arte(QStringLiteral("zeta.tlf")), QStringLiteral("▄▀"));
+
+        // Filtrar por el nombre, sin mirar mayúsculas.
+        auto* filtro = g->findChild<QLineEdit*>(QStringLiteral("txtFiltro"));
+        filtro->setText(QStringLiteral("ZET"));
+        QCOMPARE(g->Visibles(), QStringList{QStringLiteral("zeta.tlf")});
+        filtro->clear();
+        QCOMPARE(g->Visibles(), todas);
+
+        // Un clic elige la fuente y la disposición de la galería en el panel.
+        g->findChild<QComboBox*>(QStringLiteral("cboDisposicionGaleria"))->setCurrentIndex(1); // Ajustada
+        QTRY_VERIFY(!g->Dibujando());
+        emit g->FuenteElegida(QDir(panel->CarpetaDeFuentes()).filePath(QStringLiteral("zeta.tlf")), 1);
+        QCOMPARE(Control<QComboBox>(e, "cboDisposicion")->currentText(), QStringLiteral("Ajustada"));
+        QCOMPARE(Arte(e), QStringLiteral("▄▀\n"));
+        QCOMPARE(Control<QListWidget>(e, "lsvFuentesFig")->currentItem()->text(), QStringLiteral("zeta.tlf"));
+        g->close();
+        QTRY_VERIFY(!panel->Galeria());
     }
 
     void sinFuentesNoSeCargaNada()

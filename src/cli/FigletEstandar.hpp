@@ -1,0 +1,24 @@
+#pragma once
+// zentipo figlet --disposicion …: el texto con la disposición estándar de
+// FIGlet en vez del dibujo clásico a ancho completo de la ventana.
+
+#include "cli/Opciones.hpp"
+
+#include <QString>
+
+#include <vector>
+
+namespace zentipo::cli {
+
+// Las opciones que añade a la orden figlet.
+const std::vector<Opcion>& OpcionesFigletEstandar();
+
+// Si la llamada pide la disposición estándar.
+bool PideFigletEstandar(const Llamada& llamada);
+
+// Hace la orden con la disposición estándar: la lista de fuentes (con las
+// .tlf), el comentario de una fuente o el texto en letras.
+int EjecutarFigletEstandar(const DefinicionOrden& orden, Llamada& llamada, const QString& carpeta,
+                           const QString& fuentePorOmision);
+
+} // namespace zentipo::cli

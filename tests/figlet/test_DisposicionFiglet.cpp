@@ -1,0 +1,151 @@
+// La disposición estándar con fuentes hechas aquí, una regla por caso. Lo
+// esperado es lo que escribe figlet 2.2.5 con las mismas fuentes.
+
+#include "FuentesDePrueba.hpp"
+
+#include "figlet/ControlFiglet.hpp"
+#include "figlet/DisposicionFiglet.hpp"
+#include "figlet/FuenteEstandar.hpp"
+
+#include <gtest/gtest.h>
+
+namespace zentipo {
+
+namespace {
+
+using prueba::Cabecera;
+using prueba::Fuente;
+
+FuenteEstandar Leer(const std::string& datos)
+{
+    LecturaEstandar l = LeerFuenteEstandar(datos);
+    EXPECT_TRUE(l.Bien) << l.Error;
+    return std::move(l.Fuente);
+}
+
+std::string Disponer(const FuenteEstandar& f, const std::string& texto, const OpcionesDisposicion& o)
+{
+    ControlFiglet control;
+    UsarUtf8(control);
+    return DisponerFiglet(f, LeerEntradaFiglet(texto, control), o);
+}
+
+} // namespace
+
+TEST(DisposicionFiglet, CadaReglaDeFusion)
+{
+    struct Caso {
+        const char* nombre;
+        int completa;
+        const char* a;
+        const char* b;
+        ModoDisposicion modo;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"igual", 128 | 1, "x|", "|y", ModoDisposicion::Fusionada, "x|y\n"},
+        {"igual sin la regla", 128 | 2, "x|", "|y", ModoDisposicion::Fusionada, "x||y\n"},
+        {"subrayado", 128 | 2, "x_", "/y", ModoDisposicion::Fusionada, "x/y\n"},
+        {"jerarquía", 128 | 4, "x|", "/y", ModoDisposicion::Fusionada, "x/y\n"},
+        {"jerarquía al revés", 128 | 4, "x}", "|y", ModoDisposicion::Fusionada, "x}y\n"},
+        {"pareja", 128 | 8, "x[", "]y", ModoDisposicion::Fusionada, "x|y\n"},
+        {"gran X /\\", 128 | 16, "x/", "\\y", ModoDisposicion::Fusionada, "x|y\n"},
+        {"gran X \\/", 128 | 16, "x\\", "/y", ModoDisposicion::Fusionada, "xYy\n"},
+        {"gran X ><", 128 | 16, "x>", "<y", ModoDisposicion::Fusionada, "xXy\n"},
+        {"hard blank", 128 | 32, "x$", "$y", ModoDisposicion::Fusionada, "x y\n"},
+        {"hard blank sin la regla", 128 | 1, "x$", "$y", ModoDisposicion::Fusionada, "x  y\n"},
+        {"universal", 128, "xA", "By", ModoDisposicion::Fusionada, "xBy\n"},
+        {"universal sobre hard blank", 128, "xA", "$y", ModoDisposicion::Fusionada, "xAy\n"},
+        {"ajuste hasta el hard blank", 64, "x$ ", " y", ModoDisposicion::Fusionada, "x y\n"},
+        {"letra de una columna", 128 | 1, "|", "|y", ModoDisposicion::Fusionada, "||y\n"},
+        {"forzada", 64 | 1, "x|", "|y", ModoDisposicion::Forzada, "x|y\n"},
+        {"solapada", 128 | 1, "x|", "/y", ModoDisposicion::Solapada, "x/y\n"},
+        {"completa", 128 | 1, "x|", "|y", ModoDisposicion::Completa, "x||y\n"},
+    };
+    for (const Caso& c : casos) {
+        const FuenteEstandar f = Leer(Fuente(Cabecera(c.completa), {{'a', {c.a}}, {'b', {c.b}}}));
+        OpcionesDisposicion o;
+        o.Modo = c.modo;
+        EXPECT_EQ(Disponer(f, "ab", o), c.esperado) << c.nombre;
+    }
+}
+
+TEST(DisposicionFiglet, AnchoAlineacionParrafoYDireccion)
+{
+    const auto datos = [](int direccion) {
+        return Fuente(Cabecera(64, 1, direccion), {{'a', {"aa"}}, {'b', {"bbb"}}, {' ', {"$"}}});
+    };
+    const FuenteEstandar f = Leer(datos(0));
+    struct Caso {
+        const char* nombre;
+        const char* texto;
+        int ancho;
+        AlineacionFiglet alineacion;
+        bool parrafo;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        // Las palabras pasan a la línea siguiente y los blancos del corte no se ven.
+        {"ancho 6", "ab ab ab", 6, AlineacionFiglet::SegunDireccion, false, "aabbb\naabbb\naabbb\n"},
+        // Una palabra más larga que la línea se parte donde no cabe.
+        {"palabra larga", "abababab", 6, AlineacionFiglet::SegunDireccion, false, "aabbb\naabbb\naabbb\naabbb\n"},
+        {"centro", "ab", 12, AlineacionFiglet::Centro, false, "   aabbb\n"},
+        {"derecha", "ab", 12, AlineacionFiglet::Derecha, false, "      aabbb\n"},
+        // Un salto dentro del párrafo es un espacio; el final también.
+        {"párrafo", "ab\nab\n\nab\n", 80, AlineacionFiglet::SegunDireccion, true, "aabbb aabbb\n\naabbb \n"},
+        {"sin párrafo", "ab\nab\n\nab\n", 80, AlineacionFiglet::SegunDireccion, false, "aabbb\naabbb\n\naabbb\n"},
+    };
+    for (const Caso& c : casos) {
+        OpcionesDisposicion o;
+        o.Ancho = c.ancho;
+        o.Alineacion = c.alineacion;
+        o.Parrafo = c.parrafo;
+        EXPECT_EQ(Disponer(f, c.texto, o), c.esperado) << c.nombre;
+    }
+
+    // De derecha a izquierda por la cabecera: la letra siguiente va delante y
+    // se alinea a la derecha; pedir la otra dirección lo deshace.
+    const FuenteEstandar r = Leer(datos(1));
+    OpcionesDisposicion o;
+    o.Ancho = 10;
+    EXPECT_EQ(Disponer(r, "ab", o), "    bbbaa\n");
+    o.Direccion = DireccionFiglet::IzquierdaADerecha;
+    EXPECT_EQ(Disponer(r, "ab", o), "aabbb\n");
+}
+
+// De derecha a izquierda figlet no limpia la memoria de las filas entre una
+// línea y otra: una letra que empieza línea con un blanco a su derecha trae
+// lo que quedó de la anterior.
+TEST(DisposicionFiglet, DerechaAIzquierdaArrastraLaLineaAnterior)
+{
+    const FuenteEstandar f =
+        Leer(Fuente(Cabecera(64, 2), {{'a', {"a ", "a "}}, {'b', {"bcde", "bcde"}}}, 2));
+    OpcionesDisposicion o;
+    o.Direccion = DireccionFiglet::DerechaAIzquierda;
+    o.Alineacion = AlineacionFiglet::Izquierda;
+    EXPECT_EQ(Disponer(f, "bbb\na\n", o), "bcdebcdebcde\nbcdebcdebcde\nacdebcdebcde\nacdebcdebcde\n");
+}
+
+TEST(DisposicionFiglet, GlifosEtiquetadosYElDeLosQueFaltan)
+{
+    const FuenteEstandar f = Leer(Fuente(Cabecera(64), {{'a', {"aa"}}}, 1,
+                                         {{"0", {"?"}}, {"0x100", {"H"}}, {"0401", {"O"}}, {"-2", {"N"}}}));
+    // U+0100 en hexadecimal, U+0101 en octal; U+0102 no está y sale el 0; la
+    // "z" está, vacía, y no sale nada.
+    EXPECT_EQ(Disponer(f, "a\u0100\u0101\u0102z", {}), "aaHO?\n");
+    EXPECT_GE(f.Glifo(-2), 0);
+}
+
+TEST(DisposicionFiglet, FuenteDeToiletConCaracteresDeVariosBytes)
+{
+    const std::string datos = Fuente("tlf2a$ 2 2 10 -1 1 0 64", {{'a', {"▄▀", "█$"}}, {'b', {"é→", "ñ "}}}, 2);
+    const FuenteEstandar f = Leer(datos);
+    EXPECT_TRUE(f.Toilet);
+    OpcionesDisposicion o;
+    o.Ancho = 10;
+    o.Alineacion = AlineacionFiglet::Centro;
+    // El ancho cuenta caracteres, no bytes.
+    EXPECT_EQ(Disponer(f, "ab", o), "   ▄▀é→\n   █ ñ \n");
+}
+
+} // namespace zentipo
