@@ -62,6 +62,23 @@ EtiquetaPulsable* Etiqueta(QWidget* padre, const char* nombre, const QString& te
     return l;
 }
 
+// La fila "Tamaño  Min ——— Max" de los dos grupos, en la primera fila de su
+// rejilla; devuelve las dos etiquetas pulsables.
+std::pair<EtiquetaPulsable*, EtiquetaPulsable*> FilaTamano(QGridLayout& capa, QSlider* deslizador,
+                                                            const char* nombreMin, const char* nombreMax)
+{
+    QWidget* g = deslizador->parentWidget();
+    capa.addWidget(new QLabel(QStringLiteral("Tamaño"), g), 0, 0);
+    auto* fila = new QHBoxLayout;
+    auto* minimo = Etiqueta(g, nombreMin, QStringLiteral("Min"));
+    auto* maximo = Etiqueta(g, nombreMax, QStringLiteral("Max"));
+    fila->addWidget(minimo);
+    fila->addWidget(deslizador, 1);
+    fila->addWidget(maximo);
+    capa.addLayout(fila, 0, 1, 1, 3);
+    return {minimo, maximo};
+}
+
 EtiquetaPulsable* Muestra(QWidget* padre, const char* nombre)
 {
     auto* l = Etiqueta(padre, nombre, QString());
@@ -115,15 +132,8 @@ void frmOpcAlgoritmo::CrearGrupoAscii()
     capa->setVerticalSpacing(4);
 
     // Tamaño, con "Min", "Max" y el "^" que vuelve al punto medio.
-    capa->addWidget(new QLabel(QStringLiteral("Tamaño"), g), 0, 0);
-    auto* filaTamano = new QHBoxLayout;
-    auto* minimo = Etiqueta(g, "lblTamañoAsciiMin", QStringLiteral("Min"));
-    auto* maximo = Etiqueta(g, "lblTamañoAsciiMax", QStringLiteral("Max"));
     sldTamano_ = Deslizador(g, "sldTamaño", 1, 100, 1, 5, 10, ValorTamanoInicial);
-    filaTamano->addWidget(minimo);
-    filaTamano->addWidget(sldTamano_, 1);
-    filaTamano->addWidget(maximo);
-    capa->addLayout(filaTamano, 0, 1, 1, 3);
+    const auto [minimo, maximo] = FilaTamano(*capa, sldTamano_, "lblTamañoAsciiMin", "lblTamañoAsciiMax");
     auto* medio = Etiqueta(g, "lbl100", QStringLiteral("^"));
     medio->setToolTip(QStringLiteral("Tamaño medio"));
     capa->addWidget(medio, 1, 1, 1, 3, Qt::AlignHCenter | Qt::AlignTop);
@@ -238,15 +248,8 @@ void frmOpcAlgoritmo::CrearGrupoWeb()
     capa->setContentsMargins(8, 6, 8, 6);
     capa->setVerticalSpacing(4);
 
-    capa->addWidget(new QLabel(QStringLiteral("Tamaño"), g), 0, 0);
-    auto* fila = new QHBoxLayout;
-    auto* minimo = Etiqueta(g, "lblTamañowebMin", QStringLiteral("Min"));
-    auto* maximo = Etiqueta(g, "lblTamañowebMax", QStringLiteral("Max"));
     sldWTamano_ = Deslizador(g, "sldWTamaño", 1, 5, 1, 1, 1, 5);
-    fila->addWidget(minimo);
-    fila->addWidget(sldWTamano_, 1);
-    fila->addWidget(maximo);
-    capa->addLayout(fila, 0, 1, 1, 3);
+    const auto [minimo, maximo] = FilaTamano(*capa, sldWTamano_, "lblTamañowebMin", "lblTamañowebMax");
     connect(minimo, &EtiquetaPulsable::pulsada, this, [this]() { sldWTamano_->setValue(sldWTamano_->minimum()); });
     connect(maximo, &EtiquetaPulsable::pulsada, this, [this]() { sldWTamano_->setValue(sldWTamano_->maximum()); });
 
