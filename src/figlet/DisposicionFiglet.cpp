@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <memory>
+#include <thread>
 #include <vector>
 
 namespace zentipo {
@@ -97,8 +99,16 @@ public:
     template <typename Lector>
     void Texto(Lector& lector)
     {
-        int estado = 0; // 0 al empezar, 1 en palabra, 2 en blancos tras ella, 3 en otra palabra; -1 tras un corte
-        bool finDeLinea = false;
+        Seguir(lector);
+        Terminar();
+    }
+
+    // Dispone lo que dé el lector sin acabar: puede seguir otro después.
+    template <typename Lector>
+    void Seguir(Lector& lector)
+    {
+        int& estado = estado_;
+        bool& finDeLinea = finDeLinea_;
         std::int32_t c;
         std::int32_t siguiente = 0;
         bool haySiguiente = lector.Siguiente(siguiente);
@@ -139,7 +149,7 @@ public:
                 } else if (largo_ == 0) {
                     // Una letra más ancha que la línea sale sola, cortada.
                     for (std::size_t r = 0; r < alto_; ++r) {
-                        Vista g = glifo_[r];
+                        Vista g = perfil_[r].fila;
                         if (derechaAIzquierda_ && ancho_ > 1 && g.size() > static_cast<std::size_t>(limite_))
                             g.remove_prefix(g.size() - static_cast<std::size_t>(limite_));
                         Fila(g);
@@ -162,12 +172,34 @@ public:
                 }
             } while (otraVez && !parado_);
         }
+    }
+
+    // Al final del texto la línea en curso sale si tiene algo.
+    void Terminar()
+    {
         if (largo_ != 0 && !parado_)
             Imprimir();
         Vaciar(true);
     }
 
-    std::string Salida() { return std::move(salida_); }
+    // Sin nada a medias: lo que siga se dispone igual que si empezara aquí.
+    bool Limpio() const { return largo_ == 0 && codigos_.empty() && estado_ == 0 && (!parrafo_ || !finDeLinea_); }
+    bool DerechaAIzquierda() const { return derechaAIzquierda_ != 0; }
+    bool Parado() const { return parado_; }
+    void Escribir(const std::function<bool(std::string_view)>* escribir, std::size_t tope)
+    {
+        escribir_ = escribir;
+        tope_ = tope;
+    }
+
+    std::string Salida()
+    {
+        std::string s = std::move(salida_);
+        salida_.clear();
+        return s;
+    }
+    // Entrega lo que tenga pendiente.
+    void Volcar() { Vaciar(true); }
 
 private:
     static char32_t Codigo(Celda c) { return static_cast<char32_t>(c); }
@@ -188,22 +220,20 @@ private:
         int g = f_.Glifo(c);
         if (g < 0)
             g = f_.Glifo(0);
-        if (g < 0) {
-            glifo_ = vacio_;
-            perfil_ = vacios_.data();
-        } else {
+        perfil_ = g < 0 ? vacios_.data() : Perfiles(g);
+        // El camino rápido lee las filas del perfil.
+        if (!rapido_)
             for (std::size_t r = 0; r < alto_; ++r)
-                glifo_[r] = FilaFuente(g, r);
-            perfil_ = Perfiles(g);
-        }
+                glifo_[r] = perfil_[r].fila;
         anchoAnterior_ = anchoActual_;
-        anchoActual_ = static_cast<long long>(glifo_[0].size());
+        anchoActual_ = static_cast<long long>(perfil_[0].fila.size());
     }
 
     // Por cada fila de un glifo, lo que cuenta al acercarlo por la
     // izquierda: los blancos de su principio, el primer carácter que no lo es
     // y dónde está el último. Se cuenta la primera vez que sale.
     struct Perfil {
+        Vista fila;
         std::uint32_t blancos = 0;
         char32_t primero = Nulo;
         std::int64_t ultimo = -1;
@@ -218,6 +248,7 @@ private:
             for (std::size_t r = 0; r < alto_; ++r) {
                 const Vista fila = FilaFuente(g, r);
                 Perfil p;
+                p.fila = fila;
                 while (p.blancos < fila.size() && fila[p.blancos] == Celda{' '})
                     ++p.blancos;
                 p.primero = p.blancos < fila.size() ? Codigo(fila[p.blancos]) : Nulo;
@@ -389,8 +420,8 @@ private:
             if (static_cast<long long>(fila.size()) < largo + w + static_cast<long long>(Sobra))
                 fila.resize(std::max<std::size_t>(2 * fila.size(), static_cast<std::size_t>(largo + w) + Sobra + 64));
             Celda* d = fila.data();
-            const Celda* g = glifo_[r].data();
             const Perfil& pg = perfil_[r];
+            const Celda* g = pg.fila.data();
             long long& ultimo = ultimo_[r];
             const long long bd = pg.blancos;
             // Desde k1 la línea solo tiene blancos bajo la letra.
@@ -608,6 +639,9 @@ private:
     int alineacion_ = 0;
     bool sinTope_ = false;
     bool rapido_ = false;
+    // 0 al empezar, 1 en palabra, 2 en blancos tras ella, 3 en otra palabra; -1 tras un corte.
+    int estado_ = 0;
+    bool finDeLinea_ = false;
     long long ancho_ = 80;
     long long limite_ = 79;
     long long limiteCodigos_ = 420;
@@ -621,7 +655,7 @@ private:
     std::vector<Vista> vacio_;
     std::vector<Vista> glifo_;
     const Perfil* perfil_ = nullptr;
-    std::vector<Perfil> vacios_ = std::vector<Perfil>(alto_);
+    std::vector<Perfil> vacios_ = std::vector<Perfil>(alto_, Perfil{Vista(relleno_.data(), 0)});
     std::vector<long long> indicePerfiles_;
     std::vector<Perfil> perfiles_;
     static constexpr char32_t SinCalcular = 0xFFFFFFFF;
@@ -680,6 +714,90 @@ std::string Disponer(const FuenteEstandar& f, Lector& lector, const OpcionesDisp
     return m.Salida();
 }
 
+// Los saltos de línea del texto (los blancos que no son espacio ni tabulador).
+bool EsSalto(std::int32_t c) { return c >= '\n' && c <= '\r'; }
+
+// Un texto largo se dispone a trozos en varios hilos: de izquierda a derecha
+// y sin párrafos, tras un salto de línea la línea siguiente empieza de cero,
+// así que cada trozo que acaba en un salto se puede disponer aparte y las
+// salidas se juntan en orden. Si un trozo no acaba limpio (una línea a medias
+// tras el salto, que no pasa con las fuentes corrientes), lo que queda se
+// sigue con él, uno tras otro, como siempre.
+template <typename Celda>
+void DisponerEnHilos(const FuenteEstandar& f, EntradaFiglet& entrada, const OpcionesDisposicion& o, std::size_t tope,
+                     const std::function<bool(std::string_view)>& escribir, unsigned hilos)
+{
+    using M = Maquetador<Celda>;
+    auto sigue = std::make_unique<M>(f, o, tope, &escribir);
+    // Un lote cabe en unos 32 MB de arte, contando por lo alto y lo ancho de la fuente.
+    std::size_t ancho = 1;
+    for (const auto& fila : f.Filas)
+        ancho = std::max<std::size_t>(ancho, fila.Largo);
+    const std::size_t porCodigo = static_cast<std::size_t>(f.Alto) * ancho + 1;
+    const std::size_t lote = std::clamp<std::size_t>((std::size_t{32} << 20) / porCodigo, 4096, std::size_t{1} << 21);
+    constexpr std::size_t MinimoPorTrozo = 8192;
+
+    std::vector<std::int32_t> codigos;
+    std::int32_t c = 0;
+    bool quedan = true;
+    while (quedan && !sigue->Parado()) {
+        // El lote acaba en un salto, para que el que sigue quede limpio; una
+        // línea enorme lo corta donde sea.
+        codigos.clear();
+        while ((codigos.size() < lote || (!EsSalto(codigos.back()) && codigos.size() < 2 * lote)) &&
+               (quedan = entrada.Siguiente(c)))
+            codigos.push_back(c);
+        // Los trozos: de tamaños parecidos, cada uno hasta un salto; el último, lo que quede.
+        std::vector<std::span<const std::int32_t>> trozos;
+        const std::size_t n = codigos.size();
+        const std::size_t cuantos = sigue->Limpio() ? std::min<std::size_t>(hilos, n / MinimoPorTrozo) : 0;
+        std::size_t desde = 0;
+        for (std::size_t k = 1; k < cuantos; ++k) {
+            std::size_t corte = std::max(desde, n * k / cuantos);
+            while (corte < n && !EsSalto(codigos[corte]))
+                ++corte;
+            if (corte >= n)
+                break;
+            trozos.emplace_back(codigos.data() + desde, corte + 1 - desde);
+            desde = corte + 1;
+        }
+        const std::span<const std::int32_t> resto(codigos.data() + desde, n - desde);
+        // Lo que tenga el que sigue va antes que los trozos.
+        sigue->Volcar();
+        // Los trozos van en paralelo, cada uno desde cero; el resto, con el que sigue.
+        std::vector<std::unique_ptr<M>> hechos(trozos.size());
+        std::vector<std::thread> trabajos;
+        for (std::size_t k = 0; k < trozos.size(); ++k)
+            trabajos.emplace_back([&, k]() {
+                hechos[k] = std::make_unique<M>(f, o, 0, nullptr);
+                LectorTramo l{trozos[k]};
+                hechos[k]->Seguir(l);
+            });
+        for (auto& t : trabajos)
+            t.join();
+        std::size_t k = 0;
+        for (; k < hechos.size(); ++k) {
+            const std::string salida = hechos[k]->Salida();
+            if (!salida.empty() && !escribir(salida))
+                return;
+            if (!hechos[k]->Limpio())
+                break;
+        }
+        if (k < hechos.size()) {
+            // Este no acabó limpio: lo que viene se sigue con él.
+            sigue = std::move(hechos[k]);
+            sigue->Escribir(&escribir, tope);
+            for (std::size_t j = k + 1; j < trozos.size(); ++j) {
+                LectorTramo l{trozos[j]};
+                sigue->Seguir(l);
+            }
+        }
+        LectorTramo l{resto};
+        sigue->Seguir(l);
+    }
+    sigue->Terminar();
+}
+
 } // namespace
 
 std::string DisponerFiglet(const FuenteEstandar& f, std::span<const std::int32_t> codigos,
@@ -692,7 +810,20 @@ std::string DisponerFiglet(const FuenteEstandar& f, std::span<const std::int32_t
 void DisponerFigletATrozos(const FuenteEstandar& f, EntradaFiglet& entrada, const OpcionesDisposicion& opciones,
                            std::size_t tope, const std::function<bool(std::string_view)>& escribir)
 {
-    Disponer(f, entrada, opciones, tope, &escribir);
+    const unsigned hilos = std::min(8u, std::thread::hardware_concurrency());
+    const bool derechaAIzquierda = opciones.Direccion == DireccionFiglet::SegunFuente
+                                       ? f.Direccion != 0
+                                       : opciones.Direccion == DireccionFiglet::DerechaAIzquierda;
+    // De derecha a izquierda una línea arrastra la memoria de la anterior, y
+    // en párrafos un salto depende de lo que venga: ahí, uno tras otro.
+    if (hilos < 2 || derechaAIzquierda || opciones.Parrafo) {
+        Disponer(f, entrada, opciones, tope, &escribir);
+        return;
+    }
+    if (f.SoloAscii)
+        DisponerEnHilos<char8_t>(f, entrada, opciones, tope, escribir, hilos);
+    else
+        DisponerEnHilos<char32_t>(f, entrada, opciones, tope, escribir, hilos);
 }
 
 } // namespace zentipo
