@@ -65,6 +65,16 @@ bool PideFigletEstandar(const Llamada& llamada)
     return llamada.Tiene("disposicion");
 }
 
+std::optional<int> OpcionSinDisposicion(const DefinicionOrden& orden, const Llamada& llamada)
+{
+    if (PideFigletEstandar(llamada))
+        return std::nullopt;
+    for (const Opcion& o : OpcionesFigletEstandar())
+        if (llamada.Tiene(o.largo))
+            return ErrorLlamada(orden, QStringLiteral("--%1 solo vale con --disposicion").arg(QString::fromUtf8(o.largo)));
+    return std::nullopt;
+}
+
 int EjecutarFigletEstandar(const DefinicionOrden& orden, Llamada& llamada, const QString& carpeta,
                            const QString& fuentePorOmision)
 {

@@ -124,6 +124,8 @@ int EjecutarFiglet(const QStringList& argumentos)
     Llamada llamada(Orden, argumentos);
     if (llamada.Salida())
         return *llamada.Salida();
+    if (const auto error = OpcionSinDisposicion(Orden, llamada))
+        return *error;
     const QString datos = CarpetaDatosPredeterminada();
     const QString carpeta = llamada.Tiene("carpeta-fuentes") ? llamada.Valor("carpeta-fuentes") : CarpetaFuentes(datos);
     const QStringList lista = ListarFuentesFiglet(carpeta);
