@@ -24,7 +24,7 @@ std::optional<int> OpcionSinDisposicion(const DefinicionOrden& orden, const Llam
 
 // Hace la orden con la disposición estándar: la lista de fuentes (con las
 // .tlf), el comentario de una fuente o el texto en letras.
-int EjecutarFigletEstandar(const DefinicionOrden& orden, Llamada& llamada, const QString& carpeta,
-                           const QString& fuentePorOmision);
+int EjecutarFigletEstandar(
+    const DefinicionOrden& orden, Llamada& llamada, const QString& carpeta, const QString& fuentePorOmision);
 
 } // namespace zentipo::cli

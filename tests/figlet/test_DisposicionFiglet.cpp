@@ -118,8 +118,7 @@ TEST(DisposicionFiglet, AnchoAlineacionParrafoYDireccion)
 // lo que quedó de la anterior.
 TEST(DisposicionFiglet, DerechaAIzquierdaArrastraLaLineaAnterior)
 {
-    const FuenteEstandar f =
-        Leer(Fuente(Cabecera(64, 2), {{'a', {"a ", "a "}}, {'b', {"bcde", "bcde"}}}, 2));
+    const FuenteEstandar f = Leer(Fuente(Cabecera(64, 2), {{'a', {"a ", "a "}}, {'b', {"bcde", "bcde"}}}, 2));
     OpcionesDisposicion o;
     o.Direccion = DireccionFiglet::DerechaAIzquierda;
     o.Alineacion = AlineacionFiglet::Izquierda;
@@ -128,8 +127,8 @@ TEST(DisposicionFiglet, DerechaAIzquierdaArrastraLaLineaAnterior)
 
 TEST(DisposicionFiglet, GlifosEtiquetadosYElDeLosQueFaltan)
 {
-    const FuenteEstandar f = Leer(Fuente(Cabecera(64), {{'a', {"aa"}}}, 1,
-                                         {{"0", {"?"}}, {"0x100", {"H"}}, {"0401", {"O"}}, {"-2", {"N"}}}));
+    const FuenteEstandar f = Leer(
+        Fuente(Cabecera(64), {{'a', {"aa"}}}, 1, {{"0", {"?"}}, {"0x100", {"H"}}, {"0401", {"O"}}, {"-2", {"N"}}}));
     // U+0100 en hexadecimal, U+0101 en octal; U+0102 no está y sale el 0; la
     // "z" está, vacía, y no sale nada.
     EXPECT_EQ(Disponer(f, "a\u0100\u0101\u0102z", {}), "aaHO?\n");
@@ -169,7 +168,7 @@ TEST(DisposicionFiglet, EnHilosDaLoMismo)
     ControlFiglet control;
     UsarUtf8(control);
     for (const auto& [texto, ancho] : {std::pair{variado, 6}, std::pair{variado, 9}, std::pair{variado, 40},
-                                       std::pair{variado, AnchoSinTope}, std::pair{aMedias, 6}}) {
+             std::pair{variado, AnchoSinTope}, std::pair{aMedias, 6}}) {
         OpcionesDisposicion o;
         o.Ancho = ancho;
         const std::string deUnaVez = DisponerFiglet(f, LeerEntradaFiglet(texto, control), o);
