@@ -72,8 +72,8 @@ BENCHMARK_CAPTURE(LeerFuente, bigmono12, "bigmono12.tlf", 0.0)
 // Un texto corriente: palabras y líneas de unos 60 caracteres.
 std::string Texto(std::size_t bytes)
 {
-    const char* palabras[] = {"lorem", "ipsum", "dolor", "sit",   "amet",   "consectetur", "adipiscing",
-                              "elit",  "sed",   "do",    "tempor", "magna", "aliqua",      "Zentipo"};
+    const char* palabras[] = {"lorem", "ipsum", "dolor", "sit", "amet", "consectetur", "adipiscing", "elit", "sed",
+        "do", "tempor", "magna", "aliqua", "Zentipo"};
     std::string t;
     std::size_t linea = 0;
     for (std::size_t i = 0; t.size() < bytes; ++i) {

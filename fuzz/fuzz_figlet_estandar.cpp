@@ -35,13 +35,14 @@ void Probar(std::string_view datos)
         return;
     }
     const FuenteEstandar& f = l.Fuente;
-    if (f.Alto < 1 || f.Alto > AltoMaximoEstandar || f.Filas.size() != f.NumeroGlifos() * static_cast<std::size_t>(f.Alto))
+    if (f.Alto < 1 || f.Alto > AltoMaximoEstandar ||
+        f.Filas.size() != f.NumeroGlifos() * static_cast<std::size_t>(f.Alto))
         std::abort();
     ControlFiglet control;
     UsarUtf8(control);
     const auto codigos = LeerEntradaFiglet("Zentipo \xc3\x84\xe2\x82\xac\n $ab  cd efghij\tk\n\nl\xc3\xbf", control);
     const ModoDisposicion modos[] = {ModoDisposicion::Completa, ModoDisposicion::Ajustada, ModoDisposicion::Fusionada,
-                                     ModoDisposicion::Forzada, ModoDisposicion::Solapada};
+        ModoDisposicion::Forzada, ModoDisposicion::Solapada};
     int vuelta = 0;
     for (const ModoDisposicion m : modos)
         for (const int ancho : {1, 7, 80, AnchoSinTope}) {

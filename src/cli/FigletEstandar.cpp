@@ -44,29 +44,38 @@ const std::vector<Opcion>& OpcionesFigletEstandar()
 {
     static const std::vector<Opcion> opciones{
         {"disposicion", 0, "MODO",
-         "con la disposición estándar de FIGlet: completa, ajustada, fusionada (las reglas de la fuente), forzada o "
-         "solapada (las -W, -k, -s, -S y -o de figlet); también lee las fuentes .tlf y las de dentro de un zip"},
+            "con la disposición estándar de FIGlet: completa, ajustada, fusionada (las reglas de la fuente), forzada o "
+            "solapada (las -W, -k, -s, -S y -o de figlet); también lee las fuentes .tlf y las de dentro de un zip"},
         {"ancho-linea", 0, "N",
-         "con --disposicion, el ancho de la salida (80 por omisión; 0, sin límite): el texto se corta por palabras"},
+            "con --disposicion, el ancho de la salida (80 por omisión; 0, sin límite): el texto se corta por palabras"},
         {"alinear", 0, "LADO", "con --disposicion: izquierda, centro o derecha (por omisión, según la dirección)"},
         {"direccion", 0, "LADO",
-         "con --disposicion, desde dónde se escribe: izquierda (de izquierda a derecha) o derecha (de derecha a "
-         "izquierda); por omisión, la de la fuente"},
+            "con --disposicion, desde dónde se escribe: izquierda (de izquierda a derecha) o derecha (de derecha a "
+            "izquierda); por omisión, la de la fuente"},
         {"parrafo", 0, nullptr, "con --disposicion, un salto de línea dentro de un párrafo es un espacio (figlet -p)"},
         {"control", 0, "ARCHIVO.flc",
-         "con --disposicion, un archivo de control que traduce los caracteres; se puede repetir y se aplican en orden, "
-         "tras leer el texto como UTF-8"},
+            "con --disposicion, un archivo de control que traduce los caracteres; se puede repetir y se aplican en "
+            "orden, "
+            "tras leer el texto como UTF-8"},
     };
     return opciones;
 }
 
-bool PideFigletEstandar(const Llamada& llamada)
+bool PideFigletEstandar(const Llamada& llamada) { return llamada.Tiene("disposicion"); }
+
+std::optional<int> OpcionSinDisposicion(const DefinicionOrden& orden, const Llamada& llamada)
 {
-    return llamada.Tiene("disposicion");
+    if (PideFigletEstandar(llamada))
+        return std::nullopt;
+    for (const Opcion& o : OpcionesFigletEstandar())
+        if (llamada.Tiene(o.largo))
+            return ErrorLlamada(
+                orden, QStringLiteral("--%1 solo vale con --disposicion").arg(QString::fromUtf8(o.largo)));
+    return std::nullopt;
 }
 
-int EjecutarFigletEstandar(const DefinicionOrden& orden, Llamada& llamada, const QString& carpeta,
-                           const QString& fuentePorOmision)
+int EjecutarFigletEstandar(
+    const DefinicionOrden& orden, Llamada& llamada, const QString& carpeta, const QString& fuentePorOmision)
 {
     OpcionesDisposicion opciones;
     int modo = 0;
@@ -74,7 +83,8 @@ int EjecutarFigletEstandar(const DefinicionOrden& orden, Llamada& llamada, const
     int direccion = -1;
     if (!llamada.Eleccion("disposicion", Modos, modo) ||
         !llamada.Entero("ancho-linea", 0, AnchoMaximoFiglet, opciones.Ancho) ||
-        !llamada.Eleccion("alinear", Alineaciones, alineacion) || !llamada.Eleccion("direccion", Direcciones, direccion))
+        !llamada.Eleccion("alinear", Alineaciones, alineacion) ||
+        !llamada.Eleccion("direccion", Direcciones, direccion))
         return *llamada.Salida();
     opciones.Modo = static_cast<ModoDisposicion>(modo);
     if (alineacion >= 0)
@@ -85,7 +95,8 @@ int EjecutarFigletEstandar(const DefinicionOrden& orden, Llamada& llamada, const
 
     if (llamada.Tiene("listar")) {
         const QStringList lista = ListarFuentesEstandar(carpeta);
-        return EscribirSalida(orden, lista.isEmpty() ? QByteArray() : (lista.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        return EscribirSalida(
+            orden, lista.isEmpty() ? QByteArray() : (lista.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     }
 
     const QString pedida = llamada.Valor("fuente");
@@ -120,14 +131,13 @@ int EjecutarFigletEstandar(const DefinicionOrden& orden, Llamada& llamada, const
     } else {
         auto entrada = LeerEntradaEstandar();
         if (!entrada)
-            return FalloTrabajo(orden, QStringLiteral("no se puede leer la entrada estándar: %1")
-                                           .arg(QDesdeUtf8(entrada.Error())));
+            return FalloTrabajo(
+                orden, QStringLiteral("no se puede leer la entrada estándar: %1").arg(QDesdeUtf8(entrada.Error())));
         texto = std::move(entrada).Valor();
     }
     EntradaFiglet entrada(std::string_view(texto.constData(), static_cast<std::size_t>(texto.size())), control);
-    DisponerFigletATrozos(fuente, entrada, opciones, BytesPorTramo, [](std::string_view trozo) {
-        return fwrite(trozo.data(), 1, trozo.size(), stdout) == trozo.size();
-    });
+    DisponerFigletATrozos(fuente, entrada, opciones, BytesPorTramo,
+        [](std::string_view trozo) { return fwrite(trozo.data(), 1, trozo.size(), stdout) == trozo.size(); });
     return EscribirSalida(orden, QByteArray());
 }
 

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include <vector>
 
 namespace zentipo::cli {
@@ -16,9 +18,13 @@ const std::vector<Opcion>& OpcionesFigletEstandar();
 // Si la llamada pide la disposición estándar.
 bool PideFigletEstandar(const Llamada& llamada);
 
+// Sin --disposicion, una opción que solo vale con ella es un error de la
+// llamada: devuelve el código con que acabar (2), ya dicho.
+std::optional<int> OpcionSinDisposicion(const DefinicionOrden& orden, const Llamada& llamada);
+
 // Hace la orden con la disposición estándar: la lista de fuentes (con las
 // .tlf), el comentario de una fuente o el texto en letras.
-int EjecutarFigletEstandar(const DefinicionOrden& orden, Llamada& llamada, const QString& carpeta,
-                           const QString& fuentePorOmision);
+int EjecutarFigletEstandar(
+    const DefinicionOrden& orden, Llamada& llamada, const QString& carpeta, const QString& fuentePorOmision);
 
 } // namespace zentipo::cli

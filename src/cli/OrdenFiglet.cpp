@@ -127,6 +127,8 @@ int EjecutarFiglet(const QStringList& argumentos)
     Llamada llamada(Orden, argumentos);
     if (llamada.Salida())
         return *llamada.Salida();
+    if (const auto error = OpcionSinDisposicion(Orden, llamada))
+        return *error;
     SalidaArte archivo;
     if (const auto codigo = LeerSalidaArte(Orden, llamada, archivo))
         return *codigo;

@@ -12,7 +12,6 @@ namespace {
 constexpr std::size_t BytesMaximosControl = std::size_t{64} << 20;
 constexpr int FinEntrada = INT_MIN; // no es un código: los códigos son de 32 bits con signo, pero este no sale
 
-
 // Un archivo de control se lee como lo lee figlet: como un flujo de bytes y
 // no línea a línea. Los blancos que se saltan dentro de una orden incluyen
 // los saltos de línea, así que a una orden "t" le puede faltar el destino y
@@ -143,9 +142,7 @@ private:
         case 'v': return 11;
         case '-':
         case 'x':
-        case 'X':
-            Devolver(c);
-            return Numero();
+        case 'X': Devolver(c); return Numero();
         default:
             if (c >= '0' && c <= '9') {
                 Devolver(c);
@@ -333,8 +330,8 @@ public:
                 const int c2 = b.Siguiente();
                 if (c2 == FinEntrada)
                     return FinEntrada;
-                return Sale(static_cast<std::int32_t>(static_cast<std::uint32_t>(c) * 256u +
-                                                      static_cast<std::uint32_t>(c2) + desplazamiento));
+                return Sale(static_cast<std::int32_t>(
+                    static_cast<std::uint32_t>(c) * 256u + static_cast<std::uint32_t>(c2) + desplazamiento));
             }
             if (g.Tipo == 94 && c >= 128)
                 c -= 128;
@@ -393,7 +390,7 @@ std::int32_t ControlFiglet::Traducir(std::int32_t c) const
         for (const auto& t : etapa)
             if (c >= t.Desde && c <= t.Hasta) {
                 c = static_cast<std::int32_t>(static_cast<std::uint32_t>(t.Destino) +
-                                              (static_cast<std::uint32_t>(c) - static_cast<std::uint32_t>(t.Desde)));
+                    (static_cast<std::uint32_t>(c) - static_cast<std::uint32_t>(t.Desde)));
                 break;
             }
     return c;
@@ -422,10 +419,7 @@ bool LeerControlFiglet(std::string_view datos, ControlFiglet& control, std::stri
     return true;
 }
 
-void UsarUtf8(ControlFiglet& control)
-{
-    control.Modo = ModoEntrada::Utf8;
-}
+void UsarUtf8(ControlFiglet& control) { control.Modo = ModoEntrada::Utf8; }
 
 struct EntradaFiglet::Estado {
     Estado(std::string_view texto, const ControlFiglet& c) : control(c), b(texto), iso(c)
@@ -461,12 +455,8 @@ bool EntradaFiglet::Siguiente(std::int32_t& codigo)
         if (modo != ModoEntrada::Iso2022 && primero == FinEntrada)
             break;
         switch (modo) {
-        case ModoEntrada::Iso2022:
-            c = e.iso.Siguiente(b);
-            break;
-        case ModoEntrada::Utf8:
-            c = Utf8(b, primero);
-            break;
+        case ModoEntrada::Iso2022: c = e.iso.Siguiente(b); break;
+        case ModoEntrada::Utf8: c = Utf8(b, primero); break;
         case ModoEntrada::Dbcs:
         case ModoEntrada::ShiftJis: {
             // figlet lee los dos igual, con los bytes de cabeza de Shift-JIS.

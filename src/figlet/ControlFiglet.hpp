@@ -40,8 +40,8 @@ struct ControlFiglet {
     ModoEntrada Modo = ModoEntrada::Iso2022;
     // Al principio G0 es ASCII y G1 la mitad alta de Latin-1; la mitad
     // izquierda se lee con G0 y la derecha con G1.
-    std::array<ConjuntoIso2022, 4> G{ConjuntoIso2022{94, 0}, ConjuntoIso2022{96, 0}, ConjuntoIso2022{94, 0},
-                                     ConjuntoIso2022{94, 0}};
+    std::array<ConjuntoIso2022, 4> G{
+        ConjuntoIso2022{94, 0}, ConjuntoIso2022{96, 0}, ConjuntoIso2022{94, 0}, ConjuntoIso2022{94, 0}};
     int Izquierda = 0;
     int Derecha = 1;
 

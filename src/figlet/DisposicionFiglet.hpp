@@ -52,13 +52,13 @@ int BitsDisposicion(const FuenteEstandar& f, ModoDisposicion modo);
 
 // El texto (ya en códigos, véase LeerEntradaFiglet) en letras: UTF-8, cada
 // fila acabada en "\n".
-std::string DisponerFiglet(const FuenteEstandar& f, std::span<const std::int32_t> codigos,
-                           const OpcionesDisposicion& opciones);
+std::string DisponerFiglet(
+    const FuenteEstandar& f, std::span<const std::int32_t> codigos, const OpcionesDisposicion& opciones);
 
 // Lo mismo con los códigos leídos a la vez que se disponen y entregado a
 // trozos de unos "tope" bytes (nunca se parte una fila): la memoria no sigue
 // al largo del texto. Para en cuanto "escribir" devuelve false.
 void DisponerFigletATrozos(const FuenteEstandar& f, EntradaFiglet& entrada, const OpcionesDisposicion& opciones,
-                           std::size_t tope, const std::function<bool(std::string_view)>& escribir);
+    std::size_t tope, const std::function<bool(std::string_view)>& escribir);
 
 } // namespace zentipo

@@ -280,10 +280,7 @@ void AnadirUtf8Figlet(std::string& s, char32_t c)
     }
 }
 
-std::vector<long long> FuenteEstandar::Codigos() const
-{
-    return OrdenCodigos;
-}
+std::vector<long long> FuenteEstandar::Codigos() const { return OrdenCodigos; }
 
 LecturaEstandar LeerFuenteEstandar(std::string_view datos)
 {
@@ -302,8 +299,7 @@ LecturaEstandar LeerFuenteEstandar(std::string_view datos)
     FuenteEstandar& f = r.Fuente;
     Lineas lineas(datos);
     const auto cabecera = lineas.Siguiente();
-    if (!cabecera || cabecera->size() < 6 ||
-        (cabecera->substr(0, 4) != "flf2" && cabecera->substr(0, 4) != "tlf2"))
+    if (!cabecera || cabecera->size() < 6 || (cabecera->substr(0, 4) != "flf2" && cabecera->substr(0, 4) != "tlf2"))
         return Mal("no es una fuente FIGlet: no empieza por flf2a ni por tlf2a");
     f.Toilet = cabecera->substr(0, 4) == "tlf2";
     f.HardBlank = static_cast<unsigned char>((*cabecera)[5]);
@@ -326,7 +322,7 @@ LecturaEstandar LeerFuenteEstandar(std::string_view datos)
         f.DisposicionCompleta = DisposicionDeAntigua(f.DisposicionAntigua);
     if (f.Alto < 1 || f.Alto > AltoMaximoEstandar)
         return Mal("la altura de la cabecera (" + std::to_string(f.Alto) + ") no vale: ha de ser de 1 a " +
-                   std::to_string(AltoMaximoEstandar));
+            std::to_string(AltoMaximoEstandar));
 
     for (int c = 0; c < f.LineasComentario; ++c) {
         const auto l = lineas.Siguiente();
@@ -357,7 +353,8 @@ LecturaEstandar LeerFuenteEstandar(std::string_view datos)
     for (std::size_t k = 0; k < f.Filas.size(); ++k)
         if (f.Filas[k].Largo != f.Filas[k - k % static_cast<std::size_t>(f.Alto)].Largo)
             f.FilasIguales = false;
-    f.SoloAscii = f.HardBlank < 0x80 && std::all_of(f.Celdas.begin(), f.Celdas.end(), [](char32_t c) { return c < 0x80; });
+    f.SoloAscii =
+        f.HardBlank < 0x80 && std::all_of(f.Celdas.begin(), f.Celdas.end(), [](char32_t c) { return c < 0x80; });
     if (f.SoloAscii) {
         f.CeldasAscii.assign(f.Celdas.begin(), f.Celdas.end());
         f.CeldasAscii.append(MargenCeldasAscii, ' ');

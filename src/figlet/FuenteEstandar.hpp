@@ -42,18 +42,18 @@ inline constexpr std::size_t MargenCeldasAscii = 16;
 inline constexpr std::size_t BytesMaximosEstandar = std::size_t{64} << 20;
 
 struct FuenteEstandar {
-    bool Toilet = false;      // firma tlf2
+    bool Toilet = false; // firma tlf2
     char32_t HardBlank = '$';
     int Alto = 0;
     int LineaBase = 0;
     int LargoMaximo = 0;
     int DisposicionAntigua = 0;
     int LineasComentario = 0;
-    int Direccion = 0;        // 0 de izquierda a derecha; otro valor, al revés
+    int Direccion = 0; // 0 de izquierda a derecha; otro valor, al revés
     // La de la cabecera o, si no la trae, la que se deduce de la antigua.
     int DisposicionCompleta = 0;
     bool TraeDisposicionCompleta = false;
-    std::string Comentario;   // sus líneas tal cual, cada una con su "\n"
+    std::string Comentario; // sus líneas tal cual, cada una con su "\n"
 
     // Las celdas de todas las filas de todos los glifos, seguidas.
     std::vector<char32_t> Celdas;
@@ -75,7 +75,8 @@ struct FuenteEstandar {
     }
     std::u32string_view FilaDe(int glifo, int fila) const
     {
-        const Fila& f = Filas[static_cast<std::size_t>(glifo) * static_cast<std::size_t>(Alto) + static_cast<std::size_t>(fila)];
+        const Fila& f =
+            Filas[static_cast<std::size_t>(glifo) * static_cast<std::size_t>(Alto) + static_cast<std::size_t>(fila)];
         return {Celdas.data() + f.Inicio, f.Largo};
     }
     // Si las filas de cada glifo miden lo mismo, como debe ser.
@@ -86,7 +87,8 @@ struct FuenteEstandar {
     std::string CeldasAscii;
     std::string_view FilaAscii(int glifo, int fila) const
     {
-        const Fila& f = Filas[static_cast<std::size_t>(glifo) * static_cast<std::size_t>(Alto) + static_cast<std::size_t>(fila)];
+        const Fila& f =
+            Filas[static_cast<std::size_t>(glifo) * static_cast<std::size_t>(Alto) + static_cast<std::size_t>(fila)];
         return {CeldasAscii.data() + f.Inicio, f.Largo};
     }
     std::size_t NumeroGlifos() const { return Alto > 0 ? Filas.size() / static_cast<std::size_t>(Alto) : 0; }

@@ -19,10 +19,7 @@ std::uint64_t Leer32(std::string_view d, std::size_t i)
     return Leer16(d, i) | static_cast<std::uint64_t>(Leer16(d, i + 2)) << 16;
 }
 
-std::uint64_t Leer64(std::string_view d, std::size_t i)
-{
-    return Leer32(d, i) | Leer32(d, i + 4) << 32;
-}
+std::uint64_t Leer64(std::string_view d, std::size_t i) { return Leer32(d, i) | Leer32(d, i + 4) << 32; }
 
 ArchivoZip Fallo(std::string motivo)
 {
@@ -33,10 +30,7 @@ ArchivoZip Fallo(std::string motivo)
 
 } // namespace
 
-bool EsZip(std::string_view datos)
-{
-    return datos.size() >= 4 && datos.substr(0, 4) == std::string_view("PK\3\4", 4);
-}
+bool EsZip(std::string_view datos) { return datos.size() >= 4 && datos.substr(0, 4) == std::string_view("PK\3\4", 4); }
 
 ArchivoZip PrimerArchivoZip(std::string_view datos, std::size_t tope)
 {
@@ -97,7 +91,8 @@ ArchivoZip PrimerArchivoZip(std::string_view datos, std::size_t tope)
     z_stream z{};
     if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
         return Fallo("no se puede descomprimir el zip");
-    std::size_t entrada = tamanosDetras ? cuerpo.size() : static_cast<std::size_t>(std::min<std::uint64_t>(comprimido, cuerpo.size()));
+    std::size_t entrada =
+        tamanosDetras ? cuerpo.size() : static_cast<std::size_t>(std::min<std::uint64_t>(comprimido, cuerpo.size()));
     constexpr std::size_t TrozoEntrada = 8192;
     constexpr std::size_t BloqueSalida = 32768;
     if (zip64) {

@@ -98,7 +98,7 @@ frmGaleriaFiglet::frmGaleriaFiglet(const QString& carpetaFuentes, const QFont& f
         const QString ruta = fuentes_->rutas.back();
         for (EtiquetaPulsable* e : {nombre, arte})
             connect(e, &EtiquetaPulsable::pulsada, this,
-                    [this, ruta]() { emit FuenteElegida(ruta, cboDisposicion_->currentIndex()); });
+                [this, ruta]() { emit FuenteElegida(ruta, cboDisposicion_->currentIndex()); });
         lista->addWidget(marco);
         muestras_.push_back({archivo, marco, arte});
     }
@@ -149,10 +149,7 @@ void frmGaleriaFiglet::Marcar(const QString& archivo)
     }
 }
 
-bool frmGaleriaFiglet::Dibujando() const
-{
-    return enCurso_ || pendiente_;
-}
+bool frmGaleriaFiglet::Dibujando() const { return enCurso_ || pendiente_; }
 
 QStringList frmGaleriaFiglet::Visibles() const
 {

@@ -67,6 +67,7 @@ codigo "ancho fuera de rango" 2 e --disposicion completa --ancho-linea -1 ab
 codigo "alineación que no existe" 2 e --disposicion completa --alinear arriba ab
 codigo "archivo de control que no existe" 1 e --disposicion completa --control nada ab
 codigo "fuente estándar que no vale" 1 e --disposicion completa --fuente "$estandar/ab.flc" ab
+codigo "ancho sin disposición" 2 e --ancho-linea 10 ab
 rm -rf "$estandar"
 
 [ $fallos = 0 ] && echo "figlet: todo bien"

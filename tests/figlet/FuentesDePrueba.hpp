@@ -17,7 +17,7 @@ struct Etiquetado {
 };
 
 inline std::string Fuente(const std::string& cabecera, const std::map<int, std::vector<std::string>>& glifos,
-                          int alto = 1, const std::vector<Etiquetado>& etiquetados = {})
+    int alto = 1, const std::vector<Etiquetado>& etiquetados = {})
 {
     std::string s = cabecera + "\nfuente de prueba\n";
     const auto filas = [&](const std::vector<std::string>& g) {
@@ -47,7 +47,7 @@ inline std::string Cabecera(int completa, int alto = 1, int direccion = 0, const
 {
     const int antigua = (completa & 128) ? (completa & 63) : (completa & 64) ? 0 : -1;
     return std::string(firma) + "$ " + std::to_string(alto) + " " + std::to_string(alto) + " 10 " +
-           std::to_string(antigua) + " 1 " + std::to_string(direccion) + " " + std::to_string(completa);
+        std::to_string(antigua) + " 1 " + std::to_string(direccion) + " " + std::to_string(completa);
 }
 
 } // namespace zentipo::prueba

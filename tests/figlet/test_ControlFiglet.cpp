@@ -73,7 +73,12 @@ TEST(ControlFiglet, ModosDeEntrada)
         {"el último modo manda", {"u\n", "h\n"}, true, "~{AB~~", {0x4142, 0x7E7E}},
         {"hz", {"h\n"}, true, "a~~b~xc~{AB", {'a', '~', 'b', 'c', 0x4142}},
         {"shift-jis", {"j\n"}, true, "\x81\x41\xc3", {0x8141, 0xC3}},
-        {"iso 2022", {"g L 0\n"}, true, "A\x1b(JA\x0e" "A\x0f" "A\x8e" "A", {'A', 0x4A0041, 0xC1, 0x4A0041, 'A'}},
+        {"iso 2022", {"g L 0\n"}, true,
+            "A\x1b(JA\x0e"
+            "A\x0f"
+            "A\x8e"
+            "A",
+            {'A', 0x4A0041, 0xC1, 0x4A0041, 'A'}},
         {"g designa", {"g 1 94 J\n"}, true, "\xc1", {0x4A0041}},
     };
     for (const Caso& c : casos)

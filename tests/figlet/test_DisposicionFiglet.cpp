@@ -118,8 +118,7 @@ TEST(DisposicionFiglet, AnchoAlineacionParrafoYDireccion)
 // lo que quedó de la anterior.
 TEST(DisposicionFiglet, DerechaAIzquierdaArrastraLaLineaAnterior)
 {
-    const FuenteEstandar f =
-        Leer(Fuente(Cabecera(64, 2), {{'a', {"a ", "a "}}, {'b', {"bcde", "bcde"}}}, 2));
+    const FuenteEstandar f = Leer(Fuente(Cabecera(64, 2), {{'a', {"a ", "a "}}, {'b', {"bcde", "bcde"}}}, 2));
     OpcionesDisposicion o;
     o.Direccion = DireccionFiglet::DerechaAIzquierda;
     o.Alineacion = AlineacionFiglet::Izquierda;
@@ -128,8 +127,8 @@ TEST(DisposicionFiglet, DerechaAIzquierdaArrastraLaLineaAnterior)
 
 TEST(DisposicionFiglet, GlifosEtiquetadosYElDeLosQueFaltan)
 {
-    const FuenteEstandar f = Leer(Fuente(Cabecera(64), {{'a', {"aa"}}}, 1,
-                                         {{"0", {"?"}}, {"0x100", {"H"}}, {"0401", {"O"}}, {"-2", {"N"}}}));
+    const FuenteEstandar f = Leer(
+        Fuente(Cabecera(64), {{'a', {"aa"}}}, 1, {{"0", {"?"}}, {"0x100", {"H"}}, {"0401", {"O"}}, {"-2", {"N"}}}));
     // U+0100 en hexadecimal, U+0101 en octal; U+0102 no está y sale el 0; la
     // "z" está, vacía, y no sale nada.
     EXPECT_EQ(Disponer(f, "a\u0100\u0101\u0102z", {}), "aaHO?\n");
@@ -146,6 +145,42 @@ TEST(DisposicionFiglet, FuenteDeToiletConCaracteresDeVariosBytes)
     o.Alineacion = AlineacionFiglet::Centro;
     // El ancho cuenta caracteres, no bytes.
     EXPECT_EQ(Disponer(f, "ab", o), "   ▄▀é→\n   █ ñ \n");
+}
+
+// Un texto largo se dispone en varios hilos a trozos: lo mismo que de una vez,
+// también con líneas que acaban a medias (letras sin glifo antes de una que
+// no cabe) y sin salto al final.
+TEST(DisposicionFiglet, EnHilosDaLoMismo)
+{
+    const FuenteEstandar f = Leer(
+        Fuente(Cabecera(128 | 15, 2), {{'a', {"a|", "_a"}}, {'b', {"|bbbbbbbb", "bbbbbbbb_"}}, {' ', {"$", "$"}}}, 2));
+    std::string variado, aMedias;
+    for (int i = 0; variado.size() < 200000; ++i) {
+        variado += i % 7 == 0 ? "\u4e00\u4e00b" : i % 3 ? "aa a aaaa" : "ab ba";
+        variado += i % 11 == 0 ? "\r\n" : "\n";
+    }
+    variado += "aaa";
+    // Con 6 columnas estas líneas acaban a medias, con las dos letras sin
+    // glifo en la línea, que se juntan hasta el tope de códigos de una línea
+    // y entonces "a a" ya no cabe en una: los trozos siguen con el anterior.
+    for (int i = 0; aMedias.size() < 100000; ++i)
+        aMedias += i % 97 == 96 ? "a a\n" : "\u4e00\u4e00b\n";
+    ControlFiglet control;
+    UsarUtf8(control);
+    for (const auto& [texto, ancho] : {std::pair{variado, 6}, std::pair{variado, 9}, std::pair{variado, 40},
+             std::pair{variado, AnchoSinTope}, std::pair{aMedias, 6}}) {
+        OpcionesDisposicion o;
+        o.Ancho = ancho;
+        const std::string deUnaVez = DisponerFiglet(f, LeerEntradaFiglet(texto, control), o);
+        std::string aTrozos;
+        EntradaFiglet entrada(texto, control);
+        DisponerFigletATrozos(f, entrada, o, 1 << 16, [&](std::string_view t) {
+            aTrozos += t;
+            return true;
+        });
+        // Sin imprimir los dos textos, de megas.
+        EXPECT_TRUE(aTrozos == deUnaVez) << "ancho " << ancho << ", texto de " << texto.size() << " bytes";
+    }
 }
 
 } // namespace zentipo

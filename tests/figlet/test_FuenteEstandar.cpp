@@ -64,7 +64,7 @@ std::string Zip(const std::string& contenido, ClaseZip clase, int nivel = 9)
     const bool z64 = clase == ClaseZip::Zip64;
     Poner32(s, z64 ? 0xFFFFFFFFu : comprimido.size());
     Poner32(s, z64 ? 0xFFFFFFFFu : contenido.size());
-    Poner16(s, 1);           // nombre "-"
+    Poner16(s, 1);            // nombre "-"
     Poner16(s, z64 ? 20 : 0); // extra
     s += '-';
     if (z64) {
@@ -92,11 +92,9 @@ TEST(FuenteEstandar, CabeceraYDisposicionDeducida)
     const Caso casos[] = {
         {"flf2a$ 1 1 10 15 1 0 24463", '$', 1, 0, 24463},
         {"flf2a# 1 1 10 15 1 1", '#', 1, 1, 15 | 128}, // sin disposición completa: de la antigua
-        {"flf2a$ 1 1 10 0 1", '$', 1, 0, 64},
-        {"flf2a$ 1 1 10 -1 1", '$', 1, 0, 0},
+        {"flf2a$ 1 1 10 0 1", '$', 1, 0, 64}, {"flf2a$ 1 1 10 -1 1", '$', 1, 0, 0},
         {"flf2a$ 1 1 10 32 1", '$', 1, 0, 128}, // la antigua solo trae 5 reglas
-        {"flf2a\x7f 1 1 10 0 1 0 64", '\x7f', 1, 0, 64},
-        {"flf2a 1 1 10 0 1 0 64", ' ', 1, 0, 64},
+        {"flf2a\x7f 1 1 10 0 1 0 64", '\x7f', 1, 0, 64}, {"flf2a 1 1 10 0 1 0 64", ' ', 1, 0, 64},
         {"flf2a$2 2 10 0 1 0 64", '$', 2, 0, 64}, // "%d" salta los blancos que haya, o ninguno
     };
     for (const Caso& c : casos) {
@@ -117,7 +115,7 @@ TEST(FuenteEstandar, UnaFuenteMalaEsUnErrorClaro)
         "flf2",
         "xlf2a$ 1 1 10 0 1",
         "flf3a$ 1 1 10 0 1",
-        "flf2a$ 1 1 10 0",   // faltan campos
+        "flf2a$ 1 1 10 0", // faltan campos
         "flf2a$ 1x 1 10 0 1",
         "flf2a$ 0 1 10 0 1", // sin filas
         "flf2a$ 501 1 10 0 1",
@@ -150,8 +148,8 @@ TEST(FuenteEstandar, MarcasDeFinYFinalDelArchivo)
 TEST(FuenteEstandar, EtiquetasEnTodasLasBases)
 {
     const std::string datos = Fuente(Cabecera(64), {}, 1,
-                                     {{"0x41", {"hex"}}, {"0102", {"oct"}}, {"-5", {"neg"}}, {"-0x10", {"negh"}},
-                                      {"300", {"dec"}}, {"300", {"otra"}}, {"x", {"fin"}}, {"400", {"no"}}});
+        {{"0x41", {"hex"}}, {"0102", {"oct"}}, {"-5", {"neg"}}, {"-0x10", {"negh"}}, {"300", {"dec"}},
+            {"300", {"otra"}}, {"x", {"fin"}}, {"400", {"no"}}});
     const LecturaEstandar l = LeerFuenteEstandar(datos);
     ASSERT_TRUE(l.Bien) << l.Error;
     const FuenteEstandar& f = l.Fuente;
@@ -159,7 +157,7 @@ TEST(FuenteEstandar, EtiquetasEnTodasLasBases)
     EXPECT_EQ(Fila(f, 66, 0), "oct");
     EXPECT_EQ(Fila(f, -5, 0), "neg");
     EXPECT_EQ(Fila(f, -16, 0), "negh");
-    EXPECT_EQ(Fila(f, 300, 0), "otra"); // repetido: vale el último
+    EXPECT_EQ(Fila(f, 300, 0), "otra");        // repetido: vale el último
     EXPECT_EQ(Fila(f, 400, 0), "(sin glifo)"); // una etiqueta que no es un número acaba los glifos
 }
 
