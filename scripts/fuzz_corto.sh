@@ -19,7 +19,7 @@ fi
 
 raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ZENTIPO_BUILD_FUZZ:-$raiz/build-fuzz}
-objetivos=(fuzz_imagen fuzz_conversion fuzz_animart fuzz_gif_compuesto fuzz_jpeg_reducido fuzz_jpeg fuzz_wmf fuzz_figlet fuzz_figlet_estandar fuzz_control_figlet fuzz_textos fuzz_gif fuzz_bmp fuzz_ini fuzz_registro fuzz_editor)
+objetivos=(fuzz_imagen fuzz_conversion fuzz_animart fuzz_gif_compuesto fuzz_jpeg fuzz_wmf fuzz_figlet fuzz_figlet_estandar fuzz_control_figlet fuzz_textos fuzz_gif fuzz_bmp fuzz_ini fuzz_registro fuzz_editor)
 
 if [[ ! -f $build/CMakeCache.txt ]]; then
     CC=clang CXX=clang++ cmake -S "$raiz" -B "$build" -G Ninja \
@@ -52,7 +52,6 @@ semillas_de() {
     # la imagen con tres bytes delante.
     fuzz_conversion) find "$datos" -maxdepth 1 -type f \( -name '*.bmp' -o -name '*.gif' -o -name '*.jpg' -o -name '*.png' \) ;;
     fuzz_wmf) find "$datos" "$raiz/fuzz/semillas" -maxdepth 2 -type f -name '*.wmf' ;;
-    fuzz_jpeg_reducido) find "$datos" -maxdepth 2 -type f -name '*.jpg' -not -path '*/topes/*' ;;
     fuzz_figlet) find "$datos/figlet" -type f -name '*.flf' ;;
     # Las fuentes y los archivos de control de figlet y toilet-fonts, si están.
     fuzz_figlet_estandar) find "$datos/figlet" /usr/share/figlet -maxdepth 1 -type f \( -name '*.flf' -o -name '*.tlf' \) -size -100k 2>/dev/null ;;

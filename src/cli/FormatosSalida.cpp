@@ -42,7 +42,7 @@ bool TieneOpcion(const DefinicionOrden& orden, const char* largo)
 
 } // namespace
 
-std::optional<int> LeerSalidaArte(const DefinicionOrden& orden, Llamada& llamada, SalidaArte& salida)
+std::optional<int> LeerSalidaArte(const DefinicionOrden& orden, Llamada& llamada, SalidaArte& salida, bool aCarpeta)
 {
     int profundidad = 0;
     if (TieneOpcion(orden, "color") && !llamada.Eleccion("color", Profundidades, profundidad))
@@ -68,6 +68,9 @@ std::optional<int> LeerSalidaArte(const DefinicionOrden& orden, Llamada& llamada
         salida.Formato = *f;
         // --formato sin -o escribe ese formato en la salida estándar.
         salida.Archivo = true;
+    } else if (aCarpeta) {
+        // Cada archivo de la carpeta toma su terminación del formato.
+        salida.Formato = FormatoExportacion::Txt;
     } else if (salida.Archivo && !EsEstandar(salida.Ruta)) {
         const std::string ruta = Utf8DesdeQ(salida.Ruta);
         // Sin terminación, el archivo de texto de siempre.

@@ -51,7 +51,10 @@ struct SalidaArte {
 
 // Lee --color (si la orden la tiene), -o, --formato y los colores. Sin valor
 // si la llamada está bien; si no, su código de salida (ya escrito el error).
-std::optional<int> LeerSalidaArte(const DefinicionOrden& orden, Llamada& llamada, SalidaArte& salida);
+// Con "aCarpeta", -o es la carpeta de un lote: el formato es el de
+// --formato, o txt.
+std::optional<int> LeerSalidaArte(const DefinicionOrden& orden, Llamada& llamada, SalidaArte& salida,
+                                  bool aCarpeta = false);
 
 // Escribe la rejilla en el formato pedido (ans, html, svg o png; sin -o, por
 // la salida estándar), con la fuente ASCII dada. Devuelve el código de salida.

@@ -27,7 +27,30 @@ qsizetype Esperados(const DefinicionOrden& orden)
     return (orden.argumento ? 1 : 0) + (orden.segundoArgumento ? 1 : 0) + (orden.tercerArgumento ? 1 : 0);
 }
 
+thread_local CapturaErrores* captura = nullptr;
+
+// Una línea (o dos, con la pista de la ayuda) a la salida de errores, o a la
+// captura de este hilo si la hay.
+void EscribirError(const QString& texto)
+{
+    if (captura) {
+        captura->Anadir(texto.toLocal8Bit());
+        return;
+    }
+    fputs(qPrintable(texto), stderr);
+}
+
 } // namespace
+
+CapturaErrores::CapturaErrores() : anterior_(captura)
+{
+    captura = this;
+}
+
+CapturaErrores::~CapturaErrores()
+{
+    captura = anterior_;
+}
 
 std::vector<Opcion> Unir(std::initializer_list<std::span<const Opcion>> grupos)
 {
@@ -82,8 +105,8 @@ QString TextoAyudaOrden(const DefinicionOrden& orden)
 int ErrorLlamada(const DefinicionOrden& orden, const QString& mensaje)
 {
     // Los mensajes se escriben en español; en inglés se traducen aquí.
-    fprintf(stderr, "zentipo %s: %s\n%s\n", orden.nombre, qPrintable(Traducir(mensaje)),
-            qPrintable(Traducir("Pruebe «zentipo %1 --help».").arg(Nombre(orden))));
+    EscribirError(QStringLiteral("zentipo %1: %2\n%3\n")
+                      .arg(Nombre(orden), Traducir(mensaje), Traducir("Pruebe «zentipo %1 --help».").arg(Nombre(orden))));
     return 2;
 }
 
@@ -92,7 +115,7 @@ int FalloTrabajo(const DefinicionOrden& orden, const QString& mensaje)
     // Los motivos que da el sistema pueden traer saltos de línea; el mensaje es uno.
     QString una = Traducir(mensaje);
     una.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    fprintf(stderr, "zentipo %s: %s\n", orden.nombre, qPrintable(una));
+    EscribirError(QStringLiteral("zentipo %1: %2\n").arg(Nombre(orden), una));
     return 1;
 }
 
@@ -155,12 +178,13 @@ void Llamada::Leer(const QStringList& argumentos)
     leidos_ = posicionales.size();
     if (!orden.argumentoOpcional && !ExigirArgumentos())
         return;
-    if (leidos_ > Esperados(orden))
+    if (leidos_ > Esperados(orden) && !orden.variosArgumentos)
         return Error(QStringLiteral("sobra el argumento «%1»").arg(posicionales[Esperados(orden)]));
     tieneArgumento_ = leidos_ > 0;
     argumento_ = posicionales.value(0);
     segundo_ = posicionales.value(1);
     tercero_ = posicionales.value(2);
+    posicionales_ = std::move(posicionales);
 }
 
 bool Llamada::ExigirArgumentos()

@@ -30,6 +30,9 @@ struct DefinicionOrden {
     bool argumentoOpcional = false;
     const char* segundoArgumento = nullptr; // nombre del segundo, si lleva dos
     const char* tercerArgumento = nullptr;  // y del tercero, si lleva tres
+    // El último argumento se puede dar varias veces (un lote de entradas):
+    // no sobra ninguno, y Argumentos() los da todos.
+    bool variosArgumentos = false;
 };
 
 std::vector<Opcion> Unir(std::initializer_list<std::span<const Opcion>> grupos);
@@ -40,6 +43,24 @@ QString TextoAyudaOrden(const DefinicionOrden& orden);
 int ErrorLlamada(const DefinicionOrden& orden, const QString& mensaje);
 // Escribe por qué no se pudo hacer el trabajo; devuelve 1.
 int FalloTrabajo(const DefinicionOrden& orden, const QString& mensaje);
+
+// Mientras vive, lo que este hilo escribiría con ErrorLlamada y FalloTrabajo
+// se guarda aquí en vez de ir a la salida de errores: un lote dice los
+// fallos de sus entradas en el orden de estas, las haga qué hilo las haga.
+class CapturaErrores {
+public:
+    CapturaErrores();
+    ~CapturaErrores();
+    CapturaErrores(const CapturaErrores&) = delete;
+    CapturaErrores& operator=(const CapturaErrores&) = delete;
+    // Las líneas guardadas, cada una con su salto, con los bytes que saldrían.
+    const QByteArray& Texto() const { return texto_; }
+    void Anadir(const QByteArray& lineas) { texto_ += lineas; }
+
+private:
+    QByteArray texto_;
+    CapturaErrores* anterior_;
+};
 
 // La llamada leída según la tabla de la orden. Con --help escribe la ayuda;
 // con un error lo escribe; en ambos casos Salida() dice con qué terminar.
@@ -58,6 +79,8 @@ public:
     bool TieneArgumento() const { return tieneArgumento_; }
     const QString& SegundoArgumento() const { return segundo_; }
     const QString& TercerArgumento() const { return tercero_; }
+    // Todos, en su orden (con variosArgumentos, los del último también).
+    const QStringList& Argumentos() const { return posicionales_; }
     // Con argumentos opcionales, cuando la orden sabe que esta vez hacen
     // falta todos. false: falta alguno (ya escrito).
     bool ExigirArgumentos();
@@ -80,6 +103,7 @@ private:
     bool tieneArgumento_ = false;
     QString segundo_;
     QString tercero_;
+    QStringList posicionales_;
     qsizetype leidos_ = 0; // cuántos argumentos trae la llamada
     std::optional<int> salida_;
 };

@@ -1,17 +1,19 @@
 // zentipo ascii: una imagen convertida en AsciiArt con el mismo conductor que
-// la ventana, a la salida estándar o a un archivo como lo guarda la ventana.
+// la ventana, a la salida estándar o a un archivo como lo guarda la ventana;
+// o muchas, cada una a su archivo en una carpeta.
 
 #include "ascii/Conversion.hpp"
-#include "core/Lienzo.hpp"
 #include "ascii/RecursosAscii.hpp"
+#include "cli/CargaParaConvertir.hpp"
 #include "cli/EntradaSalida.hpp"
 #include "cli/FormatosSalida.hpp"
-#include "cli/ImagenConversion.hpp"
+#include "cli/Lotes.hpp"
 #include "cli/OpcionesArte.hpp"
 #include "cli/OpcionesTabla.hpp"
 #include "cli/Ordenes.hpp"
 #include "core/ArchivosTexto.hpp"
 #include "core/CargadorImagenes.hpp"
+#include "core/Lienzo.hpp"
 #include "core/TextoQt.hpp"
 #include "core/Ubicaciones.hpp"
 
@@ -21,83 +23,56 @@ namespace zentipo::cli {
 
 namespace {
 
-constexpr Opcion OpcionesColor[] = {OpcionColor};
+constexpr Opcion OpcionesLote[] = {OpcionColor, OpcionHilos};
 
 const DefinicionOrden Orden{
-    "ascii", "IMAGEN [opciones] [-o ARCHIVO]",
+    "ascii", "IMAGEN [opciones] [-o ARCHIVO] | IMAGEN... -o CARPETA/",
     "Convierte IMAGEN (BMP, GIF, JPEG, PNG, ICO o WMF) en AsciiArt. Sin -o el\n"
     "arte sale por la salida estándar en UTF-8; con --color, en color. Con IMAGEN\n"
-    "«-», la imagen llega por la entrada estándar.",
-    Unir({OpcionesArte, OpcionesColor, OpcionesFormato, OpcionesTabla}), "IMAGEN"};
+    "«-», la imagen llega por la entrada estándar. Con varias imágenes, o con -o\n"
+    "una carpeta acabada en /, cada una va a CARPETA/NOMBRE.txt (o con la\n"
+    "terminación de --formato), varias a la vez.",
+    Unir({OpcionesArte, OpcionesLote, OpcionesFormato, OpcionesTabla}), "IMAGEN", false, nullptr, nullptr, true};
 
-} // namespace
-
-int EjecutarAscii(const QStringList& argumentos)
-{
-    Llamada llamada(Orden, argumentos);
-    if (llamada.Salida())
-        return *llamada.Salida();
+// Lo que comparten todas las imágenes de una llamada.
+struct Conversion {
     OpcionesConversion opciones;
+    int ancho = 0; // 0: el del deslizador en la pantalla
     AjustesTabla ajustes;
-    int ancho = 0;
-    if (!LeerOpcionesArte(llamada, opciones, ancho) || !LeerAjustesTabla(llamada, ajustes))
-        return *llamada.Salida();
-    SalidaArte salida;
-    if (const auto codigo = LeerSalidaArte(Orden, llamada, salida))
-        return *codigo;
-
-    const QString ruta = llamada.Argumento();
-    // Con una foto grande, decodificarla y medir los glifos de la fuente son
-    // las dos cosas que tardan, y ninguna necesita a la otra: la imagen se
-    // lee en otro hilo mientras este hace la tabla (un JPEG se decodifica
-    // después, solo en las filas que se convierten). Los fallos se dicen
-    // después en el orden de siempre: imagen, paleta y fuente.
-    ImagenConversion carga(ruta);
-    const QString datos = CarpetaDatosPredeterminada();
+    QString datos;
     std::optional<Resultado<PaletaBloques>> paleta;
-    if (opciones.Modo == static_cast<int>(ModoConversion::Antialias))
-        paleta = CargarPaleta3x2(datos);
-    auto tabla = ConstruirTabla(ajustes);
+    std::optional<Resultado<TablaDensidades>> tabla;
+};
 
-    const auto medidas = carga.Medidas();
-    if (!medidas)
-        return FalloTrabajo(Orden, QStringLiteral("no se puede cargar %1: %2")
-                                       .arg(NombreImagen(ruta), QDesdeUtf8(medidas.Error())));
-    // Antes que cualquier otro fallo, el de la imagen.
-    const auto fallaLaImagen = [&](const Resultado<Imagen>& imagen) {
+// Convierte la imagen que "carga" lee de "ruta" y la escribe en "salida".
+// Los fallos se dicen en el orden de siempre: imagen, paleta y fuente.
+int Convertir(const Conversion& c, const QString& ruta, CargaParaConvertir& carga, const SalidaArte& salida)
+{
+    const Resultado<TablaDensidades>& tabla = *c.tabla;
+    const auto imagen = carga.Terminar(c.ancho, c.opciones, tabla);
+    if (!imagen)
         return FalloTrabajo(Orden, QStringLiteral("no se puede cargar %1: %2")
                                        .arg(NombreImagen(ruta), QDesdeUtf8(imagen.Error())));
-    };
-    PaletaBloques bloques;
-    if (paleta) {
-        if (!*paleta) {
-            if (const auto imagen = carga.Entera(); !imagen)
-                return fallaLaImagen(imagen);
-            return FalloPaleta3x2(Orden, datos, paleta->Error());
-        }
-        bloques = std::move(*paleta).Valor();
+    static const PaletaBloques sinPaleta;
+    const PaletaBloques* bloques = &sinPaleta;
+    if (c.paleta) {
+        if (!*c.paleta)
+            return FalloPaleta3x2(Orden, c.datos, c.paleta->Error());
+        bloques = &c.paleta->Valor();
     }
-    if (!tabla) {
-        if (const auto imagen = carga.Entera(); !imagen)
-            return fallaLaImagen(imagen);
+    if (!tabla)
         return FalloTrabajo(Orden, QDesdeUtf8(tabla.Error()));
-    }
-    opciones.AnchoCaracteres = ancho > 0 ? ancho : CalcularAnchoPantalla(ValorTamanoInicial, tabla.Valor().AnchoCelda);
+    OpcionesConversion opciones = c.opciones;
+    opciones.AnchoCaracteres = c.ancho > 0 ? c.ancho : CalcularAnchoPantalla(ValorTamanoInicial, tabla.Valor().AnchoCelda);
 
     if (const std::string demasiado =
-            ComprobarTamanoConversion(medidas.Valor().first, medidas.Valor().second, opciones, tabla.Valor());
-        !demasiado.empty()) {
-        if (const auto imagen = carga.Entera(); !imagen)
-            return fallaLaImagen(imagen);
+            ComprobarTamanoConversion(imagen.Valor()->Ancho(), imagen.Valor()->Alto(), opciones, tabla.Valor());
+        !demasiado.empty())
         return FalloTrabajo(Orden, NombreImagen(ruta) + QLatin1Char(' ') + QDesdeUtf8(demasiado));
-    }
-    const auto imagen = carga.ParaConvertir(opciones, tabla.Valor());
-    if (!imagen)
-        return fallaLaImagen(imagen);
     // Dentro de los topes, los tres modos siempre dan texto.
     Lienzo lienzo;
     const std::string arte =
-        ConvertirAscii(*imagen.Valor(), opciones, tabla.Valor(), bloques, nullptr, salida.SoloTexto() ? nullptr : &lienzo)
+        ConvertirAscii(*imagen.Valor(), opciones, tabla.Valor(), *bloques, nullptr, salida.SoloTexto() ? nullptr : &lienzo)
             .value_or("");
     if (!salida.Archivo && !salida.ConColor())
         return EscribirSalida(Orden, QDesdeArte(arte).toUtf8() + '\n');
@@ -106,8 +81,65 @@ int EjecutarAscii(const QStringList& argumentos)
                                                   "dibujo (más de %2 celdas)")
                                        .arg(NombreImagen(ruta))
                                        .arg(LimiteCeldasColor));
-    return EscribirArteSalida(Orden, salida, arte, salida.SoloTexto() ? nullptr : &lienzo, ajustes.Fuente,
-                              ajustes.Puntos);
+    return EscribirArteSalida(Orden, salida, arte, salida.SoloTexto() ? nullptr : &lienzo, c.ajustes.Fuente,
+                              c.ajustes.Puntos);
+}
+
+void PrepararRecursos(Conversion& c)
+{
+    c.datos = CarpetaDatosPredeterminada();
+    if (c.opciones.Modo == static_cast<int>(ModoConversion::Antialias))
+        c.paleta = CargarPaleta3x2(c.datos);
+    c.tabla = ConstruirTabla(c.ajustes);
+}
+
+} // namespace
+
+int EjecutarAscii(const QStringList& argumentos)
+{
+    Llamada llamada(Orden, argumentos);
+    if (llamada.Salida())
+        return *llamada.Salida();
+    Conversion c;
+    int hilos = 1;
+    if (!LeerOpcionesArte(llamada, c.opciones, c.ancho) || !LeerAjustesTabla(llamada, c.ajustes) ||
+        !LeerHilos(llamada, hilos))
+        return *llamada.Salida();
+    const QStringList entradas = llamada.Argumentos();
+    const bool lote = entradas.size() > 1 || (llamada.Tiene("salida") && NombraCarpeta(llamada.Valor("salida")));
+    if (lote && !llamada.Tiene("salida"))
+        return ErrorLlamada(Orden, QStringLiteral("sobra el argumento «%1» (con varias imágenes hace falta -o CARPETA/)")
+                                       .arg(entradas[1]));
+    SalidaArte salida;
+    if (const auto codigo = LeerSalidaArte(Orden, llamada, salida, lote))
+        return *codigo;
+
+    if (!lote) {
+        const QString ruta = llamada.Argumento();
+        // Con una foto grande, decodificarla y medir los glifos de la fuente
+        // son las dos cosas que tardan: la imagen se empieza a cargar en otro
+        // hilo mientras este hace la tabla, que dice qué píxeles lee la
+        // conversión, y de una JPEG solo se decodifican esos.
+        CargaParaConvertir carga(ruta);
+        PrepararRecursos(c);
+        return Convertir(c, ruta, carga, salida);
+    }
+
+    // La tabla y la paleta, una vez para todas; sin ellas no se convierte ninguna.
+    PrepararRecursos(c);
+    if (c.paleta && !*c.paleta)
+        return FalloPaleta3x2(Orden, c.datos, c.paleta->Error());
+    if (!*c.tabla)
+        return FalloTrabajo(Orden, QDesdeUtf8(c.tabla->Error()));
+    const QString terminacion = QString::fromLatin1(TerminacionDeFormato(salida.Formato));
+    return EjecutarLote(
+        Orden, entradas, salida.Ruta, hilos, [&](const QString&) { return terminacion; },
+        [&](const QString& entrada, const QString& destino) {
+            SalidaArte una = salida;
+            una.Ruta = destino;
+            CargaParaConvertir carga(entrada);
+            return Convertir(c, entrada, carga, una);
+        });
 }
 
 } // namespace zentipo::cli

@@ -3,6 +3,7 @@
 // todos ellos.
 
 #include "cli/EntradaSalida.hpp"
+#include "cli/Lotes.hpp"
 #include "cli/Opciones.hpp"
 #include "cli/Ordenes.hpp"
 #include "core/ArchivoBmp.hpp"
@@ -29,7 +30,7 @@ namespace zentipo::cli {
 namespace {
 
 const DefinicionOrden Orden{
-    "filtro", "FILTRO ENTRADA SALIDA [opciones] | --listar",
+    "filtro", "FILTRO ENTRADA... SALIDA|CARPETA/ [opciones] | --listar",
     "Aplica a la imagen ENTRADA un filtro, volteo o espejo y escribe el resultado\n"
     "en SALIDA, un .png o un .bmp según su final, en RGB de 24 bits. Con «-»,\n"
     "ENTRADA es la entrada estándar y SALIDA la salida estándar (en BMP, si\n"
@@ -37,6 +38,10 @@ const DefinicionOrden Orden{
     "ninguno), el nombre de su procedimiento con o sin «Filtro» y sin mirar\n"
     "mayúsculas (2, negativo, FiltroNegativo), o uno de VoltearHorizontal,\n"
     "VoltearVertical, EspejoDenI, EspejoIenD, EspejoBenA y EspejoAenB.\n"
+    "\n"
+    "Con varias entradas, o con SALIDA una carpeta acabada en /, cada una va a\n"
+    "CARPETA/NOMBRE.png o .bmp (la terminación de la entrada si es una de esas,\n"
+    ".png si no, o la de --formato), varias a la vez.\n"
     "\n"
     "--listar los escribe todos, uno por línea, con los campos separados por\n"
     "tabuladores: número, nombre, título, rango del diálogo y valor del menú. Si\n"
@@ -50,8 +55,9 @@ const DefinicionOrden Orden{
          "admiten"},
         {"semilla", 0, "S", "siembra el azar de «Difuminar» y «Añadir ruido» (0 a 4294967295) para repetirlos"},
         {"formato", 0, "png|bmp", "el formato de SALIDA, diga lo que diga su final"},
+        OpcionHilos,
     },
-    "FILTRO", true, "ENTRADA", "SALIDA"};
+    "FILTRO", true, "ENTRADA", "SALIDA", true};
 
 struct Formato {
     const char* final;
@@ -191,6 +197,44 @@ std::optional<int> FiltrarPorFranjas(const FiltroCatalogo& filtro, std::int32_t 
     return 0;
 }
 
+// Lo que se aplica, igual a cada entrada.
+struct Filtrado {
+    Elegido elegido;
+    std::int32_t parametro = 0;
+    qint64 semilla = -1; // sin --semilla
+};
+
+// El filtro de "f" sobre la imagen de "entrada", escrito en "salida".
+int Filtrar(const Filtrado& f, const QString& entrada, const QString& salida, const Formato& formato)
+{
+    const Elegido& elegido = f.elegido;
+    if (elegido.filtro && std::string_view(formato.nombre) == "bmp")
+        if (const auto codigo = FiltrarPorFranjas(*elegido.filtro, f.parametro, entrada, salida))
+            return *codigo;
+    auto cargada = CargarMapaOEstandar(entrada);
+    if (!cargada)
+        return FalloTrabajo(Orden, QStringLiteral("no se puede cargar %1: %2")
+                                       .arg(NombreImagen(entrada), QDesdeUtf8(cargada.Error())));
+    // Los píxeles son de esta orden: el despachador los toma y los devuelve
+    // sin copiarlos, y la imagen que se escribe los mira donde estén.
+    auto mapa = std::make_shared<MapaBGRA>(std::move(cargada).Valor());
+    if (!elegido.espejo) {
+        DespachadorFiltros despachador;
+        if (f.semilla >= 0)
+            despachador.Azar.Sembrar(static_cast<std::uint32_t>(f.semilla));
+        despachador.Aplicar(elegido.filtro->Numero, mapa->Pixeles, mapa->Ancho, mapa->Alto, f.parametro);
+    }
+    ImagenBGRA imagen = ImagenBGRA::Adoptar(mapa->Ancho, mapa->Alto, mapa, mapa->Pixeles.data());
+    if (elegido.espejo)
+        elegido.espejo->Ejecutar(imagen, {});
+
+    const QString error = EscribirArchivoOEstandar(
+        salida, [&](const QString& ruta) { return EscribirImagen(ruta, imagen, formato.nombre); });
+    if (!error.isEmpty())
+        return FalloTrabajo(Orden, QStringLiteral("no se puede escribir %1: %2").arg(NombreSalida(salida), error));
+    return 0;
+}
+
 } // namespace
 
 int EjecutarFiltro(const QStringList& argumentos)
@@ -247,7 +291,14 @@ int EjecutarFiltro(const QStringList& argumentos)
     if (!llamada.Entero("semilla", 0, qint64{std::numeric_limits<std::uint32_t>::max()}, semilla))
         return *llamada.Salida();
 
-    const QString salida = llamada.TercerArgumento();
+    int hilos = 1;
+    if (!LeerHilos(llamada, hilos))
+        return *llamada.Salida();
+    const QStringList archivos = llamada.Argumentos().mid(1);
+    const bool lote = archivos.size() > 2 || NombraCarpeta(archivos.back());
+    const Filtrado filtrado{elegido, parametro, semilla};
+
+    const QString salida = archivos.back();
     const Formato* formato = nullptr;
     if (llamada.Tiene("formato")) {
         int elegida = 0;
@@ -255,42 +306,33 @@ int EjecutarFiltro(const QStringList& argumentos)
         if (!llamada.Eleccion("formato", Nombres, elegida))
             return *llamada.Salida();
         formato = &Formatos[elegida];
-    } else if (EsEstandar(salida)) {
+    }
+    if (lote) {
+        const auto formatoDe = [formato](const QString& entrada) {
+            if (formato)
+                return formato;
+            for (const auto& f : Formatos)
+                if (entrada.endsWith(QLatin1String(f.final), Qt::CaseInsensitive))
+                    return &f;
+            return &Formatos[0];
+        };
+        return EjecutarLote(
+            Orden, archivos.mid(0, archivos.size() - 1), salida, hilos,
+            [&](const QString& entrada) { return QString::fromLatin1(formatoDe(entrada)->nombre); },
+            [&](const QString& entrada, const QString& destino) {
+                return Filtrar(filtrado, entrada, destino, *formatoDe(entrada));
+            });
+    }
+    if (!formato && EsEstandar(salida)) {
         formato = &Formatos[1]; // el BMP, que no necesita codificarse
-    } else {
+    } else if (!formato) {
         for (const auto& f : Formatos)
             if (salida.endsWith(QLatin1String(f.final), Qt::CaseInsensitive))
                 formato = &f;
     }
     if (!formato)
         return ErrorLlamada(Orden, QStringLiteral("«%1» no acaba en .png ni en .bmp (o use --formato)").arg(salida));
-
-    const QString entrada = llamada.SegundoArgumento();
-    if (elegido.filtro && std::string_view(formato->nombre) == "bmp")
-        if (const auto codigo = FiltrarPorFranjas(*elegido.filtro, parametro, entrada, salida))
-            return *codigo;
-    auto cargada = CargarMapaOEstandar(entrada);
-    if (!cargada)
-        return FalloTrabajo(Orden, QStringLiteral("no se puede cargar %1: %2")
-                                       .arg(NombreImagen(entrada), QDesdeUtf8(cargada.Error())));
-    // Los píxeles son de esta orden: el despachador los toma y los devuelve
-    // sin copiarlos, y la imagen que se escribe los mira donde estén.
-    auto mapa = std::make_shared<MapaBGRA>(std::move(cargada).Valor());
-    if (!elegido.espejo) {
-        DespachadorFiltros despachador;
-        if (semilla >= 0)
-            despachador.Azar.Sembrar(static_cast<std::uint32_t>(semilla));
-        despachador.Aplicar(elegido.filtro->Numero, mapa->Pixeles, mapa->Ancho, mapa->Alto, parametro);
-    }
-    ImagenBGRA imagen = ImagenBGRA::Adoptar(mapa->Ancho, mapa->Alto, mapa, mapa->Pixeles.data());
-    if (elegido.espejo)
-        elegido.espejo->Ejecutar(imagen, {});
-
-    const QString error = EscribirArchivoOEstandar(
-        salida, [&](const QString& ruta) { return EscribirImagen(ruta, imagen, formato->nombre); });
-    if (!error.isEmpty())
-        return FalloTrabajo(Orden, QStringLiteral("no se puede escribir %1: %2").arg(NombreSalida(salida), error));
-    return 0;
+    return Filtrar(filtrado, archivos.front(), salida, *formato);
 }
 
 } // namespace zentipo::cli

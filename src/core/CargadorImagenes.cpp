@@ -2,6 +2,7 @@
 
 #include "core/ArchivosTexto.hpp"
 #include "core/FormatoImagen.hpp"
+#include "core/HilosTrabajo.hpp"
 #include "core/Interrupcion.hpp"
 #include "core/LectorWmf.hpp"
 #include "core/ReservaGrande.hpp"
@@ -240,7 +241,8 @@ CargaMuestreada::CargaMuestreada(Resultado<QByteArray> bytes) : estado_(std::mak
     }
     // Las demás no dependen de las muestras: enteras, en otro hilo. Si no se
     // puede abrir uno, libstdc++ deja la decodificación para el get().
-    e.entera = std::async(std::launch::async | std::launch::deferred, [b] { return DecodificarImagen(b); });
+    const auto manera = HilosPorTrabajo() > 1 ? std::launch::async | std::launch::deferred : std::launch::deferred;
+    e.entera = std::async(manera, [b] { return DecodificarImagen(b); });
 }
 
 CargaMuestreada::~CargaMuestreada() = default;

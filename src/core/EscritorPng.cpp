@@ -1,5 +1,7 @@
 #include "core/EscritorPng.hpp"
 
+#include "core/HilosTrabajo.hpp"
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -85,7 +87,7 @@ QByteArray CodificarPng(const ImagenBGRA& img)
             Comprimir(img, i * filasFranja, std::min(img.Alto(), (i + 1) * filasFranja), i + 1 == numFranjas,
                       franjas[static_cast<std::size_t>(i)]);
     };
-    const int hilos = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(8, numFranjas));
+    const int hilos = std::clamp(HilosPorTrabajo(), 1, std::min(8, numFranjas));
     std::vector<std::thread> ayudantes;
     for (int k = 1; k < hilos; ++k)
         ayudantes.emplace_back(trabajar);

@@ -44,6 +44,23 @@ std::optional<FormatoExportacion> FormatoDeNombre(std::string_view nombre)
     return std::nullopt;
 }
 
+std::string_view TerminacionDeFormato(FormatoExportacion formato)
+{
+    switch (formato) {
+    case FormatoExportacion::Ans:
+        return "ans";
+    case FormatoExportacion::Html:
+        return "html";
+    case FormatoExportacion::Svg:
+        return "svg";
+    case FormatoExportacion::Png:
+        return "png";
+    case FormatoExportacion::Txt:
+        break;
+    }
+    return "txt";
+}
+
 std::optional<FormatoExportacion> FormatoDeRuta(std::string_view ruta)
 {
     const std::string_view t = Terminacion(ruta);

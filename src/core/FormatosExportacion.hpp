@@ -12,6 +12,9 @@ enum class FormatoExportacion { Txt, Ans, Html, Svg, Png };
 // Por el nombre del formato (txt, ans, html, svg, png), sin mayúsculas.
 std::optional<FormatoExportacion> FormatoDeNombre(std::string_view nombre);
 
+// La terminación de sus archivos, sin el punto: txt, ans, html, svg, png.
+std::string_view TerminacionDeFormato(FormatoExportacion formato);
+
 // Por la terminación de la ruta: .txt, .ans, .html o .htm, .svg, .png, sin
 // distinguir mayúsculas. Sin valor si la terminación es otra o no la hay
 // (SinTerminacion dice cuál de los dos).

@@ -1,6 +1,7 @@
 #include "core/LectorJpeg.hpp"
 
 #include "core/FormatoImagen.hpp"
+#include "core/HilosTrabajo.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -283,6 +284,8 @@ JpegMuestreada::JpegMuestreada(std::span<const std::uint8_t> bytes) : estado_(st
     if (bytes.empty() || DetectarFormato(bytes.first(std::min<std::size_t>(bytes.size(), 16))) != FormatoImagen::Jpeg)
         return;
     // Solo la cabecera, para no abrir un hilo que no va a servir.
+    if (HilosPorTrabajo() < 2)
+        return;
     {
         Descompresor d;
         if (!Empezar(d, bytes, true) || !EnDosMitades(d.c))
