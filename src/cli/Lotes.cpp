@@ -1,6 +1,7 @@
 #include "cli/Lotes.hpp"
 
 #include "cli/EntradaSalida.hpp"
+#include "core/ArchivosTexto.hpp"
 #include "core/HilosTrabajo.hpp"
 #include "core/Interrupcion.hpp"
 #include "core/TextoQt.hpp"
@@ -167,6 +168,9 @@ int EjecutarLote(const DefinicionOrden& orden, const QStringList& entradas, cons
     int vivos = 0;
     const auto trabajar = [&] {
         const TrabajoDeUnHilo unHilo;
+        // Cada archivo toma su nombre sin esperar al disco; se espera una
+        // vez, al final, por todos.
+        const SinEsperarAlDisco sinEsperar;
         for (;;) {
             const qsizetype i = siguiente.fetch_add(1);
             if (i >= n || Interrumpido())
@@ -259,6 +263,8 @@ int EjecutarLote(const DefinicionOrden& orden, const QStringList& entradas, cons
         if (const auto& h = hechos[static_cast<std::size_t>(dichos)])
             decir(*h);
     avance.Borrar();
+    if (const QString error = SincronizarCarpeta(carpeta); !error.isEmpty())
+        return FalloTrabajo(orden, QStringLiteral("no se puede escribir «%1» en el disco: %2").arg(carpeta, error));
     const auto sinHacer = std::count_if(hechos.begin(), hechos.end(), [](const auto& h) { return !h; });
     if (sinHacer > 0)
         return FalloTrabajo(orden, QStringLiteral("interrumpido: %1 de %2 entradas sin hacer").arg(sinHacer).arg(n));

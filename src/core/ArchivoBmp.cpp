@@ -5,19 +5,9 @@
 #include "core/ImagenBGRA.hpp"
 
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <algorithm>
-#include <filesystem>
 #include <limits>
-#include <system_error>
-
-#ifdef Q_OS_LINUX
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace zentipo {
 
@@ -113,13 +103,9 @@ QString EscritorBmp24::Abrir(const QString& rutaPedida, int ancho, int alto)
         if (!archivo_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return archivo_.errorString();
     }
-    for (int intento = 0; !archivo_.isOpen(); ++intento) {
-        if (intento == 16)
-            return archivo_.errorString();
-        archivo_.setFileName(ruta_ + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                                    QLatin1Char('0')));
-        archivo_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
-    }
+    if (!archivo_.isOpen())
+        if (QString error = AbrirTemporalAlLado(ruta_, archivo_, QIODevice::Unbuffered); !error.isEmpty())
+            return error;
     std::uint8_t cabecera[54];
     CabeceraBmp24(cabecera, ancho, alto);
     if (archivo_.write(reinterpret_cast<const char*>(cabecera), sizeof cabecera) != qint64{sizeof cabecera})
@@ -172,32 +158,8 @@ QString EscritorBmp24::Confirmar()
         hecho_ = true;
         return error;
     }
-    if (QFileInfo::exists(ruta_))
-        archivo_.setPermissions(QFileInfo(ruta_).permissions());
     hecho_ = true;
-#ifdef Q_OS_LINUX
-    // Los dos nombres se cambian de una vez y luego se borra el viejo, que ha
-    // quedado en el del temporal: la ruta siempre nombra un archivo entero.
-    // En ext4, renombrar encima de un archivo que existe pone al disco en el
-    // momento todo el nuevo (auto_da_alloc), y eso con 72 MB era más de la
-    // mitad de lo que tardaba el filtro entero; el intercambio no lo hace, y
-    // el archivo va al disco cuando el sistema lo escribe, como cualquier
-    // otro que no se sincroniza. Sin archivo anterior (o en un sistema de
-    // archivos que no intercambia), el renombrado de siempre.
-    const QByteArray temporal = QFile::encodeName(archivo_.fileName());
-    const QByteArray destino = QFile::encodeName(ruta_);
-    if (::renameat2(AT_FDCWD, temporal.constData(), AT_FDCWD, destino.constData(), RENAME_EXCHANGE) == 0) {
-        ::unlink(temporal.constData());
-        return {};
-    }
-#endif
-    std::error_code e;
-    std::filesystem::rename(std::filesystem::path(archivo_.fileName().toStdU16String()),
-                            std::filesystem::path(ruta_.toStdU16String()), e);
-    if (!e)
-        return {};
-    archivo_.remove();
-    return QString::fromStdString(e.message());
+    return SustituirPorTemporal(archivo_, ruta_);
 }
 
 QString GuardarBmp24(const QString& ruta, const std::uint8_t* bgra, int ancho, int alto)

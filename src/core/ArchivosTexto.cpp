@@ -7,9 +7,17 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace zentipo {
 
@@ -63,23 +71,113 @@ bool EsDestinoEspecial(const QString& ruta)
     return info.exists() && !info.isFile() && !info.isDir();
 }
 
+namespace {
+thread_local bool sinEsperar = false;
+} // namespace
+
+QString AbrirTemporalAlLado(const QString& ruta, QFile& temporal, QIODevice::OpenMode modo)
+{
+    for (int intento = 0; intento < 16; ++intento) {
+        temporal.setFileName(ruta + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                                   QLatin1Char('0')));
+        if (temporal.open(QIODevice::WriteOnly | QIODevice::NewOnly | modo))
+            return {};
+    }
+    return temporal.errorString();
+}
+
+QString SustituirPorTemporal(QFile& temporal, const QString& ruta)
+{
+    if (QFileInfo::exists(ruta))
+        temporal.setPermissions(QFileInfo(ruta).permissions());
+#ifdef Q_OS_LINUX
+    // Los dos nombres se cambian de una vez y luego se borra el viejo, que ha
+    // quedado en el del temporal: la ruta siempre nombra un archivo entero.
+    // En ext4, renombrar encima de un archivo que existe pone al disco en el
+    // momento todo el nuevo (auto_da_alloc), y con un BMP de 72 MB eso era más
+    // de la mitad de lo que tardaba un filtro entero; el intercambio no lo
+    // hace, y el archivo va al disco cuando el sistema lo escribe, como
+    // cualquier otro que no se sincroniza. Sin archivo anterior (o en un
+    // sistema de archivos que no intercambia), el renombrado de siempre.
+    const QByteArray origen = QFile::encodeName(temporal.fileName());
+    const QByteArray destino = QFile::encodeName(ruta);
+    if (::renameat2(AT_FDCWD, origen.constData(), AT_FDCWD, destino.constData(), RENAME_EXCHANGE) == 0) {
+        ::unlink(origen.constData());
+        return {};
+    }
+#endif
+    std::error_code e;
+    std::filesystem::rename(std::filesystem::path(temporal.fileName().toStdU16String()),
+                            std::filesystem::path(ruta.toStdU16String()), e);
+    if (!e)
+        return {};
+    temporal.remove();
+    return QString::fromStdString(e.message());
+}
+
+SinEsperarAlDisco::SinEsperarAlDisco() : anterior_(sinEsperar)
+{
+    sinEsperar = true;
+}
+
+SinEsperarAlDisco::~SinEsperarAlDisco()
+{
+    sinEsperar = anterior_;
+}
+
+QString SincronizarCarpeta(const QString& carpeta)
+{
+#ifdef Q_OS_LINUX
+    const int fd = ::open(QFile::encodeName(carpeta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return qt_error_string(errno);
+    const bool bien = ::syncfs(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    return bien ? QString() : qt_error_string(error);
+#else
+    // Sin una llamada que vacíe un sistema de archivos entero, cada archivo
+    // ya se confirmó al escribirlo (véase ArchivoSalida).
+    (void)carpeta;
+    return {};
+#endif
+}
+
 ArchivoSalida::ArchivoSalida(const QString& ruta) : ruta_(ruta) {}
 
 ArchivoSalida::~ArchivoSalida()
 {
-    // Sin confirmar, QSaveFile borra su temporal al destruirse.
+    // Sin confirmar, QSaveFile borra su temporal al destruirse; el propio, aquí.
     if (auto* guardado = dynamic_cast<QSaveFile*>(archivo_.get()))
         guardado->cancelWriting();
+    else if (temporal_ && archivo_)
+        static_cast<QFile*>(archivo_.get())->remove();
 }
 
 QString ArchivoSalida::Abrir()
 {
     if (QFileInfo(ruta_).isDir())
         return QStringLiteral("es una carpeta");
-    if (EsDestinoEspecial(ruta_))
+    if (EsDestinoEspecial(ruta_)) {
         archivo_ = std::make_unique<QFile>(ruta_);
-    else
+#ifdef Q_OS_LINUX
+    } else if (sinEsperar) {
+        // Como QSaveFile: un enlace simbólico se sigue y se sustituye el
+        // archivo al que apunta.
+        QString ruta = ruta_;
+        for (int salto = 0; salto < 32 && QFileInfo(ruta).isSymLink(); ++salto)
+            ruta = QFileInfo(ruta).symLinkTarget();
+        ruta_ = ruta;
+        auto temporal = std::make_unique<QFile>();
+        if (QString error = AbrirTemporalAlLado(ruta_, *temporal); !error.isEmpty())
+            return error;
+        archivo_ = std::move(temporal);
+        temporal_ = true;
+        return {};
+#endif
+    } else {
         archivo_ = std::make_unique<QSaveFile>(ruta_);
+    }
     if (!archivo_->open(QIODevice::WriteOnly))
         return archivo_->errorString();
     return {};
@@ -105,6 +203,10 @@ QString ArchivoSalida::Confirmar()
     archivo_->close();
     if (archivo_->error() != QFileDevice::NoError)
         return MotivoEscritura(*archivo_);
+    if (temporal_) {
+        temporal_ = false;
+        return SustituirPorTemporal(*static_cast<QFile*>(archivo_.get()), ruta_);
+    }
     return {};
 }
 

@@ -8,6 +8,7 @@
 #include "core/Resultado.hpp"
 
 #include <QByteArray>
+#include <QFile>
 #include <QFileDevice>
 #include <QIODevice>
 #include <QString>
@@ -36,6 +37,33 @@ bool EsDestinoEspecial(const QString& ruta);
 // de lo permitido); entonces se dice el del sistema. Se llama justo después.
 QString MotivoEscritura(const QFileDevice& archivo);
 
+// El archivo de paso de "ruta": uno nuevo en su misma carpeta, con otro
+// nombre, abierto para escribir con "modo". Vacío si se abrió, o el motivo.
+[[nodiscard]] QString AbrirTemporalAlLado(const QString& ruta, QFile& temporal, QIODevice::OpenMode modo = {});
+// Pone el temporal (ya escrito y cerrado) en lugar de "ruta" de una vez, con
+// los permisos del archivo que había, sin esperar a que el disco lo
+// confirme. Si no puede, lo borra. Vacío si todo fue bien, o el motivo.
+[[nodiscard]] QString SustituirPorTemporal(QFile& temporal, const QString& ruta);
+
+// Mientras vive, ArchivoSalida no espera en este hilo a que el disco
+// confirme cada archivo antes de darle su nombre (lo que hace QSaveFile): un
+// lote de mil archivos esperaría mil veces. Quien lo pone espera una vez al
+// final, con SincronizarCarpeta. La sustitución sigue siendo de una vez.
+class SinEsperarAlDisco {
+public:
+    SinEsperarAlDisco();
+    ~SinEsperarAlDisco();
+    SinEsperarAlDisco(const SinEsperarAlDisco&) = delete;
+    SinEsperarAlDisco& operator=(const SinEsperarAlDisco&) = delete;
+
+private:
+    bool anterior_;
+};
+
+// Espera a que llegue al disco lo escrito en el sistema de archivos de la
+// carpeta. Vacío si todo fue bien, o el motivo.
+[[nodiscard]] QString SincronizarCarpeta(const QString& carpeta);
+
 // Un archivo que se escribe de una vez, a trozos: con QSaveFile salvo sobre un
 // destino especial, donde se escribe en él mismo.
 class ArchivoSalida {
@@ -55,6 +83,7 @@ public:
 private:
     QString ruta_;
     std::unique_ptr<QFileDevice> archivo_;
+    bool temporal_ = false; // archivo_ es un temporal al lado, sin QSaveFile
     QString error_;
 };
 

@@ -1,5 +1,7 @@
 #include "core/FormatoImagen.hpp"
 
+#include <cstring>
+
 #include <array>
 #include <vector>
 
@@ -83,9 +85,18 @@ bool JpegCompleto(std::span<const std::uint8_t> b)
         if (marcador == 0xDA)
             break;
     }
-    for (; i + 1 < b.size(); ++i)
-        if (b[i] == 0xFF && b[i + 1] == 0xD9)
+    // Los FF son raros en los datos comprimidos: memchr los busca de muchos
+    // en muchos bytes, y de una foto esto es pasar por todo el archivo.
+    const std::uint8_t* p = b.data() + i;
+    const std::uint8_t* const fin = b.data() + b.size();
+    while (p + 1 < fin) {
+        p = static_cast<const std::uint8_t*>(std::memchr(p, 0xFF, static_cast<std::size_t>(fin - 1 - p)));
+        if (!p)
+            return false;
+        if (p[1] == 0xD9)
             return true;
+        ++p;
+    }
     return false;
 }
 

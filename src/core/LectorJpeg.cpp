@@ -87,6 +87,16 @@ std::shared_ptr<std::uint8_t> Lienzo(std::size_t bytes, bool entero)
         madvise(p, redondeo, MADV_HUGEPAGE);
         return {static_cast<std::uint8_t*>(p), [](std::uint8_t* q) { std::free(q); }};
     }
+    // Del resto solo se escriben las filas de las muestras: proyectado aparte,
+    // las páginas que nadie toca no llegan a existir. Con calloc, una vez
+    // devuelto el primero, malloc sube su umbral y los siguientes salen del
+    // montón, puestos a cero enteros a mano.
+    if (!entero && bytes >= Enorme) {
+        void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED)
+            return nullptr;
+        return {static_cast<std::uint8_t*>(p), [bytes](std::uint8_t* q) { munmap(q, bytes); }};
+    }
 #endif
     (void)entero;
     void* p = std::calloc(bytes, 1);

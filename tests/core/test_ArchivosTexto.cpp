@@ -1,10 +1,14 @@
 #include "core/ArchivosTexto.hpp"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace zentipo {
 
@@ -43,6 +47,41 @@ TEST(ArchivosTexto, LecturaAcotadaPorLoQueLlega)
     const auto resto = LeerTodoAcotado(memoria, qint64{1} << 30);
     ASSERT_TRUE(resto);
     EXPECT_EQ(resto.Valor(), contenido.mid(10));
+}
+
+// Con y sin esperar al disco, la escritura es la misma: el archivo nuevo
+// sustituye al viejo de una vez (con sus permisos, a través de un enlace
+// simbólico), uno sin confirmar no deja nada, y en la carpeta no queda
+// ningún temporal.
+TEST(ArchivosTexto, SustitucionDeUnaVezConYSinEsperarAlDisco)
+{
+    for (const bool sinEsperar : {false, true}) {
+        std::optional<SinEsperarAlDisco> modo;
+        if (sinEsperar)
+            modo.emplace();
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("arte.txt"));
+        const QString enlace = dir.filePath(QStringLiteral("enlace.txt"));
+        ASSERT_TRUE(EscribirArchivo(ruta, "viejo").isEmpty());
+        QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ASSERT_TRUE(QFile::link(ruta, enlace));
+
+        {
+            ArchivoSalida sinConfirmar(ruta);
+            ASSERT_TRUE(sinConfirmar.Abrir().isEmpty());
+            sinConfirmar.Escribir("a medias");
+        }
+        ASSERT_TRUE(EscribirArchivo(enlace, "nuevo").isEmpty()) << sinEsperar;
+        EXPECT_EQ(QFileInfo(enlace).isSymLink(), true) << sinEsperar;
+        QFile leido(ruta);
+        ASSERT_TRUE(leido.open(QIODevice::ReadOnly));
+        EXPECT_EQ(leido.readAll(), "nuevo") << sinEsperar;
+        EXPECT_EQ(QFile::permissions(ruta), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                                QFileDevice::WriteUser)
+            << sinEsperar;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System).size(), 2) << sinEsperar;
+        EXPECT_TRUE(SincronizarCarpeta(dir.path()).isEmpty());
+    }
 }
 
 } // namespace zentipo
