@@ -2097,8 +2097,6 @@ With IMAGE "-", the image comes from standard input.</translation>
     <message>
         <source>Imagen PNG (*.png)</source>
         <translation>PNG image (*.png)</translation>
-        <source>AsciiArt en color</source>
-        <translation>Colour ASCII art</translation>
     </message>
     <message>
         <source>Imagen PNG</source>
@@ -2137,24 +2135,24 @@ Do you want to save them?</translation>
     <message>
         <source>El dibujo tiene colores y un archivo de texto no los guarda: en «%1» solo quedarán los caracteres. Para conservarlos, guárdelo como arte ANSI (.ans) o expórtelo como imagen.
 ¿Guardar solo el texto?</source>
-        <translation>The drawing has colours and a text file does not keep them: «%1» will only hold the characters. To keep them, save it as ANSI art (.ans) or export it as an image.
+        <translation>The drawing has colours and a text file does not keep them: "%1" will only hold the characters. To keep them, save it as ANSI art (.ans) or export it as an image.
 Save only the text?</translation>
     </message>
     <message>
         <source>No se puede abrir «%1»: %2</source>
-        <translation>«%1» cannot be opened: %2</translation>
+        <translation>"%1" cannot be opened: %2</translation>
     </message>
     <message>
         <source>No se puede guardar «%1»: %2</source>
-        <translation>«%1» cannot be saved: %2</translation>
+        <translation>"%1" cannot be saved: %2</translation>
     </message>
     <message>
         <source>No se puede exportar «%1»: %2</source>
-        <translation>«%1» cannot be exported: %2</translation>
+        <translation>"%1" cannot be exported: %2</translation>
     </message>
     <message>
         <source>«%1» pasa de %2 columnas o de %2 filas: lo que sobra se ha quedado fuera.</source>
-        <translation>«%1» has more than %2 columns or %2 rows: what does not fit has been left out.</translation>
+        <translation>"%1" has more than %2 columns or %2 rows: what does not fit has been left out.</translation>
     </message>
     <message>
         <source>Tamaño del lienzo</source>
@@ -2179,8 +2177,6 @@ Save only the text?</translation>
     <message>
         <source>Capa %1</source>
         <translation>Layer %1</translation>
-        <source>Dibujo SVG</source>
-        <translation>SVG drawing</translation>
     </message>
     <message>
         <source>No se conoce el formato de %1: use .png, .svg, .html o .ans.</source>
@@ -2269,6 +2265,391 @@ Save only the text?</translation>
     <message>
         <source>Elegir %1 en el panel</source>
         <translation>Choose %1 in the panel</translation>
+    </message>
+    <message>
+        <source>el arte de todas las imágenes pasa de %1 MB</source>
+        <translation>the art of all the images goes over %1 MB</translation>
+    </message>
+    <message>
+        <source>el arte dibujado mediría %1 × %2 píxeles: no cabe en un GIF</source>
+        <translation>the drawn art would measure %1 × %2 pixels: it does not fit in a GIF</translation>
+    </message>
+    <message>
+        <source>con la disposición estándar de FIGlet: completa, ajustada, fusionada (las reglas de la fuente), forzada o solapada (las -W, -k, -s, -S y -o de figlet); también lee las fuentes .tlf y las de dentro de un zip</source>
+        <translation>with the standard FIGlet layout: completa, ajustada, fusionada (the font's rules), forzada or solapada (figlet's -W, -k, -s, -S and -o); also reads .tlf fonts and fonts inside a zip</translation>
+    </message>
+    <message>
+        <source>con --disposicion, desde dónde se escribe: izquierda (de izquierda a derecha) o derecha (de derecha a izquierda); por omisión, la de la fuente</source>
+        <translation>with --disposicion, where the writing starts: izquierda (left to right) or derecha (right to left); by default, the font's</translation>
+    </message>
+    <message>
+        <source>con --disposicion, un archivo de control que traduce los caracteres; se puede repetir y se aplican en orden, tras leer el texto como UTF-8</source>
+        <translation>with --disposicion, a control file that maps the characters; it can be repeated, and the files apply in order, after the text is read as UTF-8</translation>
+    </message>
+    <message>
+        <source>con --disposicion, el ancho de la salida (80 por omisión; 0, sin límite): el texto se corta por palabras</source>
+        <translation>with --disposicion, the width of the output (80 by default; 0, no limit): the text is broken between words</translation>
+    </message>
+    <message>
+        <source>con --disposicion: izquierda, centro o derecha (por omisión, según la dirección)</source>
+        <translation>with --disposicion: izquierda, centro or derecha (by default, following the direction)</translation>
+    </message>
+    <message>
+        <source>con --disposicion, un salto de línea dentro de un párrafo es un espacio (figlet -p)</source>
+        <translation>with --disposicion, a line break inside a paragraph is a space (figlet -p)</translation>
+    </message>
+    <message>
+        <source>--%1 solo vale con --disposicion</source>
+        <translation>--%1 only works with --disposicion</translation>
+    </message>
+    <message>
+        <source>no se encuentra la fuente «%1»</source>
+        <translation>cannot find the font "%1"</translation>
+    </message>
+    <message>
+        <source>la fuente «%1» no vale: %2</source>
+        <translation>the font "%1" is not valid: %2</translation>
+    </message>
+    <message>
+        <source>no se encuentra el archivo de control «%1»</source>
+        <translation>cannot find the control file "%1"</translation>
+    </message>
+    <message>
+        <source>el archivo de control «%1» no vale: %2</source>
+        <translation>the control file "%1" is not valid: %2</translation>
+    </message>
+    <message>
+        <source>-o: no se conoce el formato de «%1»: use .txt, .ans, .html, .svg o .png, o diga --formato</source>
+        <translation>-o: the format of "%1" is unknown: use .txt, .ans, .html, .svg or .png, or give --formato</translation>
+    </message>
+    <message>
+        <source>--%1: «%2» no es un color #RRGGBB</source>
+        <translation>--%1: "%2" is not a #RRGGBB color</translation>
+    </message>
+    <message>
+        <source>no, 16, 256, 24bits o auto: el arte con el color de la imagen, en secuencias ANSI (no si no se dice)</source>
+        <translation>no, 16, 256, 24bits or auto: the art in the colors of the image, as ANSI sequences (no if not given)</translation>
+    </message>
+    <message>
+        <source>escribe el arte en ARCHIVO con el formato de su terminación: .txt como lo guarda la ventana, .ans, .html, .svg o .png (con «-», por la salida estándar)</source>
+        <translation>writes the art to FILE in the format of its ending: .txt as the window saves it, .ans, .html, .svg or .png (with "-", to standard output)</translation>
+    </message>
+    <message>
+        <source>txt, ans, html, svg o png, sea cual sea la terminación</source>
+        <translation>txt, ans, html, svg or png, whatever the ending</translation>
+    </message>
+    <message>
+        <source>color del texto en html, svg y png sin color (#000000 si no)</source>
+        <translation>text color in html, svg and png without --color (#000000 if not given)</translation>
+    </message>
+    <message>
+        <source>color del fondo en html, svg y png (#FFFFFF si no)</source>
+        <translation>background color in html, svg and png (#FFFFFF if not given)</translation>
+    </message>
+    <message>
+        <source>%1 por segundo</source>
+        <translation>%1 per second</translation>
+    </message>
+    <message>
+        <source>quedan %1</source>
+        <translation>%1 left</translation>
+    </message>
+    <message>
+        <source>«-» no vale con varias entradas ni con una carpeta de salida</source>
+        <translation>"-" does not work with several inputs or with an output folder</translation>
+    </message>
+    <message>
+        <source>no se escribe «%1» de «%2»: ya lo escribe «%3»</source>
+        <translation>not writing "%1" from "%2": "%3" already writes it</translation>
+    </message>
+    <message>
+        <source>no se ha podido terminar «%1»: no hay memoria suficiente</source>
+        <translation>could not finish "%1": not enough memory</translation>
+    </message>
+    <message>
+        <source>no se ha podido terminar «%1»: %2</source>
+        <translation>could not finish "%1": %2</translation>
+    </message>
+    <message>
+        <source>interrumpido: %1 de %2 entradas sin hacer</source>
+        <translation>interrupted: %1 of %2 inputs left undone</translation>
+    </message>
+    <message>
+        <source>con varias entradas, cuántas se hacen a la vez (tantas como núcleos si no se dice)</source>
+        <translation>with several inputs, how many are done at once (as many as cores if not given)</translation>
+    </message>
+    <message>
+        <source>html (la página), gif (GIF animado del arte) o cast (grabación de terminal); si no se dice, por el final de -o</source>
+        <translation>html (the page), gif (animated GIF of the art) or cast (terminal recording); if not given, from the ending of -o</translation>
+    </message>
+    <message>
+        <source>Escribe una página AnimArt: el AsciiArt de cada fotograma de ORIGEN, un GIF
+animado o una carpeta de imágenes (*.bmp, *.gif, *.jpg, *.jpeg, en orden
+alfabético), con las opciones de ascii (en escala de grises si no se dice,
+como en la ventana). Cada fotograma de un GIF es el que se ve, compuesto
+sobre los anteriores. Con -o ARTE.gif, el arte de cada fotograma dibujado en
+la fuente ASCII en un GIF animado con los retardos del GIF; con -o ARTE.cast,
+una grabación de terminal (asciicast v2). Con varios orígenes, o con -o una
+carpeta acabada en /, cada uno va a CARPETA/NOMBRE.html (o con la terminación
+de --formato), varios a la vez.</source>
+        <translation>Writes an AnimArt page: the ASCII art of each frame of SOURCE, an animated
+GIF or a folder of images (*.bmp, *.gif, *.jpg, *.jpeg, in alphabetical
+order), with the options of ascii (in grayscale if not given, as in the
+window). Each frame of a GIF is taken as it is shown, composited over the
+earlier ones. With -o ART.gif, the art of each frame drawn in the ASCII font
+into an animated GIF with the delays of the GIF; with -o ART.cast, a terminal
+recording (asciicast v2). With several sources, or with -o a folder ending
+in /, each one goes to FOLDER/NAME.html (or with the ending of --formato),
+several at a time.</translation>
+    </message>
+    <message>
+        <source>la página que se escribe (hace falta; «-», la salida estándar; con varios orígenes, la carpeta)</source>
+        <translation>the page to write (required; "-", standard output; with several sources, the folder)</translation>
+    </message>
+    <message>
+        <source>con un GIF, la página espera en cada fotograma su retardo y da sus vueltas</source>
+        <translation>with a GIF, the page keeps each frame's own delay and the GIF's loop count</translation>
+    </message>
+    <message>
+        <source>ORIGEN -o PAGINA [opciones] | ORIGEN... -o CARPETA/</source>
+        <translation>SOURCE -o PAGE [options] | SOURCE... -o FOLDER/</translation>
+    </message>
+    <message>
+        <source>--retardos-del-gif solo vale con un GIF</source>
+        <translation>--retardos-del-gif only works with a GIF</translation>
+    </message>
+    <message>
+        <source>Convierte IMAGEN (BMP, GIF, JPEG, PNG, ICO o WMF) en AsciiArt. Sin -o el
+arte sale por la salida estándar en UTF-8; con --color, en color. Con IMAGEN
+«-», la imagen llega por la entrada estándar. Con varias imágenes, o con -o
+una carpeta acabada en /, cada una va a CARPETA/NOMBRE.txt (o con la
+terminación de --formato), varias a la vez.</source>
+        <translation>Converts IMAGE (BMP, GIF, JPEG, PNG, ICO or WMF) into ASCII art. Without -o
+the art goes to standard output in UTF-8; with --color, in color. With IMAGE
+"-", the image comes from standard input. With several images, or with -o a
+folder ending in /, each one goes to FOLDER/NAME.txt (or with the ending of
+--formato), several at a time.</translation>
+    </message>
+    <message>
+        <source>el arte de %1 es demasiado grande para escribirlo en color o en dibujo (más de %2 celdas)</source>
+        <translation>the art of %1 is too large to write in color or as a picture (more than %2 cells)</translation>
+    </message>
+    <message>
+        <source>IMAGEN [opciones] [-o ARCHIVO] | IMAGEN... -o CARPETA/</source>
+        <translation>IMAGE [options] [-o FILE] | IMAGE... -o FOLDER/</translation>
+    </message>
+    <message>
+        <source>sobra el argumento «%1» (con varias imágenes hace falta -o CARPETA/)</source>
+        <translation>extra argument "%1" (several images need -o FOLDER/)</translation>
+    </message>
+    <message>
+        <source>Corta GIF en archivos «Fotograma NN.bmp» (datos GIF) dentro de CARPETA, que
+se crea si falta, y escribe cuántos fotogramas hay. De CARPETA solo se borran
+antes los fotogramas de un corte anterior. Un archivo que no es un GIF es un
+fallo y no toca CARPETA. Con --componer, los mismos archivos llevan cada
+fotograma como lo enseña un navegador.</source>
+        <translation>Cuts GIF into "Fotograma NN.bmp" files (GIF data) inside FOLDER, which is
+created if missing, and writes how many frames there are. Only the frames of
+an earlier cut are removed from FOLDER first. A file that is not a GIF is a
+failure and leaves FOLDER alone. With --componer, the same files hold each
+frame as a web browser shows it.</translation>
+    </message>
+    <message>
+        <source>cada fotograma como se ve, compuesto sobre los anteriores, en un BMP de 24 bits</source>
+        <translation>each frame as it is shown, composited over the earlier ones, in a 24-bit BMP</translation>
+    </message>
+    <message>
+        <source>GIF CARPETA [--componer]</source>
+        <translation>GIF FOLDER [--componer]</translation>
+    </message>
+    <message>
+        <source>no se pueden componer los fotogramas de «%1»: %2</source>
+        <translation>cannot composite the frames of "%1": %2</translation>
+    </message>
+    <message>
+        <source>Escribe TEXTO (o, sin él o con «-», lo que llegue por la entrada estándar)
+en letras grandes con una fuente FIGlet, como el modo «AsciiArt -&gt; Texto».
+Con --disposicion, como figlet: letras juntas y líneas cortadas a un ancho.</source>
+        <translation>Writes TEXT (or, without it or with "-", what comes from standard input)
+in big letters with a FIGlet font, as the "AsciiArt -&gt; Text" mode does.
+With --disposicion, like figlet: letters pushed together, lines cut to a width.</translation>
+    </message>
+    <message>
+        <source>Aplica a la imagen ENTRADA un filtro, volteo o espejo y escribe el resultado
+en SALIDA, un .png o un .bmp según su final, en RGB de 24 bits. Con «-»,
+ENTRADA es la entrada estándar y SALIDA la salida estándar (en BMP, si
+--formato no dice otra cosa). FILTRO es un número del 1 al 32 (el 28 no es
+ninguno), el nombre de su procedimiento con o sin «Filtro» y sin mirar
+mayúsculas (2, negativo, FiltroNegativo), o uno de VoltearHorizontal,
+VoltearVertical, EspejoDenI, EspejoIenD, EspejoBenA y EspejoAenB.
+
+Con varias entradas, o con SALIDA una carpeta acabada en /, cada una va a
+CARPETA/NOMBRE.png o .bmp (la terminación de la entrada si es una de esas,
+.png si no, o la de --formato), varias a la vez.
+
+--listar los escribe todos, uno por línea, con los campos separados por
+tabuladores: número, nombre, título, rango del diálogo y valor del menú. Si
+ese valor se sale del rango, un sexto campo dice el que se usa sin
+--parametro (el inicial del deslizador); sin sexto campo, es el del menú.</source>
+        <translation>Applies a filter, flip or mirror to the image INPUT and writes the result to
+OUTPUT, a .png or a .bmp by its ending, in 24-bit RGB. With "-", INPUT is
+standard input and OUTPUT standard output (in BMP, unless --formato says
+otherwise). FILTER is a number from 1 to 32 (28 is none), the name of its
+procedure with or without "Filtro" and regardless of case (2, negativo,
+FiltroNegativo), or one of VoltearHorizontal, VoltearVertical, EspejoDenI,
+EspejoIenD, EspejoBenA and EspejoAenB.
+
+With several inputs, or with OUTPUT a folder ending in /, each one goes to
+FOLDER/NAME.png or .bmp (the ending of the input if it is one of those, .png
+otherwise, or that of --formato), several at a time.
+
+--listar writes them all, one a line, with the fields separated by tabs:
+number, name, title, range of the dialog and value of the menu. If that
+value lies outside the range, a sixth field says the one used without
+--parametro (the slider's start value); without a sixth field, it is the
+menu's.</translation>
+    </message>
+    <message>
+        <source>FILTRO ENTRADA... SALIDA|CARPETA/ [opciones] | --listar</source>
+        <translation>FILTER INPUT... OUTPUT|FOLDER/ [options] | --listar</translation>
+    </message>
+    <message>
+        <source>no se ha leído entera</source>
+        <translation>it was not read in full</translation>
+    </message>
+    <message>
+        <source>Escribe la página WebArt de IMAGEN: caracteres con el color de sus píxeles.
+Con IMAGEN «-», la imagen llega por la entrada estándar. Con varias imágenes,
+o con -o una carpeta acabada en /, cada una va a CARPETA/NOMBRE.html, varias
+a la vez.</source>
+        <translation>Writes the WebArt page of IMAGE: characters in the color of its pixels.
+With IMAGE "-", the image comes from standard input. With several images,
+or with -o a folder ending in /, each one goes to FOLDER/NAME.html, several
+at a time.</translation>
+    </message>
+    <message>
+        <source>la página que se escribe (hace falta; «-», la salida estándar; con varias imágenes, la carpeta)</source>
+        <translation>the page to write (required; "-", standard output; with several images, the folder)</translation>
+    </message>
+    <message>
+        <source>IMAGEN -o PAGINA [opciones] | IMAGEN... -o CARPETA/</source>
+        <translation>IMAGE -o PAGE [options] | IMAGE... -o FOLDER/</translation>
+    </message>
+    <message>
+        <source>el archivo ya no se escribe</source>
+        <translation>the file is no longer being written</translation>
+    </message>
+    <message>
+        <source>el texto se guarda con su cabecera</source>
+        <translation>the text is saved with its header</translation>
+    </message>
+    <message>
+        <source>el arte está vacío</source>
+        <translation>the art is empty</translation>
+    </message>
+    <message>
+        <source>el archivo de control es demasiado grande</source>
+        <translation>the control file is too large</translation>
+    </message>
+    <message>
+        <source>la fuente es demasiado grande</source>
+        <translation>the font is too large</translation>
+    </message>
+    <message>
+        <source>no es una fuente FIGlet: no empieza por flf2a ni por tlf2a</source>
+        <translation>it is not a FIGlet font: it starts with neither flf2a nor tlf2a</translation>
+    </message>
+    <message>
+        <source>no es una fuente FIGlet: a su cabecera le faltan campos</source>
+        <translation>it is not a FIGlet font: its header lacks fields</translation>
+    </message>
+    <message>
+        <source>el zip está cortado</source>
+        <translation>the zip is truncated</translation>
+    </message>
+    <message>
+        <source>el zip está cifrado</source>
+        <translation>the zip is encrypted</translation>
+    </message>
+    <message>
+        <source>el zip no dice el tamaño de su archivo</source>
+        <translation>the zip does not give the size of its file</translation>
+    </message>
+    <message>
+        <source>el archivo del zip es demasiado grande</source>
+        <translation>the file in the zip is too large</translation>
+    </message>
+    <message>
+        <source>el zip usa un método de compresión que no se conoce</source>
+        <translation>the zip uses an unknown compression method</translation>
+    </message>
+    <message>
+        <source>no se puede descomprimir el zip</source>
+        <translation>cannot decompress the zip</translation>
+    </message>
+    <message>
+        <source>el zip está dañado o cortado</source>
+        <translation>the zip is damaged or truncated</translation>
+    </message>
+    <message>
+        <source>La fuente %1 no vale: %2.</source>
+        <translation>The font %1 is not valid: %2.</translation>
+    </message>
+    <message>
+        <source>(no se puede usar: %1)</source>
+        <translation>(cannot be used: %1)</translation>
+    </message>
+    <message>
+        <source>%1 de %2 fuentes</source>
+        <translation>%1 of %2 fonts</translation>
+    </message>
+    <message>
+        <source>el filtro necesita la imagen entera</source>
+        <translation>the filter needs the whole image</translation>
+    </message>
+    <message>
+        <source>una imagen de tamaño negativo</source>
+        <translation>an image of negative size</translation>
+    </message>
+    <message>
+        <source>el GIF pide decodificar %1 millones de píxeles en %2 fotogramas; el tope es %3 millones</source>
+        <translation>the GIF would decode %1 million pixels in %2 frames; the limit is %3 million</translation>
+    </message>
+    <message>
+        <source>el fotograma %1 no se puede leer</source>
+        <translation>frame %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>el GIF pide escribir más de %1 MB; el tope es %2 MB</source>
+        <translation>the GIF would write more than %1 MB; the limit is %2 MB</translation>
+    </message>
+    <message>
+        <source>el arte es demasiado grande para una imagen (%1 × %2 píxeles)</source>
+        <translation>the art is too large for an image (%1 × %2 pixels)</translation>
+    </message>
+    <message>
+        <source>es demasiado grande (más de %1 MB)</source>
+        <translation>it is too large (over %1 MB)</translation>
+    </message>
+    <message>
+        <source>la altura de la cabecera (%1) no vale: ha de ser de 1 a %2</source>
+        <translation>the header height (%1) is not valid: it must be from 1 to %2</translation>
+    </message>
+    <message>
+        <source>PROFUNDIDAD</source>
+        <translation>DEPTH</translation>
+    </message>
+    <message>
+        <source>FORMATO</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>LADO</source>
+        <translation>SIDE</translation>
+    </message>
+    <message>
+        <source>ARCHIVO.flc</source>
+        <translation>FILE.flc</translation>
     </message>
 </context>
 </TS>
