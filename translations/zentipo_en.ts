@@ -4,6 +4,14 @@
 <context>
     <name>Zentipo</name>
     <message>
+        <source>%1 de %2 hechas</source>
+        <translation>%1 of %2 done</translation>
+    </message>
+    <message>
+        <source>%1 de %2 hechas · %3 por segundo · quedan %4</source>
+        <translation>%1 of %2 done · %3 per second · %4 left</translation>
+    </message>
+    <message>
         <source>&amp;Archivo</source>
         <translation>&amp;File</translation>
     </message>

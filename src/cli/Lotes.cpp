@@ -82,11 +82,13 @@ public:
         ultima_ = ahora;
         const double pasados = std::chrono::duration<double>(ahora - inicio_).count();
         const double ritmo = pasados > 0 ? static_cast<double>(hechos) / pasados : 0.0;
-        QString linea = Traducir("%1 de %2").arg(hechos).arg(total_);
-        if (hechos > 0 && ritmo > 0)
-            linea += QStringLiteral(" · ") + Traducir("%1 por segundo").arg(QLocale().toString(ritmo, 'f', 1)) +
-                     QStringLiteral(" · ") +
-                     Traducir("quedan %1").arg(Minutos(static_cast<double>(total_ - hechos) / ritmo));
+        const QString linea =
+            hechos > 0 && ritmo > 0
+                ? Traducir("%1 de %2 hechas · %3 por segundo · quedan %4")
+                      .arg(hechos)
+                      .arg(total_)
+                      .arg(QLocale().toString(ritmo, 'f', 1), Minutos(static_cast<double>(total_ - hechos) / ritmo))
+                : Traducir("%1 de %2 hechas").arg(hechos).arg(total_);
         fprintf(stderr, "\r\033[K%s", qPrintable(linea));
         fflush(stderr);
         mostrado_ = true;

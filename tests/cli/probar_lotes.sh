@@ -110,7 +110,7 @@ FIN
 if command -v script >/dev/null; then
     script -qec "'$zentipo' ascii '$datos/muestra.jpg' '$datos/mosaico_7x5.bmp' --ancho 20 -o '$tmp/terminal/'" /dev/null \
         >"$tmp/terminal.txt"
-    grep -q '[0-9] de 2' "$tmp/terminal.txt" || falla "ascii: en un terminal no dice cuántas van ($(tr '\r\033' '^~' <"$tmp/terminal.txt"))"
+    grep -q '[0-9] de 2 hechas' "$tmp/terminal.txt" || falla "ascii: en un terminal no dice cuántas van ($(tr '\r\033' '^~' <"$tmp/terminal.txt"))"
 fi
 
 terminar "lotes"
