@@ -1,5 +1,6 @@
 #include "figlet/DisposicionFiglet.hpp"
 
+#include "core/HilosTrabajo.hpp"
 #include "figlet/MaquetadorFiglet.hpp"
 
 #include <algorithm>
@@ -149,7 +150,7 @@ std::string DisponerFiglet(
 void DisponerFigletATrozos(const FuenteEstandar& f, EntradaFiglet& entrada, const OpcionesDisposicion& opciones,
     std::size_t tope, const std::function<bool(std::string_view)>& escribir)
 {
-    const unsigned hilos = std::min(8u, std::thread::hardware_concurrency());
+    const auto hilos = static_cast<unsigned>(std::min(8, HilosPorTrabajo()));
     const bool derechaAIzquierda = opciones.Direccion == DireccionFiglet::SegunFuente
         ? f.Direccion != 0
         : opciones.Direccion == DireccionFiglet::DerechaAIzquierda;
