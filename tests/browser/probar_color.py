@@ -13,30 +13,7 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
-ZENTIPO, DATOS = sys.argv[1], sys.argv[2]
-NAVEGADOR = shutil.which("chromium") or shutil.which("chromium-browser")
-fallos = []
-
-
-def fallo(mensaje):
-    fallos.append(mensaje)
-    print("FALLO:", mensaje)
-
-
-def zentipo(*args):
-    r = subprocess.run([ZENTIPO, *args], capture_output=True)
-    if r.returncode != 0:
-        raise SystemExit("zentipo %s falló: %s" % (" ".join(args), r.stderr.decode()))
-    return r.stdout
-
-
-def chromium(tmp, url, *extra):
-    perfil = tempfile.mkdtemp(dir=tmp)
-    orden = [NAVEGADOR, "--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-             "--disable-component-update", "--disable-sync", "--user-data-dir=" + perfil, *extra, url]
-    if hasattr(os, "geteuid") and os.geteuid() == 0:
-        orden.insert(1, "--no-sandbox")
-    return subprocess.run(orden, capture_output=True, timeout=120).stdout.decode("utf-8", "replace")
+from navegador import DATOS, NAVEGADOR, chromium, fallo, fallos, zentipo
 
 
 def pixeles(ruta):
