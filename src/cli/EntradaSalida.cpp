@@ -4,7 +4,6 @@
 
 #include "core/ArchivosTexto.hpp"
 #include "core/FormatoImagen.hpp"
-#include "core/ReservaGrande.hpp"
 #include "core/TextoQt.hpp"
 
 #include <QFile>
@@ -128,22 +127,7 @@ Resultado<MapaBGRA> CargarMapaOEstandar(const QString& ruta)
     auto datos = LeerEntradaEstandar();
     if (!datos)
         return R::Fallo(datos.Error());
-    // Los mismos pasos que con un archivo: el BMP corriente sin pasar por Qt.
-    const auto bytes = Bytes(datos.Valor());
-    if (DetectarFormato(bytes.first(std::min<std::size_t>(bytes.size(), 16))) == FormatoImagen::Bmp &&
-        BmpCompleto(bytes))
-        if (auto m = DecodificarBmpSencillo(bytes))
-            return R::Ok(std::move(*m));
-    const auto imagen = DecodificarImagen(bytes);
-    if (!imagen)
-        return R::Fallo(imagen.Error());
-    const ImagenBGRA& img = *imagen.Valor();
-    MapaBGRA m;
-    m.Ancho = img.Ancho();
-    m.Alto = img.Alto();
-    ReservarGrande(m.Pixeles, img.Bytes());
-    m.Pixeles.assign(img.Datos(), img.Datos() + img.Bytes());
-    return R::Ok(std::move(m));
+    return DecodificarMapaBGRA(Bytes(datos.Valor()));
 }
 
 QString EscribirBytesEstandar(const QByteArray& datos)

@@ -292,9 +292,12 @@ Resultado<MapaBGRA> CargarMapaBGRA(const QString& ruta)
     const auto leido = LeerTodoAcotado(archivo, LimiteBytesArchivo);
     if (!leido)
         return R::Fallo("no se puede leer: " + leido.Error());
-    const QByteArray& leidos = leido.Valor();
-    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(leidos.constData()),
-                                              static_cast<std::size_t>(leidos.size()));
+    return DecodificarMapaBGRA(Bytes(leido.Valor()));
+}
+
+Resultado<MapaBGRA> DecodificarMapaBGRA(std::span<const std::uint8_t> bytes)
+{
+    using R = Resultado<MapaBGRA>;
     if (DetectarFormato(bytes.first(std::min<std::size_t>(bytes.size(), 16))) == FormatoImagen::Bmp &&
         BmpCompleto(bytes))
         if (auto m = DecodificarBmpSencillo(bytes))

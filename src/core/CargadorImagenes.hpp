@@ -57,6 +57,8 @@ private:
 // sin comprimir de 24 o 32 bits se decodifica ahí directamente; cualquier
 // otro archivo pasa por CargarImagen y se copia una vez.
 Resultado<MapaBGRA> CargarMapaBGRA(const QString& ruta);
+// Lo mismo de unos bytes ya leídos.
+Resultado<MapaBGRA> DecodificarMapaBGRA(std::span<const std::uint8_t> bytes);
 
 // Una QImage que mira los píxeles de la imagen sin copiarlos; vale mientras
 // la imagen viva y no cambie de tamaño.
