@@ -131,6 +131,9 @@ int EjecutarAscii(const QStringList& argumentos)
         return FalloPaleta3x2(Orden, c.datos, c.paleta->Error());
     if (!*c.tabla)
         return FalloTrabajo(Orden, QDesdeUtf8(c.tabla->Error()));
+    // La pantalla se mira aquí, en el hilo de la aplicación, y no en cada trabajo.
+    if (c.ancho == 0)
+        c.ancho = CalcularAnchoPantalla(ValorTamanoInicial, c.tabla->Valor().AnchoCelda);
     const QString terminacion = QString::fromLatin1(TerminacionDeFormato(salida.Formato));
     return EjecutarLote(
         Orden, entradas, salida.Ruta, hilos, [&](const QString&) { return terminacion; },
