@@ -166,7 +166,8 @@ int EjecutarLote(const DefinicionOrden& orden, const QStringList& entradas, cons
     std::mutex cerrojo;
     std::condition_variable avisar;
     std::atomic<qsizetype> siguiente{0};
-    auto terminados = static_cast<qsizetype>(std::count_if(hechos.begin(), hechos.end(), [](const auto& h) { return h.has_value(); }));
+    auto terminados = static_cast<qsizetype>(
+        std::count_if(hechos.begin(), hechos.end(), [](const auto& h) { return h.has_value(); }));
     int vivos = 0;
     const auto trabajar = [&] {
         const TrabajoDeUnHilo unHilo;
@@ -217,7 +218,8 @@ int EjecutarLote(const DefinicionOrden& orden, const QStringList& entradas, cons
             trabajadores.emplace_back(hacer);
         } catch (const std::system_error&) {
             // Sin más hilos, los que haya; sin ninguno, este.
-            vivos = k;
+            const std::lock_guard l(cerrojo);
+            vivos -= cuantos - k;
             break;
         }
     }
