@@ -16,14 +16,7 @@
 # repositorio. Con hyperfine instalado se cronometra con él; si no, con un
 # bucle sobre date.
 set -euo pipefail
-# Números con punto decimal para awk y sort sea cual sea el idioma del
-# usuario, y longitudes de texto en caracteres para alinear las columnas.
-export LC_ALL=C.UTF-8
-
-RAIZ=$(cd "$(dirname "$0")/.." && pwd)
-CONSTRUCCION=$RAIZ/build
-EJECUCIONES=10
-CACHE=${ZENTIPO_CACHE_BENCH:-${XDG_CACHE_HOME:-$HOME/.cache}/zentipo-bench}
+source "$(dirname "$0")/comun.sh"
 
 # nombre|qué se compara
 COMPARACIONES=(
@@ -34,114 +27,6 @@ COMPARACIONES=(
   "dividir_gifsicle|zentipo dividir de un GIF de 100 fotogramas frente a gifsicle --explode (≤ 0,2×)"
   "filtros_convert|zentipo filtro frente a convert (≤ 0,3×) y vips (≤ 1,0×), un hilo, sobre un BMP de 6000 × 4000"
 )
-
-# --- Utilidades ----------------------------------------------------------
-
-TEMPORAL=$(mktemp -d)
-PID_XVFB=
-limpiar() {
-  if [[ -n $PID_XVFB ]]; then kill "$PID_XVFB" 2>/dev/null || true; fi
-  rm -rf "$TEMPORAL"
-}
-trap limpiar EXIT
-
-hay() { command -v "$1" >/dev/null 2>&1; }
-
-omitir() { printf '  (omitida: %s)\n' "$1"; }
-
-# Una orden como una sola cadena que hyperfine vuelve a partir como un shell.
-citar() {
-  local r='' a
-  for a in "$@"; do r+="$(printf '%q' "$a") "; done
-  printf '%s' "${r% }"
-}
-
-# Mediana, en ms, de una lista de números en ms (uno por línea).
-mediana() {
-  sort -g | awk '{ v[NR] = $1 } END {
-    if (NR == 0) exit 1
-    if (NR % 2) printf "%.1f", v[(NR + 1) / 2]; else printf "%.1f", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-
-# medir ETIQUETA ORDEN…: deja en MS la mediana de EJECUCIONES ejecuciones y
-# escribe una línea con ella. La salida de la orden se descarta.
-MS=
-medir() {
-  local etiqueta=$1
-  shift
-  if hay hyperfine; then
-    if ! hyperfine -N --style none --warmup 2 --runs "$EJECUCIONES" \
-      --export-csv "$TEMPORAL/medida.csv" "$(citar "$@")" >/dev/null 2>"$TEMPORAL/errores.txt"; then
-      cat "$TEMPORAL/errores.txt" >&2
-      echo "comparar.sh: falla la medida «$etiqueta»" >&2
-      exit 1
-    fi
-    # La orden, en la primera columna, puede llevar comas: la mediana se
-    # cuenta desde el final de la fila.
-    MS=$(awk -F, 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == "median") c = i - NF }
-                  NR == 2 { printf "%.1f", $(NF + c) * 1000 }' "$TEMPORAL/medida.csv")
-  else
-    local i t0 t1
-    "$@" >/dev/null 2>&1 # en caliente, como el --warmup de hyperfine
-    for ((i = 0; i < EJECUCIONES; i++)); do
-      t0=$(date +%s%N)
-      "$@" >/dev/null 2>&1
-      t1=$(date +%s%N)
-      awk -v ns=$((t1 - t0)) 'BEGIN { printf "%.3f\n", ns / 1e6 }'
-    done >"$TEMPORAL/medida.txt"
-    MS=$(mediana <"$TEMPORAL/medida.txt")
-  fi
-  fila "$etiqueta" "$MS ms"
-}
-
-# printf rellena por bytes; ${#…} cuenta caracteres, y aquí hay eñes y ×.
-fila() {
-  local hueco=$((44 - ${#1}))
-  printf '  %s%*s %s\n' "$1" $((hueco > 0 ? hueco : 0)) '' "$2"
-}
-
-# a ÷ b con dos decimales.
-dividir() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-
-# veredicto VALOR LÍMITE [estricto]: si VALOR ≤ LÍMITE (o < con "estricto").
-veredicto() {
-  awk -v v="$1" -v l="$2" -v e="${3:-}" 'BEGIN {
-    ok = (e == "estricto") ? (v < l) : (v <= l)
-    print ok ? "cumplido" : "NO cumplido" }'
-}
-
-# El programa construido, o vacío si no está.
-programa_zentipo() {
-  local ruta=$CONSTRUCCION/zentipo
-  if [[ -x $ruta ]]; then printf '%s' "$ruta"; fi
-}
-
-# Con «medir ETIQUETA sh -c "$CON_ENTRADA" ARCHIVO ORDEN…» la orden lee ARCHIVO
-# por la entrada estándar (hyperfine -N no redirige). El sh que la lanza cuesta
-# lo mismo a las dos partes de una comparación.
-# shellcheck disable=SC2016 # lo expande el sh de la medida, no este
-CON_ENTRADA='exec "$@" <"$0"'
-
-# generar ARCHIVO OPCIONES…: hace ARCHIVO en la caché con convert, si no
-# está ya; se escribe al lado con otro nombre y la misma extensión (que
-# convert mira para el formato) y se renombra, para no dejar uno a medias.
-generar() {
-  local archivo=$1
-  shift
-  [[ -s $archivo ]] && return 0
-  hay convert || return 1
-  mkdir -p "$CACHE"
-  echo "  (generando $archivo)"
-  local temporal=${archivo%.*}.tmp.${archivo##*.}
-  convert "$@" "$temporal"
-  mv "$temporal" "$archivo"
-}
-
-# Un ejecutable de los benchmarks, o vacío si no está construido.
-ejecutable() {
-  local ruta=$CONSTRUCCION/bench/$1
-  if [[ -x $ruta ]]; then printf '%s' "$ruta"; fi
-}
 
 # --- Comparaciones -------------------------------------------------------
 
@@ -184,15 +69,6 @@ comparacion_arranque() {
   PID_XVFB=
 }
 
-# Algo parecido a una foto de 24 Mpx para el compresor: un plasma suave
-# ampliado, con ruido de sensor encima; calidad 90 y submuestreo 4:2:0, lo
-# que guarda una cámara.
-JPEG_GRANDE=$CACHE/foto_6000x4000_q90.jpg
-preparar_jpeg_grande() {
-  generar "$JPEG_GRANDE" -seed 7 -size 1500x1000 plasma:fractal -blur 0x1 -resize '6000x4000!' \
-    -attenuate 0.4 +noise Gaussian -quality 90 -sampling-factor 2x2
-}
-
 comparacion_jpeg_grande() {
   local programa
   programa=$(ejecutable carga_imagen)
@@ -230,9 +106,6 @@ comparacion_jpeg_grande() {
   fila "  objetivo < 3× BGRA" "$(veredicto "$veces_pico" 3 estricto)"
 }
 
-# Bytes que deja una orden en su salida estándar.
-bytes_salida() { "$@" 2>/dev/null | wc -c; }
-
 # El mismo trabajo que jp2a: la foto entera a texto de 200 columnas por la
 # salida estándar. jp2a escala promediando y con su propia proporción de
 # celda, así que los dos textos no coinciden: lo que se compara es el tiempo.
@@ -254,37 +127,6 @@ comparacion_ascii_jp2a() {
   fila "  objetivo ≤ 0,6×" "$(veredicto "$veces" 0.6)"
   fila "salida de jp2a" "$(bytes_salida jp2a --width=200 "$JPEG_GRANDE") bytes"
   fila "salida de zentipo" "$(bytes_salida "$programa" ascii "$JPEG_GRANDE" --ancho 200) bytes"
-}
-
-# Un mega de texto corriente: palabras sueltas en líneas de 40 a 80
-# caracteres, solo ASCII para que las dos herramientas lean lo mismo.
-TEXTO_1MB=$CACHE/texto_1mb.txt
-preparar_texto_1mb() {
-  [[ -s $TEXTO_1MB ]] && return 0
-  mkdir -p "$CACHE"
-  echo "  (generando $TEXTO_1MB)"
-  awk 'BEGIN {
-    n = split("el la los las un una de del en con por para sobre entre desde hasta " \
-      "casa camino ciudad agua tierra noche tiempo luz calle mano libro puerta " \
-      "ventana mundo vida ojos cielo mar rio monte arbol piedra viento fuego " \
-      "dice tiene lleva mira busca encuentra vuelve sale entra sigue espera " \
-      "grande nueva vieja blanca oscura larga clara lejos cerca siempre nunca " \
-      "hoy ayer pronto tarde aqui alli todo nada mucho poco y o pero que como", p, " ")
-    srand(11)
-    total = 0
-    while (total < 1048576) {
-      largo = 40 + int(rand() * 41)
-      linea = ""
-      while (length(linea) < largo) {
-        w = p[1 + int(rand() * n)]
-        linea = linea == "" ? toupper(substr(w, 1, 1)) substr(w, 2) : linea " " w
-      }
-      linea = linea (rand() < 0.3 ? "," : ".")
-      print linea
-      total += length(linea) + 1
-    }
-  }' >"$TEXTO_1MB.tmp"
-  mv "$TEXTO_1MB.tmp" "$TEXTO_1MB"
 }
 
 # figlet -W escribe cada glifo a su ancho completo, sin juntarlos, como el
@@ -339,15 +181,6 @@ comparacion_dividir_gifsicle() {
   fila "fotogramas de zentipo" "$(find "$TEMPORAL/zentipo" -name 'Fotograma *' | wc -l)"
 }
 
-# Una foto de 24 Mpx en BMP de 24 bits: lo que cuesta el proceso entero con
-# una imagen grande, leerla y escribirla incluido. Se hace como la JPEG
-# grande, sin comprimir.
-FOTO_FILTROS=$CACHE/foto_6000x4000.bmp
-preparar_foto_filtros() {
-  generar "$FOTO_FILTROS" -seed 9 -size 1500x1000 plasma:fractal -blur 0x1 -resize '6000x4000!' \
-    -attenuate 0.4 +noise Gaussian -type TrueColor -define bmp:format=bmp3
-}
-
 # Los bytes de píxeles de dos BMP de 24 bits con cabecera de 54 bytes: «sí» si
 # son iguales o el tanto por ciento de bytes distintos.
 mismos_pixeles() {
@@ -371,8 +204,8 @@ comparacion_filtros_convert() {
   programa=$(programa_zentipo)
   [[ -n $programa ]] || { omitir "falta $CONSTRUCCION/zentipo"; return; }
   hay convert || { omitir "falta convert (paquete imagemagick)"; return; }
-  preparar_foto_filtros || { omitir "falta convert (paquete imagemagick)"; return; }
-  fila "archivo" "$(basename "$FOTO_FILTROS"), $(($(stat -c %s "$FOTO_FILTROS") / 1024)) KiB"
+  preparar_foto_bmp || { omitir "falta convert (paquete imagemagick)"; return; }
+  fila "archivo" "$(basename "$FOTO_BMP"), $(($(stat -c %s "$FOTO_BMP") / 1024)) KiB"
   local con_vips=1
   hay vips || { con_vips=; omitir "vips: falta vips (paquete libvips-tools)"; }
   # La media de los 8 vecinos y el bloque de 3 × 3 de la dilatación.
@@ -382,10 +215,10 @@ comparacion_filtros_convert() {
   while IFS='|' read -r filtro opciones operacion argumentos; do
     echo "  -- $filtro (convert $opciones${operacion:+; vips $operacion${argumentos:+ ${argumentos//@/}}})"
     # shellcheck disable=SC2086 # las opciones de convert van partidas
-    medir "convert -limit thread 1" convert -limit thread 1 "$FOTO_FILTROS" $opciones -type TrueColor \
+    medir "convert -limit thread 1" convert -limit thread 1 "$FOTO_BMP" $opciones -type TrueColor \
       "BMP3:$TEMPORAL/convert.bmp"
     un_hilo=$MS
-    medir "zentipo filtro $filtro" "$programa" filtro "$filtro" "$FOTO_FILTROS" "$TEMPORAL/zentipo.bmp"
+    medir "zentipo filtro $filtro" "$programa" filtro "$filtro" "$FOTO_BMP" "$TEMPORAL/zentipo.bmp"
     propia=$MS
     veces=$(dividir "$propia" "$un_hilo")
     fila "proporción frente a convert" "${veces}×"
@@ -393,7 +226,7 @@ comparacion_filtros_convert() {
     fila "mismos píxeles que convert" "$(mismos_pixeles "$TEMPORAL/zentipo.bmp" "$TEMPORAL/convert.bmp")"
     [[ -n $con_vips && -n $operacion ]] || continue
     # shellcheck disable=SC2086 # los argumentos de vips van partidos
-    medir "vips $operacion" env VIPS_CONCURRENCY=1 vips "$operacion" "$FOTO_FILTROS" "$TEMPORAL/vips.bmp" \
+    medir "vips $operacion" env VIPS_CONCURRENCY=1 vips "$operacion" "$FOTO_BMP" "$TEMPORAL/vips.bmp" \
       ${argumentos//@/$TEMPORAL/}
     veces=$(dividir "$propia" "$MS")
     fila "proporción frente a vips" "${veces}×"
@@ -414,39 +247,23 @@ FIN
 
 ayuda() { sed -n '2,17s/^# \{0,1\}//p' "$0"; }
 
-listar() {
-  local c
-  for c in "${COMPARACIONES[@]}"; do printf '  %-14s %s\n' "${c%%|*}" "${c#*|}"; done
-}
-
 while getopts 'C:n:lh' opcion; do
   case $opcion in
   C) CONSTRUCCION=$(cd "$OPTARG" && pwd) ;;
   n) EJECUCIONES=$OPTARG ;;
-  l) listar; exit 0 ;;
+  l) listar 14; exit 0 ;;
   h) ayuda; exit 0 ;;
   *) ayuda >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
 
-elegidas=("$@")
-if ((${#elegidas[@]} == 0)); then
-  for c in "${COMPARACIONES[@]}"; do elegidas+=("${c%%|*}"); done
-fi
+elegir "$@"
 
 echo "Zentipo: comparaciones en $(uname -n), $(date -u '+%Y-%m-%d %H:%M UTC')"
-echo "  construcción $CONSTRUCCION, $EJECUCIONES ejecuciones por medida, cronómetro: $(hay hyperfine && echo hyperfine || echo date)"
-for nombre in "${elegidas[@]}"; do
-  descripcion=
-  for c in "${COMPARACIONES[@]}"; do
-    if [[ ${c%%|*} == "$nombre" ]]; then descripcion=${c#*|}; fi
-  done
-  if [[ -z $descripcion ]]; then
-    echo "comparar.sh: no hay ninguna comparación «$nombre»; -l las lista" >&2
-    exit 2
-  fi
+echo "  construcción $CONSTRUCCION, $EJECUCIONES ejecuciones por medida, cronómetro: $(cronometro)"
+for nombre in "${ELEGIDAS[@]}"; do
   echo
-  echo "== $nombre: $descripcion"
+  echo "== $nombre: $(descripcion "$nombre")"
   "comparacion_$nombre"
 done

@@ -14,12 +14,8 @@
 # ~/.cache/zentipo-bench), nunca en el repositorio. Con hyperfine se
 # cronometra con él; si no, con un bucle sobre date.
 set -euo pipefail
-export LC_ALL=C.UTF-8
-
-RAIZ=$(cd "$(dirname "$0")/.." && pwd)
-CONSTRUCCION=$RAIZ/build
-EJECUCIONES=10
-CACHE=${ZENTIPO_CACHE_BENCH:-${XDG_CACHE_HOME:-$HOME/.cache}/zentipo-bench}
+source "$(dirname "$0")/comun.sh"
+ANCHO_FILA=48
 
 while getopts 'C:n:h' opcion; do
   case $opcion in
@@ -29,55 +25,6 @@ while getopts 'C:n:h' opcion; do
   *) sed -n '2,15s/^# \{0,1\}//p' "$0" >&2; exit 2 ;;
   esac
 done
-
-TEMPORAL=$(mktemp -d)
-trap 'rm -rf "$TEMPORAL"' EXIT
-
-hay() { command -v "$1" >/dev/null 2>&1; }
-
-fila() {
-  local hueco=$((48 - ${#1}))
-  printf '  %s%*s %s\n' "$1" $((hueco > 0 ? hueco : 0)) '' "$2"
-}
-
-dividir() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-
-veredicto() { awk -v v="$1" -v l="$2" 'BEGIN { print (v <= l) ? "cumplido" : "NO cumplido" }'; }
-
-citar() {
-  local r='' a
-  for a in "$@"; do r+="$(printf '%q' "$a") "; done
-  printf '%s' "${r% }"
-}
-
-# medir ETIQUETA ORDEN…: deja en MS la mediana, en ms, y escribe su línea.
-MS=
-medir() {
-  local etiqueta=$1
-  shift
-  if hay hyperfine; then
-    hyperfine -N --style none --warmup 2 --runs "$EJECUCIONES" --export-csv "$TEMPORAL/medida.csv" \
-      "$(citar "$@")" >/dev/null 2>"$TEMPORAL/errores.txt" || {
-      cat "$TEMPORAL/errores.txt" >&2
-      echo "comparar_gif.sh: falla la medida «$etiqueta»" >&2
-      exit 1
-    }
-    MS=$(awk -F, 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == "median") c = i - NF }
-                  NR == 2 { printf "%.1f", $(NF + c) * 1000 }' "$TEMPORAL/medida.csv")
-  else
-    local i t0 t1
-    "$@" >/dev/null 2>&1
-    for ((i = 0; i < EJECUCIONES; i++)); do
-      t0=$(date +%s%N)
-      "$@" >/dev/null 2>&1
-      t1=$(date +%s%N)
-      awk -v ns=$((t1 - t0)) 'BEGIN { printf "%.3f\n", ns / 1e6 }'
-    done | sort -g | awk '{ v[NR] = $1 } END { printf "%.1f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }' \
-      >"$TEMPORAL/mediana.txt"
-    MS=$(cat "$TEMPORAL/mediana.txt")
-  fi
-  fila "$etiqueta" "$MS ms"
-}
 
 # Una pelota de 80 píxeles que cruza un fondo fijo, en 100 fotogramas de
 # 640 × 480, optimizados por convert -layers Optimize.
@@ -105,7 +52,7 @@ PROGRAMA=$CONSTRUCCION/zentipo
 preparar_gif || { echo "comparar_gif.sh: falta convert (paquete imagemagick) para generar el GIF" >&2; exit 1; }
 
 echo "Zentipo: la animación del GIF en $(uname -n), $(date -u '+%Y-%m-%d %H:%M UTC')"
-echo "  construcción $CONSTRUCCION, $EJECUCIONES ejecuciones por medida, cronómetro: $(hay hyperfine && echo hyperfine || echo date)"
+echo "  construcción $CONSTRUCCION, $EJECUCIONES ejecuciones por medida, cronómetro: $(cronometro)"
 fila "archivo" "$(basename "$GIF"), $(($(stat -c %s "$GIF") / 1024)) KiB"
 if hay gifsicle; then
   fila "fotogramas parciales (de 100)" "$(gifsicle --info "$GIF" | grep -c ' + image #[0-9]* [0-9]*x[0-9]* at')"
@@ -123,7 +70,7 @@ if hay gifsicle; then
   fila "  objetivo ≤ 1,0×" "$(veredicto "$veces" 1.0)"
   fila "fotogramas de zentipo" "$(find "$TEMPORAL/compuestos" -name 'Fotograma *' | wc -l)"
 else
-  echo "  (omitida: falta gifsicle, paquete gifsicle)"
+  omitir "falta gifsicle, paquete gifsicle"
 fi
 
 echo

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Lo que cuesta cada trabajo de Zentipo al lado de lo que la máquina permite:
 # el arranque de cada orden, un filtro de un BMP a otro frente a cp y a
-# ImageMagick, ascii de una foto JPEG frente a jp2a y la ventana con esa foto.
+# ImageMagick, ascii de una foto JPEG frente a jp2a, la ventana con esa foto y
+# ascii de 1000 JPEG de una vez (la comparación de comparar_lotes.sh).
 # Los procesos se cronometran alternándose, una vuelta de cada uno por turno,
 # y se da la mediana; cada proporción va con su objetivo.
 #
@@ -17,15 +18,11 @@
 # comparar.sh; nunca en el repositorio. Una comparación a la que le falta una
 # herramienta se salta y dice qué paquete la trae.
 set -euo pipefail
-# Números con punto decimal para awk y sort sea cual sea el idioma del
-# usuario, y longitudes de texto en caracteres para alinear las columnas.
-export LC_ALL=C.UTF-8
-
-RAIZ=$(cd "$(dirname "$0")/.." && pwd)
-CONSTRUCCION=$RAIZ/build
-VUELTAS=15
+source "$(dirname "$0")/comun.sh"
+# La comparación «lotes» es la de comparar_lotes.sh.
+source "$(dirname "$0")/comparar_lotes.sh"
+EJECUCIONES=15
 DOS_NUCLEOS=
-CACHE=${ZENTIPO_CACHE_BENCH:-${XDG_CACHE_HOME:-$HOME/.cache}/zentipo-bench}
 
 # nombre|qué se compara
 COMPARACIONES=(
@@ -33,103 +30,8 @@ COMPARACIONES=(
   "filtros|zentipo filtro negativo y grises de un BMP de 6000 × 4000 frente a cp (≤ 2,0×) y a convert de un hilo (≤ 0,3×), y su memoria (≤ 1,3× el archivo)"
   "ascii_jp2a|zentipo ascii de una JPEG de 6000 × 4000 a 200 columnas frente a jp2a (≤ 0,6×)"
   "ventana|la ventana con esa JPEG: cargarla frente a decodificarla (≤ 1,1×) y los deslizadores (< 30 ms)"
+  "lotes|zentipo ascii de 1000 JPEG de 1920 × 1080 con --hilos 1 y tantos como núcleos (≥ 0,9 × núcleos), frente a xargs -P jp2a (≤ 0,5×), y la salida igual"
 )
-
-# --- Utilidades ----------------------------------------------------------
-
-TEMPORAL=$(mktemp -d)
-trap 'rm -rf "$TEMPORAL"' EXIT
-
-hay() { command -v "$1" >/dev/null 2>&1; }
-
-omitir() { printf '  (omitida: %s)\n' "$1"; }
-
-# printf rellena por bytes; ${#…} cuenta caracteres, y aquí hay eñes y ×.
-fila() {
-  local hueco=$((44 - ${#1}))
-  printf '  %s%*s %s\n' "$1" $((hueco > 0 ? hueco : 0)) '' "$2"
-}
-
-# a ÷ b con dos decimales.
-dividir() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-
-# veredicto VALOR LÍMITE [estricto]: si VALOR ≤ LÍMITE (o < con "estricto").
-veredicto() {
-  awk -v v="$1" -v l="$2" -v e="${3:-}" 'BEGIN {
-    ok = (e == "estricto") ? (v < l) : (v <= l)
-    print ok ? "cumplido" : "NO cumplido" }'
-}
-
-# El prefijo de cada orden: nada, o los dos núcleos de -2.
-NUCLEOS=()
-
-# alternar ORDEN… (cada una como una cadena que se parte como en un shell):
-# VUELTAS turnos, en cada uno una ejecución de cada orden, y en MEDIANAS la
-# mediana en ms de cada una, en el mismo orden. Una en caliente antes. La
-# salida de las órdenes se descarta; una que falla para todo.
-MEDIANAS=()
-alternar() {
-  local i k t0 t1
-  local -a tiempos=()
-  for ((k = 0; k < $#; k++)); do tiempos[k]=; done
-  for ((i = -1; i < VUELTAS; i++)); do
-    k=0
-    for orden in "$@"; do
-      t0=$EPOCHREALTIME
-      # shellcheck disable=SC2086 # la orden va partida a propósito
-      if ! "${NUCLEOS[@]}" $orden >/dev/null 2>"$TEMPORAL/errores.txt"; then
-        cat "$TEMPORAL/errores.txt" >&2
-        echo "comparar_rendimiento.sh: falla «$orden»" >&2
-        exit 1
-      fi
-      t1=$EPOCHREALTIME
-      ((i >= 0)) && tiempos[k]+="$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f", (b - a) * 1000 }') "
-      k=$((k + 1))
-    done
-  done
-  MEDIANAS=()
-  for ((k = 0; k < $#; k++)); do
-    MEDIANAS+=("$(tr ' ' '\n' <<<"${tiempos[k]}" | grep . | sort -g | awk '{ v[NR] = $1 } END {
-      if (NR % 2) printf "%.1f", v[(NR + 1) / 2]; else printf "%.1f", (v[NR / 2] + v[NR / 2 + 1]) / 2 }')")
-  done
-}
-
-# El pico de memoria residente de una orden, en KiB.
-pico_kib() {
-  /usr/bin/time -f '%M' -o "$TEMPORAL/pico.txt" "$@" >/dev/null 2>&1
-  cat "$TEMPORAL/pico.txt"
-}
-
-programa_zentipo() {
-  local ruta=$CONSTRUCCION/zentipo
-  if [[ -x $ruta ]]; then printf '%s' "$ruta"; fi
-}
-
-# generar ARCHIVO OPCIONES…: hace ARCHIVO en la caché con convert, si no
-# está ya (como comparar.sh, con los mismos nombres: se comparten).
-generar() {
-  local archivo=$1
-  shift
-  [[ -s $archivo ]] && return 0
-  hay convert || return 1
-  mkdir -p "$CACHE"
-  echo "  (generando $archivo)"
-  local temporal=${archivo%.*}.tmp.${archivo##*.}
-  convert "$@" "$temporal"
-  mv "$temporal" "$archivo"
-}
-
-JPEG_GRANDE=$CACHE/foto_6000x4000_q90.jpg
-preparar_jpeg_grande() {
-  generar "$JPEG_GRANDE" -seed 7 -size 1500x1000 plasma:fractal -blur 0x1 -resize '6000x4000!' \
-    -attenuate 0.4 +noise Gaussian -quality 90
-}
-
-FOTO_BMP=$CACHE/foto_6000x4000.bmp
-preparar_foto_bmp() {
-  generar "$FOTO_BMP" -seed 9 -size 1500x1000 plasma:fractal -blur 0x1 -resize '6000x4000!' \
-    -attenuate 0.4 +noise Gaussian -type TrueColor -define bmp:format=bmp3
-}
 
 # --- Comparaciones -------------------------------------------------------
 
@@ -235,45 +137,29 @@ comparacion_ventana() {
   local programa=$CONSTRUCCION/bench/ventana_ascii
   [[ -x $programa ]] || { omitir "falta $programa"; return; }
   preparar_jpeg_grande || { omitir "falta convert (paquete imagemagick) para generar la imagen"; return; }
-  "${NUCLEOS[@]}" "$programa" -n "$VUELTAS" "$JPEG_GRANDE" 2>/dev/null
+  "${NUCLEOS[@]}" "$programa" -n "$EJECUCIONES" "$JPEG_GRANDE" 2>/dev/null
 }
 
 # --- Programa ------------------------------------------------------------
 
-ayuda() { sed -n '2,18s/^# \{0,1\}//p' "$0"; }
-
-listar() {
-  local c
-  for c in "${COMPARACIONES[@]}"; do printf '  %-12s %s\n' "${c%%|*}" "${c#*|}"; done
-}
+ayuda() { sed -n '2,19s/^# \{0,1\}//p' "$0"; }
 
 while getopts 'C:n:2lh' opcion; do
   case $opcion in
   C) CONSTRUCCION=$(cd "$OPTARG" && pwd) ;;
-  n) VUELTAS=$OPTARG ;;
+  n) EJECUCIONES=$OPTARG ;;
   2) DOS_NUCLEOS=1 ;;
-  l) listar; exit 0 ;;
+  l) listar 12; exit 0 ;;
   h) ayuda; exit 0 ;;
   *) ayuda >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
 
-elegidas=("$@")
-if ((${#elegidas[@]} == 0)); then
-  for c in "${COMPARACIONES[@]}"; do elegidas+=("${c%%|*}"); done
-fi
-for nombre in "${elegidas[@]}"; do
-  encontrada=
-  for c in "${COMPARACIONES[@]}"; do [[ ${c%%|*} == "$nombre" ]] && encontrada=1; done
-  if [[ -z $encontrada ]]; then
-    echo "comparar_rendimiento.sh: no hay ninguna comparación «$nombre»; -l las lista" >&2
-    exit 2
-  fi
-done
+elegir "$@"
 
 echo "Zentipo: rendimiento en $(uname -n), $(nproc) núcleos, $(date -u '+%Y-%m-%d %H:%M UTC')"
-echo "  construcción $CONSTRUCCION, $VUELTAS vueltas alternadas por medida, carga media $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "  construcción $CONSTRUCCION, $EJECUCIONES vueltas alternadas por medida, carga media $(cut -d' ' -f1-3 /proc/loadavg)"
 pasadas=("")
 if [[ -n $DOS_NUCLEOS ]]; then
   hay taskset || { echo "comparar_rendimiento.sh: -2 necesita taskset (paquete util-linux)" >&2; exit 2; }
@@ -282,10 +168,9 @@ fi
 for pasada in "${pasadas[@]}"; do
   # shellcheck disable=SC2206 # el prefijo va partido
   NUCLEOS=($pasada)
-  for nombre in "${elegidas[@]}"; do
-    for c in "${COMPARACIONES[@]}"; do [[ ${c%%|*} == "$nombre" ]] && descripcion=${c#*|}; done
+  for nombre in "${ELEGIDAS[@]}"; do
     echo
-    echo "== $nombre${pasada:+ ($pasada)}: $descripcion"
+    echo "== $nombre${pasada:+ ($pasada)}: $(descripcion "$nombre")"
     "comparacion_$nombre"
   done
 done
