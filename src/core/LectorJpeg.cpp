@@ -162,16 +162,21 @@ JDIMENSION FilasBloque(const jpeg_decompress_struct& c)
 }
 
 // Deja el descompresor en la fila y sin transformar las filas de bloques que
-// no la tocan. Se salta solo hasta el principio de la fila de bloques de y:
-// saltar a una fila de dentro de la fila de bloques en que ya se ha leído da
-// en libjpeg-turbo 2.1 otros píxeles en las JPEG 4:2:0 de muy pocas columnas.
-// Las filas que faltan dentro de la suya se leen y se tiran (con sus bloques
-// ya transformados, solo cuesta pasarlas a BGRX).
+// no la tocan. Saltar a una fila de dentro de la fila de bloques en que ya se
+// ha leído da en libjpeg-turbo 2.1 otros píxeles en las JPEG 4:2:0 de muy
+// pocas columnas: en esas se salta solo hasta el principio de la fila de
+// bloques de y, y las filas que faltan dentro de la suya se leen y se tiran
+// (con sus bloques ya transformados, solo cuesta pasarlas a BGRX). En las
+// demás, hasta la fila misma: en una foto de la que se leen una fila de cada
+// treinta son la mitad de las filas que se pasan a BGRX.
+constexpr JDIMENSION AnchoSaltoDentroDeLaFila = 64;
+
 void IrAFila(jpeg_decompress_struct& c, JDIMENSION y, JSAMPROW tirar)
 {
     const JDIMENSION bloque = FilasBloque(c);
-    if (const JDIMENSION inicio = y / bloque * bloque; inicio > c.output_scanline)
-        jpeg_skip_scanlines(&c, inicio - c.output_scanline);
+    const JDIMENSION hasta = c.output_width >= AnchoSaltoDentroDeLaFila ? y : y / bloque * bloque;
+    if (hasta > c.output_scanline)
+        jpeg_skip_scanlines(&c, hasta - c.output_scanline);
     while (c.output_scanline < y)
         jpeg_read_scanlines(&c, &tirar, 1);
 }

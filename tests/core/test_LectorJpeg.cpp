@@ -202,6 +202,45 @@ TEST(LectorJpeg, LasMuestrasSonLosPixelesDeQt)
     }
 }
 
+// Saltar hasta una fila de dentro de una fila de bloques: en las JPEG
+// estrechas de color submuestreado libjpeg-turbo da ahí otros píxeles, y el
+// lector solo salta hasta el principio de la fila de bloques; en las anchas
+// salta hasta la fila. Con muchas secuencias de filas al azar, a uno y otro
+// lado de ese ancho, cada muestra es el píxel de Qt.
+TEST(LectorJpeg, SaltarDentroDeUnaFilaDeBloques)
+{
+    const Codificacion casos[] = {
+        {"4:2:0 de 3 columnas", 3, 70, 3, 2, 2},
+        {"4:2:0 de 63", 63, 70, 3, 2, 2},
+        {"4:2:0 de 64", 64, 70, 3, 2, 2},
+        {"4:2:0 de 97", 97, 61, 3, 2, 2},
+        {"4:2:2 de 130", 130, 50, 3, 2, 1},
+        {"4:4:0 de 88", 88, 67, 3, 1, 2},
+        {"4:4:4 de 70", 70, 45},
+        {"4:2:0 progresiva de 150", 150, 66, 3, 2, 2, true},
+        {"4:2:0 de 1920 con reinicios", 1920, 48, 3, 2, 2, false, 1},
+    };
+    std::mt19937 azar(20261218);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nombre);
+        const auto jpeg = Codificar(c);
+        const ImagenBGRA qt = ConQt(jpeg);
+        for (int vuelta = 0; vuelta < 150; ++vuelta) {
+            MuestrasImagen m;
+            const unsigned densidad = 1 + azar() % 12;
+            for (int y = 0; y < c.Alto; ++y)
+                if (azar() % densidad == 0)
+                    m.Filas.push_back(y);
+            for (int x = 0; x < c.Ancho; x += 1 + static_cast<int>(azar() % 7))
+                m.Columnas.push_back(x);
+            const auto propia =
+                DecodificarJpegMuestras(Vista(jpeg), [&](int, int) { return std::optional<MuestrasImagen>(m); });
+            ASSERT_TRUE(propia);
+            ASSERT_TRUE(MismasMuestras(*propia, qt, m)) << "vuelta " << vuelta << ", " << m.Filas.size() << " filas";
+        }
+    }
+}
+
 // Lo que no es de este camino se deja al lector de Qt, y
 // DecodificarImagenMuestras da entonces lo que él da: CMYK, datos dañados
 // (aunque sea después de la última muestra), un marcador que no vale tras los
