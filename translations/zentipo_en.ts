@@ -4,6 +4,10 @@
 <context>
     <name>Zentipo</name>
     <message>
+        <source>con varias entradas la salida es una carpeta, no «-»</source>
+        <translation>with several inputs the output is a folder, not "-"</translation>
+    </message>
+    <message>
         <source>%1 de %2 hechas</source>
         <translation>%1 of %2 done</translation>
     </message>

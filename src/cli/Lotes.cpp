@@ -138,6 +138,9 @@ int EjecutarLote(const DefinicionOrden& orden, const QStringList& entradas, cons
     for (const QString& e : entradas)
         if (EsEstandar(e))
             return ErrorLlamada(orden, QStringLiteral("«-» no vale con varias entradas ni con una carpeta de salida"));
+    // Ni de salida: varios archivos no caben en la salida estándar.
+    if (EsEstandar(carpeta))
+        return ErrorLlamada(orden, QStringLiteral("con varias entradas la salida es una carpeta, no «-»"));
     if (!QDir().mkpath(carpeta))
         return FalloTrabajo(orden, QStringLiteral("no se puede crear la carpeta «%1»").arg(carpeta));
 

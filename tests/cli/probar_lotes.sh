@@ -90,6 +90,10 @@ cmp -s "$tmp/iguales/muestra.txt" <("$zentipo" ascii "$datos/muestra.jpg" --anch
     falla "ascii: con el nombre repetido no escribe la primera"
 
 # Llamadas que no valen: «-» en un lote, varias sin -o, --hilos fuera de rango.
+# Desde la carpeta temporal, para ver que «-» no se crea como carpeta.
+zentipo=$(realpath "$zentipo")
+datos=$(realpath "$datos")
+pushd "$tmp" >/dev/null || exit 1
 while IFS='|' read -r descripcion args; do
     # shellcheck disable=SC2086 # los argumentos de la tabla se parten en palabras
     "$zentipo" $args >/dev/null 2>"$tmp/mal.err"
@@ -101,7 +105,11 @@ done <<FIN
 varias sin -o|ascii $datos/muestra.jpg $datos/muestra.png
 --hilos 0|ascii $datos/muestra.jpg $datos/muestra.png -o $tmp/m/ --hilos 0
 --hilos de más|filtro negativo $datos/muestra.jpg $tmp/m/ --hilos 5000
+varias a la salida estándar|web $datos/muestra.jpg $datos/muestra.png -o -
+varias a la salida estándar|filtro grises $datos/muestra.jpg $datos/muestra.png -
 FIN
+popd >/dev/null || exit 1
+[ -e "$tmp/-" ] && falla "un lote a «-» crea una carpeta «-»"
 
 # El avance, solo a un terminal: sin él, un lote que va bien no escribe nada.
 "$zentipo" ascii "$datos/muestra.jpg" "$datos/mosaico_7x5.bmp" --ancho 20 -o "$tmp/callado/" 2>"$tmp/callado.err" ||
