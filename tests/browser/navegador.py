@@ -32,3 +32,10 @@ def chromium(tmp, url, *extra):
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         orden.insert(1, "--no-sandbox")
     return subprocess.run(orden, capture_output=True, timeout=120).stdout.decode("utf-8", "replace")
+
+
+def terminar(nombre):
+    """El resumen y el código de salida de la prueba."""
+    if not fallos:
+        print(nombre + ": todo bien")
+    return 1 if fallos else 0

@@ -13,7 +13,7 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
-from navegador import DATOS, NAVEGADOR, chromium, fallo, fallos, zentipo
+from navegador import DATOS, NAVEGADOR, chromium, fallo, terminar, zentipo
 
 
 def pixeles(ruta):
@@ -141,9 +141,7 @@ def main():
         probar_svg(tmp, os.path.join(DATOS, "mosaico_7x5.bmp"))
     finally:
         shutil.rmtree(tmp, ignore_errors=True)
-    if not fallos:
-        print("color en el navegador: todo bien")
-    return 1 if fallos else 0
+    return terminar("color en el navegador")
 
 
 if __name__ == "__main__":

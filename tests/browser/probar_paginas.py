@@ -12,7 +12,7 @@ import subprocess
 import sys
 import tempfile
 
-from navegador import DATOS, NAVEGADOR, chromium, fallo, fallos, zentipo
+from navegador import DATOS, NAVEGADOR, chromium, fallo, terminar, zentipo
 
 
 def en_marco(tmp, nombre, guion, presupuesto):
@@ -208,9 +208,7 @@ def main():
             fallo("animart: el bloque 1 no enseña el arte del fotograma 1:\n%r\n%r" % (visto, esperado))
     finally:
         shutil.rmtree(tmp, ignore_errors=True)
-    if not fallos:
-        print("páginas en el navegador: todo bien")
-    return 1 if fallos else 0
+    return terminar("páginas en el navegador")
 
 
 if __name__ == "__main__":
