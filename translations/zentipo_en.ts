@@ -1008,6 +1008,22 @@ The window is as it was.</translation>
         <translation>it is a folder</translation>
     </message>
     <message>
+        <source>no es un archivo normal</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>aviso: %1</source>
+        <translation>warning: %1</translation>
+    </message>
+    <message>
+        <source>se salta «%1»: %2</source>
+        <translation>skipping "%1": %2</translation>
+    </message>
+    <message>
+        <source>no se puede cargar la imagen «%1» (%2): su fotograma repite el anterior</source>
+        <translation>cannot load the image "%1" (%2): its frame repeats the previous one</translation>
+    </message>
+    <message>
         <source>el archivo es demasiado grande</source>
         <translation>the file is too large</translation>
     </message>
@@ -1590,6 +1606,10 @@ in big letters with a FIGlet font, as the "AsciiArt -&gt; Text" mode does.</tran
     <message>
         <source>no se puede leer la fuente «%1»</source>
         <translation>cannot read the font "%1"</translation>
+    </message>
+    <message>
+        <source>no se puede leer la fuente «%1»: %2</source>
+        <translation>cannot read the font "%1": %2</translation>
     </message>
     <message>
         <source>la fuente «%1» es demasiado grande (más de %2 MB)</source>

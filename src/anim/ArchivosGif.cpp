@@ -230,13 +230,26 @@ Resultado<int> DividirGIFCompuesto(const QString& ruta, const QString& carpeta)
     });
 }
 
-QStringList ImagenesDeCarpeta(const QString& carpeta)
+QStringList ImagenesDeCarpeta(const QString& carpeta, QStringList* otras)
 {
     QDir dir(carpeta);
-    QStringList archivos = dir.entryList({QStringLiteral("*.[bB][mM][pP]"), QStringLiteral("*.[gG][iI][fF]"),
-                                          QStringLiteral("*.[jJ][pP][gG]"), QStringLiteral("*.[jJ][pP][eE][gG]")},
-                                         QDir::Files, QDir::NoSort);
+    // QDir::System también da las tuberías y los dispositivos, para decirlos;
+    // sin él ya daba los enlaces a un dispositivo.
+    const QStringList todos = dir.entryList({QStringLiteral("*.[bB][mM][pP]"), QStringLiteral("*.[gG][iI][fF]"),
+                                             QStringLiteral("*.[jJ][pP][gG]"), QStringLiteral("*.[jJ][pP][eE][gG]")},
+                                            QDir::Files | QDir::System, QDir::NoSort);
+    QStringList archivos;
+    for (const QString& nombre : todos) {
+        // Sigue los enlaces. Uno roto, o a una carpeta, no se lista, como antes.
+        const QFileInfo info(dir.filePath(nombre));
+        if (info.isFile())
+            archivos << nombre;
+        else if (otras && info.exists() && !info.isDir())
+            *otras << nombre;
+    }
     OrdenarSinMayusculas(archivos);
+    if (otras)
+        OrdenarSinMayusculas(*otras);
     return archivos;
 }
 

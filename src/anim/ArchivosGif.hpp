@@ -33,6 +33,8 @@ Resultado<std::shared_ptr<const AnimacionGif>> CargarAnimacionGif(const QString&
 
 // Las imágenes de una carpeta para el AnimArt: *.bmp, *.gif, *.jpg y *.jpeg
 // sin distinguir mayúsculas, por orden alfabético sin distinguir mayúsculas.
-QStringList ImagenesDeCarpeta(const QString& carpeta);
+// Solo archivos normales (o enlaces a uno): una tubería o un dispositivo con
+// ese nombre no es una imagen, y va a "otras" si se da.
+QStringList ImagenesDeCarpeta(const QString& carpeta, QStringList* otras = nullptr);
 
 } // namespace zentipo

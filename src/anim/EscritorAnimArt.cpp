@@ -36,8 +36,8 @@ std::string ComprobarPixelesAnimArt(const QStringList& archivos)
         // Solo la cabecera. Un GIF lo decodifica Qt al tamaño de su pantalla
         // lógica, aunque el fotograma sea un punto, y su lector de Qt no dice
         // ese tamaño sin decodificar: se leen los 10 primeros bytes.
-        QFile f(a);
-        if (!f.open(QIODevice::ReadOnly))
+        QFile f;
+        if (AbrirArchivoNormal(a, f))
             continue;
         const QByteArray c = f.read(10);
         if (c.size() == 10 && c.startsWith("GIF")) {
@@ -48,8 +48,9 @@ std::string ComprobarPixelesAnimArt(const QStringList& archivos)
             total += le16(6) * le16(8);
             continue;
         }
-        f.close();
-        const QSize s = QImageReader(a).size();
+        // Del mismo archivo abierto: el nombre podría ser ya otra cosa.
+        f.seek(0);
+        const QSize s = QImageReader(&f).size();
         if (s.isValid())
             total += std::int64_t{s.width()} * s.height();
     }
@@ -65,11 +66,15 @@ constexpr int RetardoPlantilla = 80;
 
 class FuenteDeArchivos final : public FuenteAnimArt {
 public:
-    explicit FuenteDeArchivos(QStringList archivos) : archivos_(std::move(archivos)) {}
+    FuenteDeArchivos(QStringList archivos, AvisoLectura aviso) : archivos_(std::move(archivos)), aviso_(std::move(aviso))
+    {
+    }
     int Cantidad() const override { return static_cast<int>(archivos_.size()); }
     Imagen Leer(int j) override
     {
         auto r = CargarImagen(archivos_[j]);
+        if (!r && aviso_)
+            aviso_(archivos_[j], r.Error());
         return r ? std::move(r).Valor() : Imagen{};
     }
     QString Nombre(int j) const override { return QFileInfo(archivos_[j]).fileName(); }
@@ -81,6 +86,7 @@ public:
 
 private:
     QStringList archivos_;
+    AvisoLectura aviso_;
 };
 
 class FuenteDeGif final : public FuenteAnimArt {
@@ -181,9 +187,9 @@ QString ReunirArtes(FuenteAnimArt& fuente, const ConversorArte& conversor, Image
 
 } // namespace
 
-std::unique_ptr<FuenteAnimArt> FuenteArchivos(QStringList archivos)
+std::unique_ptr<FuenteAnimArt> FuenteArchivos(QStringList archivos, AvisoLectura aviso)
 {
-    return std::make_unique<FuenteDeArchivos>(std::move(archivos));
+    return std::make_unique<FuenteDeArchivos>(std::move(archivos), std::move(aviso));
 }
 
 std::unique_ptr<FuenteAnimArt> FuenteGif(std::shared_ptr<const AnimacionGif> gif, std::vector<std::size_t> fotogramas)
@@ -224,7 +230,7 @@ QString EscribirAnimArt(const QString& ruta, const QStringList& archivos, const 
                         const std::function<void(const FotogramaAnimArt&)>& porFotograma,
                         const std::atomic<bool>* cancelar)
 {
-    FuenteDeArchivos fuente(archivos);
+    FuenteDeArchivos fuente(archivos, {});
     return EscribirAnimArt(ruta, fuente, conversor, std::move(anterior), porFotograma, cancelar);
 }
 

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace zentipo {
@@ -54,8 +55,10 @@ public:
     virtual TiemposAnimArt Tiempos() const = 0;
 };
 
+// A quien quiera saberlo, el archivo que no se ha podido leer y por qué.
+using AvisoLectura = std::function<void(const QString& archivo, const std::string& motivo)>;
 // Archivos de imagen: cada uno a 80 ms, sin fin, como la página.
-std::unique_ptr<FuenteAnimArt> FuenteArchivos(QStringList archivos);
+std::unique_ptr<FuenteAnimArt> FuenteArchivos(QStringList archivos, AvisoLectura aviso = {});
 // Los fotogramas elegidos de un GIF (desde 1, en orden), compuestos como los
 // enseña un navegador, con sus retardos y las vueltas del GIF.
 std::unique_ptr<FuenteAnimArt> FuenteGif(std::shared_ptr<const AnimacionGif> gif, std::vector<std::size_t> fotogramas);

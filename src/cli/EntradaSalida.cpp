@@ -169,8 +169,9 @@ QString EscribirArchivoOEstandar(const QString& ruta, const std::function<QStrin
 
 bool EmpiezaComoGif(const QString& ruta)
 {
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly))
+    // Lo que no se abre (tampoco una tubería) va por el camino del GIF, que dice por qué.
+    QFile archivo;
+    if (AbrirArchivoNormal(ruta, archivo))
         return true;
     const QByteArray cabecera = archivo.read(16);
     return DetectarFormato(Bytes(cabecera)) == FormatoImagen::Gif;

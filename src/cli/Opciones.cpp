@@ -110,13 +110,27 @@ int ErrorLlamada(const DefinicionOrden& orden, const QString& mensaje)
     return 2;
 }
 
-int FalloTrabajo(const DefinicionOrden& orden, const QString& mensaje)
+namespace {
+
+void EscribirLinea(const DefinicionOrden& orden, const QString& mensaje)
 {
     // Los motivos que da el sistema pueden traer saltos de línea; el mensaje es uno.
     QString una = Traducir(mensaje);
     una.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     EscribirError(QStringLiteral("zentipo %1: %2\n").arg(Nombre(orden), una));
+}
+
+} // namespace
+
+int FalloTrabajo(const DefinicionOrden& orden, const QString& mensaje)
+{
+    EscribirLinea(orden, mensaje);
     return 1;
+}
+
+void Avisar(const DefinicionOrden& orden, const QString& mensaje)
+{
+    EscribirLinea(orden, QStringLiteral("aviso: %1").arg(mensaje));
 }
 
 Llamada::Llamada(const DefinicionOrden& orden, const QStringList& argumentos)

@@ -43,6 +43,9 @@ QString TextoAyudaOrden(const DefinicionOrden& orden);
 int ErrorLlamada(const DefinicionOrden& orden, const QString& mensaje);
 // Escribe por qué no se pudo hacer el trabajo; devuelve 1.
 int FalloTrabajo(const DefinicionOrden& orden, const QString& mensaje);
+// Una línea de aviso de algo que el trabajo se salta o arregla a su manera,
+// sin dejar de hacerse.
+void Avisar(const DefinicionOrden& orden, const QString& mensaje);
 
 // Mientras vive, lo que este hilo escribiría con ErrorLlamada y FalloTrabajo
 // se guarda aquí en vez de ir a la salida de errores: un lote dice los

@@ -13,6 +13,7 @@
 #include "cli/OpcionesTabla.hpp"
 #include "cli/Ordenes.hpp"
 #include "core/Interrupcion.hpp"
+#include "core/ArchivosTexto.hpp"
 #include "core/CargadorImagenes.hpp"
 #include "core/FormatoImagen.hpp"
 #include "core/FuenteAscii.hpp"
@@ -84,13 +85,21 @@ std::variant<Origen, int> AbrirOrigen(const Animacion& a, const QString& origen)
         if (a.conTiempos)
             return ErrorLlamada(Orden, QStringLiteral("--retardos-del-gif solo vale con un GIF"));
         QStringList archivos;
-        for (const QString& f : ImagenesDeCarpeta(origen))
+        QStringList otras;
+        for (const QString& f : ImagenesDeCarpeta(origen, &otras))
             archivos << UnirRuta(origen, f);
+        for (const QString& f : otras)
+            Avisar(Orden, QStringLiteral("se salta «%1»: %2").arg(UnirRuta(origen, f), QString::fromUtf8(MotivoNoNormal)));
         // Como en la ventana: sin imágenes no hay página.
         if (archivos.isEmpty())
             return FalloTrabajo(Orden, QStringLiteral("la carpeta «%1» no tiene imágenes (*.bmp, *.gif, *.jpg, *.jpeg)")
                                            .arg(origen));
-        o.fuente = FuenteArchivos(archivos);
+        // Como en la ventana, la imagen que no se lee repite el arte de la
+        // anterior (la primera queda en blanco); aquí además se dice.
+        o.fuente = FuenteArchivos(archivos, [](const QString& archivo, const std::string& motivo) {
+            Avisar(Orden, QStringLiteral("no se puede cargar la imagen «%1» (%2): su fotograma repite el anterior")
+                              .arg(archivo, QDesdeUtf8(motivo)));
+        });
         return o;
     }
     if (!EmpiezaComoGif(origen))

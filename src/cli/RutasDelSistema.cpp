@@ -32,7 +32,8 @@ QString ArgumentoComoRuta(const char* bytes)
         // El descriptor queda abierto lo que dure la orden: es el nombre.
         struct stat info {};
         if (::stat(bytes, &info) == 0) {
-            const int fd = ::open(bytes, O_RDONLY | O_CLOEXEC);
+            // Sin esperar, si es una tubería: solo se guarda el nombre.
+            const int fd = ::open(bytes, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
             if (fd >= 0)
                 return QStringLiteral("/proc/self/fd/%1").arg(fd);
         } else {

@@ -15,10 +15,8 @@ std::unique_ptr<LectorBmp> LectorBmp::Abrir(const QString& ruta)
 {
     std::unique_ptr<LectorBmp> lector(new LectorBmp);
     QFile& archivo = lector->archivo_;
-    archivo.setFileName(ruta);
     // Sin el búfer de QFile: cada franja se lee de una vez al sitio que le toca.
-    if (!QFileInfo(ruta).isFile() || !archivo.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
-        archivo.isSequential())
+    if (AbrirArchivoNormal(ruta, archivo, QIODevice::Unbuffered))
         return nullptr;
     const qint64 tamano = archivo.size();
     if (tamano > LimiteBytesArchivo)

@@ -14,8 +14,9 @@
 #include <filesystem>
 #include <system_error>
 
-#ifdef Q_OS_LINUX
+#ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -219,14 +220,54 @@ QString EscribirArchivo(const QString& ruta, const QByteArray& datos)
     return archivo.Confirmar();
 }
 
+std::optional<FalloApertura> AbrirArchivoNormal(const QString& ruta, QFile& archivo, QIODevice::OpenMode modo)
+{
+    // Una carpeta sin permiso de lectura sigue siendo una carpeta.
+    if (QFileInfo(ruta).isDir())
+        return FalloApertura{FalloApertura::Carpeta, "es una carpeta"};
+#ifdef Q_OS_UNIX
+    // Sin O_NONBLOCK, abrir una tubería espera a quien escriba en ella.
+    const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return FalloApertura{FalloApertura::Sistema, Utf8DesdeQ(qt_error_string(errno))};
+    struct stat info {};
+    std::optional<FalloApertura> fallo;
+    if (::fstat(fd, &info) != 0)
+        fallo = FalloApertura{FalloApertura::Sistema, Utf8DesdeQ(qt_error_string(errno))};
+    else if (S_ISDIR(info.st_mode))
+        fallo = FalloApertura{FalloApertura::Carpeta, "es una carpeta"};
+    else if (!S_ISREG(info.st_mode))
+        fallo = FalloApertura{FalloApertura::NoNormal, MotivoNoNormal};
+    else if (const int banderas = ::fcntl(fd, F_GETFL); banderas < 0 || ::fcntl(fd, F_SETFL, banderas & ~O_NONBLOCK) < 0)
+        fallo = FalloApertura{FalloApertura::Sistema, Utf8DesdeQ(qt_error_string(errno))};
+    else if (!archivo.open(fd, QIODevice::ReadOnly | modo, QFileDevice::AutoCloseHandle))
+        fallo = FalloApertura{FalloApertura::Sistema, Utf8DesdeQ(archivo.errorString())};
+    if (fallo)
+        ::close(fd);
+    return fallo;
+#else
+    // Aquí no hay tuberías con nombre en el sistema de archivos: lo que existe
+    // sin ser un archivo es un dispositivo («NUL», «CON»).
+    const QFileInfo info(ruta);
+    if (info.exists() && !info.isFile())
+        return FalloApertura{FalloApertura::NoNormal, MotivoNoNormal};
+    archivo.setFileName(ruta);
+    if (!archivo.open(QIODevice::ReadOnly | modo))
+        return FalloApertura{FalloApertura::Sistema, Utf8DesdeQ(archivo.errorString())};
+    if (archivo.isSequential()) {
+        archivo.close();
+        return FalloApertura{FalloApertura::NoNormal, MotivoNoNormal};
+    }
+    return std::nullopt;
+#endif
+}
+
 Resultado<QByteArray> LeerArchivo(const QString& ruta, qint64 limite)
 {
     using R = Resultado<QByteArray>;
-    if (QFileInfo(ruta).isDir())
-        return R::Fallo("es una carpeta");
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly))
-        return R::Fallo(Utf8DesdeQ(archivo.errorString()));
+    QFile archivo;
+    if (const auto fallo = AbrirArchivoNormal(ruta, archivo))
+        return R::Fallo(fallo->Motivo);
     if (archivo.size() > limite)
         return R::Fallo("el archivo es demasiado grande");
     return LeerTodoAcotado(archivo, limite);

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -89,6 +90,21 @@ private:
 
 // Devuelve vacío si todo fue bien, o el motivo del fallo.
 [[nodiscard]] QString EscribirArchivo(const QString& ruta, const QByteArray& datos);
+
+// Por qué no se ha abierto un archivo para leerlo: por lo que es, o por lo
+// que dice el sistema al abrirlo (no existe, sin permiso).
+struct FalloApertura {
+    enum Clase { Carpeta, NoNormal, Sistema } Tipo;
+    std::string Motivo;
+};
+inline constexpr auto MotivoNoNormal = "no es un archivo normal";
+// Abre "ruta" para leer solo si es un archivo normal (o un enlace a uno). Una
+// tubería o un dispositivo se rechazan sin leer nada de ellos: abrir una
+// tubería sin nadie al otro lado espera para siempre, y /dev/zero no acaba.
+// Lo que se mira es lo abierto, no el nombre, así que nada puede cambiarlo
+// entre medias. Sin valor si "archivo" quedó abierto con ReadOnly | "modo".
+[[nodiscard]] std::optional<FalloApertura> AbrirArchivoNormal(const QString& ruta, QFile& archivo,
+                                                              QIODevice::OpenMode modo = {});
 Resultado<QByteArray> LeerArchivo(const QString& ruta, qint64 limite = qint64{1} << 30);
 // Lee lo que quede de un dispositivo abierto sin pasar de "limite" bytes,
 // contando lo que de verdad llega: /dev/zero, una tubería o un archivo que

@@ -10,7 +10,6 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QRandomGenerator>
 
@@ -162,11 +161,8 @@ namespace {
 // Lo que se mira antes de leer una imagen: vacío si se puede, o el motivo.
 std::string AbrirParaLeer(const QString& ruta, QFile& archivo)
 {
-    if (QFileInfo(ruta).isDir())
-        return "es una carpeta";
-    archivo.setFileName(ruta);
-    if (!archivo.open(QIODevice::ReadOnly))
-        return "no se puede abrir: " + archivo.errorString().toStdString();
+    if (const auto fallo = AbrirArchivoNormal(ruta, archivo))
+        return fallo->Tipo == FalloApertura::Sistema ? "no se puede abrir: " + fallo->Motivo : fallo->Motivo;
     if (archivo.size() > LimiteBytesArchivo)
         return "el archivo es demasiado grande";
     return {};

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace zentipo {
 
@@ -51,17 +50,21 @@ std::vector<NodoCategoria> LeerCategorias(const QString& carpeta)
 CargaArchivoFiglet CargarArchivoFiglet(FuenteFiglet& fuente, const QString& ruta)
 {
     const auto limite = static_cast<qint64>(BytesMaximosFiglet);
-    const auto datos = LeerArchivo(ruta, limite);
-    if (!datos) {
-        // Como si no se hubiera leído ninguna línea: solo el reinicio.
+    // Lo que no se lee deja la fuente como si no se hubiera leído ninguna
+    // línea: solo el reinicio.
+    QFile archivo;
+    if (const auto fallo = AbrirArchivoNormal(ruta, archivo)) {
         ReiniciarFuenteFiglet(fuente);
-        // Lo bastante grande para pasar del tope solo puede serlo algo que se
-        // pudo abrir: un archivo enorme o un dispositivo sin fin.
-        QFile prueba(ruta);
-        const bool seAbre = !QFileInfo(ruta).isDir() && prueba.open(QIODevice::ReadOnly);
-        return seAbre && (prueba.size() > limite || prueba.isSequential() || prueba.size() == 0)
-                   ? CargaArchivoFiglet::DemasiadoGrande
-                   : CargaArchivoFiglet::NoSePuedeLeer;
+        return fallo->Tipo == FalloApertura::NoNormal ? CargaArchivoFiglet::NoEsArchivoNormal
+                                                      : CargaArchivoFiglet::NoSePuedeLeer;
+    }
+    const auto datos = archivo.size() > limite ? Resultado<QByteArray>::Fallo({}) : LeerTodoAcotado(archivo, limite);
+    if (!datos) {
+        ReiniciarFuenteFiglet(fuente);
+        // Abierto, solo falla al leer o por pasar del tope (también si crece
+        // mientras se lee).
+        return archivo.error() == QFileDevice::NoError ? CargaArchivoFiglet::DemasiadoGrande
+                                                       : CargaArchivoFiglet::NoSePuedeLeer;
     }
     const QByteArray& b = datos.Valor();
     const auto r = CargarFuenteFiglet(fuente, std::string_view(b.constData(), static_cast<std::size_t>(b.size())));

@@ -24,8 +24,9 @@ QStringList ListarFuentesFiglet(const QString& carpetaFuentes);
 // está o no se puede leer.
 std::vector<NodoCategoria> LeerCategorias(const QString& carpetaFuentes);
 
-// DemasiadoGrande: pasa de BytesMaximosFiglet (o no acaba, como /dev/zero).
-enum class CargaArchivoFiglet { Bien, ErrorCabecera, NoSePuedeLeer, DemasiadoGrande };
+// DemasiadoGrande: pasa de BytesMaximosFiglet. NoEsArchivoNormal: una
+// tubería o un dispositivo (/dev/zero), que no se leen.
+enum class CargaArchivoFiglet { Bien, ErrorCabecera, NoSePuedeLeer, DemasiadoGrande, NoEsArchivoNormal };
 CargaArchivoFiglet CargarArchivoFiglet(FuenteFiglet& fuente, const QString& ruta);
 
 } // namespace zentipo

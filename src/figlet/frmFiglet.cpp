@@ -296,6 +296,7 @@ void frmFiglet::PrepararFuente()
         MostrarMensaje(app_.Dialogos(), this, QStringLiteral("Error abriendo la fuente."), Estilo::Stop);
         break;
     case CargaArchivoFiglet::NoSePuedeLeer:
+    case CargaArchivoFiglet::NoEsArchivoNormal:
         MostrarMensaje(app_.Dialogos(), this, QStringLiteral("Error: Problemas abriendo la fuente ") + ruta);
         break;
     case CargaArchivoFiglet::DemasiadoGrande:

@@ -25,6 +25,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <utility>
+
+#include <sys/stat.h>
 
 namespace zentipo {
 
@@ -150,6 +153,43 @@ TEST(EscritorAnimArt, ElArteTalCualYEscapadoSoloEnLaPagina)
     const QByteArray pagina = Leer(ruta);
     const QByteArray bloque = TextoSistema("  <pre><font face=Arial; Size = 1 > \r\n" + escapado + "\r\n  </font></pre>");
     EXPECT_EQ(pagina.count(bloque), 2);
+}
+
+// Las imágenes de una carpeta son sus archivos normales: una tubería (que
+// colgaría al leerla) y un enlace a /dev/zero con nombre de imagen quedan
+// fuera y se dicen aparte; un enlace roto o una carpeta, fuera sin más. La
+// imagen que no se lee se le dice a quien pregunta, con su motivo.
+TEST(EscritorAnimArt, LaCarpetaSoloDaArchivosNormales)
+{
+    QTemporaryDir carpeta;
+    const QString buena = EscribirGris(carpeta, QStringLiteral("a.bmp"), 0);
+    const QString danada = Guardar(carpeta, QStringLiteral("b.jpg"), "\xFF\xD8\xFF\xE0 no sigue");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(carpeta.filePath(QStringLiteral("c.jpg"))).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), carpeta.filePath(QStringLiteral("D.gif"))));
+    ASSERT_TRUE(QFile::link(carpeta.filePath(QStringLiteral("nada")), carpeta.filePath(QStringLiteral("e.bmp"))));
+    ASSERT_TRUE(QDir(carpeta.path()).mkdir(QStringLiteral("f.jpg")));
+    ASSERT_TRUE(QFile::link(buena, carpeta.filePath(QStringLiteral("g.bmp"))));
+
+    QStringList otras;
+    const QStringList imagenes = ImagenesDeCarpeta(carpeta.path(), &otras);
+    EXPECT_EQ(imagenes, (QStringList{QStringLiteral("a.bmp"), QStringLiteral("b.jpg"), QStringLiteral("g.bmp")}));
+    EXPECT_EQ(otras, (QStringList{QStringLiteral("c.jpg"), QStringLiteral("D.gif")}));
+    EXPECT_EQ(ImagenesDeCarpeta(carpeta.path()), imagenes);
+
+    QStringList archivos;
+    for (const QString& i : imagenes)
+        archivos << carpeta.filePath(i);
+    std::vector<std::pair<QString, std::string>> avisos;
+    const auto fuente = FuenteArchivos(archivos, [&](const QString& archivo, const std::string& motivo) {
+        avisos.emplace_back(archivo, motivo);
+    });
+    OpcionesConversion o;
+    o.AnchoCaracteres = 12;
+    const QString ruta = carpeta.filePath(QStringLiteral("anim.html"));
+    EXPECT_TRUE(EscribirAnimArt(ruta, *fuente, ConversorAscii(o, TablaDeMarcas(), {})).isEmpty());
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0].first, danada);
+    EXPECT_EQ(avisos[0].second, CargarImagen(danada).Error());
 }
 
 TEST(EscritorAnimArt, CanceladoNoDejaArchivo)

@@ -24,13 +24,7 @@ espera 1 "demasiado alta" ascii "$topes/tall_1x30000000_rle8.bmp" --ancho 4000 -
 espera 1 "el GIF pide escribir" dividir "$topes/dividir_amplification.gif" "$tmp/cortes"
 [ -e "$tmp/cortes" ] && falla "dividir creó la carpeta de un corte rechazado"
 
-# /dev/zero dice medir 0 bytes y no acaba nunca.
-(
-    limitar_memoria
-    espera 1 "demasiado grande" ascii /dev/zero
-    espera 1 "demasiado grande" filtro negativo /dev/zero "$tmp/z.bmp"
-    espera 1 "demasiado grande" figlet hola --fuente /dev/zero
-)
+# /dev/zero y las tuberías no llegan a leerse: véase probar_entradas.sh.
 
 # Pasado «ulimit -f» la escritura falla con su motivo y no queda nada a medias.
 convert -size 300x300 xc: +noise Random "BMP3:$tmp/rojo.bmp" || falla "convert"

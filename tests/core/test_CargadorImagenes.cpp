@@ -11,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <random>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace zentipo {
 
@@ -201,6 +204,31 @@ TEST(CargadorImagenes, CarpetaYArchivoInexistente)
     EXPECT_FALSE(carpeta);
     EXPECT_EQ(carpeta.Error(), "es una carpeta");
     EXPECT_FALSE(CargarImagen(tmp.filePath(QStringLiteral("no-existe.bmp"))));
+}
+
+// Los caminos por los que se carga una imagen (el de la ventana, el del mapa
+// de un filtro, el de la conversión por muestras) rechazan una tubería y un
+// enlace a /dev/zero sin leerlos: antes la tubería colgaba la prueba y
+// /dev/zero se leía hasta 1 GiB.
+TEST(CargadorImagenes, TuberiaYDispositivoSeRechazanSinLeer)
+{
+    QTemporaryDir tmp;
+    const QString tuberia = tmp.filePath(QStringLiteral("f.jpg"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tuberia).constData(), 0600), 0);
+    const QString cero = tmp.filePath(QStringLiteral("z.jpg"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), cero));
+    struct Camino {
+        const char* nombre;
+        std::function<std::string(const QString&)> cargar; // el error, vacío si carga
+    };
+    const Camino caminos[] = {
+        {"CargarImagen", [](const QString& r) { return CargarImagen(r).Error(); }},
+        {"CargarMapaBGRA", [](const QString& r) { return CargarMapaBGRA(r).Error(); }},
+        {"CargaMuestreada", [](const QString& r) { return CargaMuestreada(r).Terminar({}).Error(); }},
+    };
+    for (const Camino& c : caminos)
+        for (const QString& ruta : {tuberia, cero})
+            EXPECT_EQ(c.cargar(ruta), "no es un archivo normal") << c.nombre << " " << ruta.toStdString();
 }
 
 TEST(CargadorImagenes, LaVistaQtNoCopia)
