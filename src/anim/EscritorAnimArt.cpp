@@ -66,7 +66,8 @@ constexpr int RetardoPlantilla = 80;
 
 class FuenteDeArchivos final : public FuenteAnimArt {
 public:
-    FuenteDeArchivos(QStringList archivos, AvisoLectura aviso) : archivos_(std::move(archivos)), aviso_(std::move(aviso))
+    FuenteDeArchivos(QStringList archivos, AvisoLectura aviso)
+        : archivos_(std::move(archivos)), aviso_(std::move(aviso))
     {
     }
     int Cantidad() const override { return static_cast<int>(archivos_.size()); }

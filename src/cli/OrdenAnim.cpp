@@ -89,7 +89,8 @@ std::variant<Origen, int> AbrirOrigen(const Animacion& a, const QString& origen)
         for (const QString& f : ImagenesDeCarpeta(origen, &otras))
             archivos << UnirRuta(origen, f);
         for (const QString& f : otras)
-            Avisar(Orden, QStringLiteral("se salta «%1»: %2").arg(UnirRuta(origen, f), QString::fromUtf8(MotivoNoNormal)));
+            Avisar(Orden,
+                   QStringLiteral("se salta «%1»: %2").arg(UnirRuta(origen, f), QString::fromUtf8(MotivoNoNormal)));
         // Como en la ventana: sin imágenes no hay página.
         if (archivos.isEmpty())
             return FalloTrabajo(Orden, QStringLiteral("la carpeta «%1» no tiene imágenes (*.bmp, *.gif, *.jpg, *.jpeg)")

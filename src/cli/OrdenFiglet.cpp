@@ -159,7 +159,8 @@ int EjecutarFiglet(const QStringList& argumentos)
     case CargaArchivoFiglet::NoSePuedeLeer:
         return FalloTrabajo(Orden, QStringLiteral("no se puede leer la fuente «%1»").arg(ruta));
     case CargaArchivoFiglet::NoEsArchivoNormal:
-        return FalloTrabajo(Orden, QStringLiteral("no se puede leer la fuente «%1»: %2").arg(ruta, QString::fromUtf8(MotivoNoNormal)));
+        return FalloTrabajo(Orden,
+                            QStringLiteral("no se puede leer la fuente «%1»: %2").arg(ruta, QString::fromUtf8(MotivoNoNormal)));
     case CargaArchivoFiglet::DemasiadoGrande:
         return FalloTrabajo(Orden, QStringLiteral("la fuente «%1» es demasiado grande (más de %2 MB)")
                                        .arg(ruta)

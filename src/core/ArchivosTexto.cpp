@@ -238,7 +238,8 @@ std::optional<FalloApertura> AbrirArchivoNormal(const QString& ruta, QFile& arch
         fallo = FalloApertura{FalloApertura::Carpeta, "es una carpeta"};
     else if (!S_ISREG(info.st_mode))
         fallo = FalloApertura{FalloApertura::NoNormal, MotivoNoNormal};
-    else if (const int banderas = ::fcntl(fd, F_GETFL); banderas < 0 || ::fcntl(fd, F_SETFL, banderas & ~O_NONBLOCK) < 0)
+    else if (const int banderas = ::fcntl(fd, F_GETFL);
+             banderas < 0 || ::fcntl(fd, F_SETFL, banderas & ~O_NONBLOCK) < 0)
         fallo = FalloApertura{FalloApertura::Sistema, Utf8DesdeQ(qt_error_string(errno))};
     else if (!archivo.open(fd, QIODevice::ReadOnly | modo, QFileDevice::AutoCloseHandle))
         fallo = FalloApertura{FalloApertura::Sistema, Utf8DesdeQ(archivo.errorString())};
