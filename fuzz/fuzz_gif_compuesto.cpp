@@ -67,13 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         if (gif.RetardoMs(k) < 10)
             std::abort();
         if (const zentipo::Imagen f = lector.Fotograma(k)) {
-            if (gif.Compuesto(k) && (f->Ancho() != gif.AnchoLienzo() || f->Alto() != gif.AltoLienzo()))
+            if (f->Ancho() != gif.AnchoLienzo() || f->Alto() != gif.AltoLienzo())
                 std::abort();
             Revisar(*f);
         }
     }
     // Hacia atrás se vuelve a empezar y ha de dar lo mismo.
-    if (elegidos.size() >= 2 && gif.Compuesto(1)) {
+    if (elegidos.size() >= 2) {
         const zentipo::Imagen otra = lector.Fotograma(1);
         zentipo::LectorFotogramasGif nuevo(gif);
         const zentipo::Imagen primera = nuevo.Fotograma(1);

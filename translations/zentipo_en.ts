@@ -2652,6 +2652,10 @@ at a time.</translation>
         <translation>frame %1 cannot be read</translation>
     </message>
     <message>
+        <source>el GIF no tiene ninguna imagen</source>
+        <translation>the GIF has no images</translation>
+    </message>
+    <message>
         <source>el GIF pide escribir más de %1 MB; el tope es %2 MB</source>
         <translation>the GIF would write more than %1 MB; the limit is %2 MB</translation>
     </message>

@@ -1,15 +1,11 @@
 #pragma once
-// Los fotogramas de un GIF numerados como los da su corte (uno por cada
-// 0x21 0xF9) y vistos como los enseña un navegador en ese momento: la imagen
-// de cada archivo del corte, dibujada sobre las que la preceden en el GIF.
-//
-// Un archivo del corte que empieza en una extensión de control gráfico de
-// verdad, tras un prefijo entero, lleva una imagen del GIF entera: su
-// fotograma es lo que se ve tras dibujar esa imagen. Los demás (un corte en
-// una paleta o en los datos, una imagen partida por un corte) se leen como
-// antes, cada archivo por sí solo; el que no se lee no da imagen, y quien lo
-// recorre repite la anterior. Así un GIF de fotogramas enteros y opacos da
-// las mismas imágenes que sus archivos del corte.
+// Los fotogramas de un GIF como los enseña un navegador: uno por cada imagen
+// de su estructura de bloques, en orden, y cada uno es lo que se ve tras
+// dibujar esa imagen sobre las que la preceden. Un 0x21 0xF9 dentro de una
+// paleta o de los datos comprimidos no cuenta (el corte de bytes sí lo
+// cuenta: ese es el de dividir sin componer), y una imagen sin extensión de
+// control gráfico es un fotograma con lo que esa extensión daría por omisión:
+// sin retardo, sin transparencia, sin disposición.
 
 #include "anim/CorteGif.hpp"
 #include "anim/DecodificadorGif.hpp"
@@ -18,7 +14,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -42,9 +37,8 @@ public:
     std::span<const std::uint8_t> Bytes() const { return {bytes_->data(), bytes_->size()}; }
     const EstructuraGif& Estructura() const { return e_; }
     const CorteGif& Corte() const { return corte_; }
-    std::size_t Fotogramas() const { return corte_.Fotogramas(); }
-    // Lo que dice la extensión de control con que empieza el archivo k (desde
-    // 1), en centésimas; 0 si no empieza en una de verdad o no lo dice.
+    std::size_t Fotogramas() const { return fotogramas_; }
+    // El retardo de la imagen k (desde 1) en centésimas; 0 si no lo dice.
     int Retardo(std::size_t k) const;
     int RetardoMs(std::size_t k) const { return RetardoVisto(Retardo(k)); }
     // -1 sin extensión de bucle (una pasada); 0 sin fin; n repeticiones.
@@ -54,8 +48,6 @@ public:
 
     // Lo que pide componer esos fotogramas (desde 1, en orden creciente).
     std::uint64_t PixelesComponer(std::span<const std::size_t> fotogramas) const;
-    // Si el fotograma k se compone sobre los anteriores (sin archivo aparte).
-    bool Compuesto(std::size_t k) const { return origen_[k - 1].has_value(); }
 
 private:
     friend class LectorFotogramasGif;
@@ -63,8 +55,7 @@ private:
     EstructuraGif e_;
     CorteGif corte_;
     std::pair<int, int> lienzo_;
-    // Por fotograma, la imagen del GIF tras la que se ve; nada si se lee aparte.
-    std::vector<std::optional<std::size_t>> origen_;
+    std::size_t fotogramas_ = 0;
 };
 
 // Recorre los fotogramas componiendo lo justo: hacia delante sigue desde
@@ -72,16 +63,12 @@ private:
 class LectorFotogramasGif {
 public:
     explicit LectorFotogramasGif(const AnimacionGif& animacion);
-    // El fotograma k (desde 1), o nulo si su archivo del corte no se lee.
+    // El fotograma k (desde 1), o nulo si el lienzo no se puede componer.
     Imagen Fotograma(std::size_t k);
 
 private:
     const AnimacionGif& a_;
     CompositorGif compositor_;
 };
-
-// Un archivo del corte leído por sí solo, como se leía cada uno: su primera
-// imagen en su pantalla, si llega hasta su último píxel; si no, nula.
-Imagen FotogramaSuelto(std::span<const std::uint8_t> archivo);
 
 } // namespace zentipo

@@ -185,7 +185,10 @@ Resultado<int> DividirGIFCompuesto(const QString& ruta, const QString& carpeta)
         return R::Fallo(cargado.Error());
     const AnimacionGif& gif = *cargado.Valor();
     const std::size_t n = gif.Fotogramas();
-    // Los fotogramas son los del corte: el mismo tope que si se escribiera.
+    // Sin imágenes no hay nada que escribir, y decir 0 sería darlo por bueno.
+    if (n == 0)
+        return R::Fallo("el GIF no tiene ninguna imagen");
+    // El corte de bytes tiene su tope aunque aquí no se escriba.
     if (const std::string demasiado = ComprobarTamanoCorte(gif.Corte(), gif.Bytes().size()); !demasiado.empty())
         return R::Fallo(demasiado);
     const std::uint64_t tope = LimiteBytesCorte(gif.Bytes().size());

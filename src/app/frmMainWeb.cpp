@@ -55,13 +55,14 @@ void frmMain::CortarGifCargado(const QString& ruta)
                        Estilo::Stop, QStringLiteral("Error en la carga"));
         return;
     }
-    app.FotogramasGif() = n.Valor();
-    // Para componer sus fotogramas como se ven; si no se lee, los archivos del corte.
+    // Los fotogramas son las imágenes del GIF, compuestas como se ven; solo
+    // si no se puede componer ninguna, los archivos del corte.
     auto gif = CargarAnimacionGif(ruta);
-    app.GifCargado() = gif ? std::move(gif).Valor() : nullptr;
-    if (n.Valor() >= 2) {
+    app.GifCargado() = gif && gif.Valor()->Fotogramas() > 0 ? std::move(gif).Valor() : nullptr;
+    app.FotogramasGif() = app.GifCargado() ? static_cast<int>(app.GifCargado()->Fotogramas()) : n.Valor();
+    if (app.FotogramasGif() >= 2) {
         opciones_->HabilitarAnimArt(true);
-        app.NombresFotogramas() = CargarNombresFotogramas(static_cast<std::size_t>(n.Valor()));
+        app.NombresFotogramas() = CargarNombresFotogramas(static_cast<std::size_t>(app.FotogramasGif()));
     } else {
         opciones_->HabilitarAnimArt(false);
     }
@@ -163,8 +164,12 @@ void frmMain::GenerarAnimArt(const QString& carpeta, bool desdeGif)
 {
     if (trabajos_->Ocupado())
         return;
+    const auto& gif = app_.GifCargado();
+    // Del GIF compuesto no hacen falta los archivos del corte: uno sin
+    // extensiones de control no deja ninguno y tiene sus imágenes.
+    const bool compuesto = desdeGif && gif && gif->Fotogramas() == static_cast<std::size_t>(app_.FotogramasGif());
     const QStringList enCarpeta = ImagenesDeCarpeta(carpeta);
-    if (enCarpeta.isEmpty())
+    if (enCarpeta.isEmpty() && !compuesto)
         return;
     const QString ruta =
         app_.Dialogos().DialogoGuardar(this, FiltroHtml, QStringLiteral("Guardar el AnimArt"), QString(), QStringLiteral("html"));
@@ -174,8 +179,7 @@ void frmMain::GenerarAnimArt(const QString& carpeta, bool desdeGif)
     // Del GIF, los fotogramas elegidos tal como se ven; sin él leído, sus archivos.
     std::shared_ptr<FuenteAnimArt> fuente;
     std::optional<TiemposAnimArt> tiempos;
-    const auto& gif = app_.GifCargado();
-    if (desdeGif && gif && gif->Fotogramas() == static_cast<std::size_t>(app_.FotogramasGif())) {
+    if (compuesto) {
         std::vector<std::size_t> elegidos;
         const auto& nombres = app_.NombresFotogramas();
         for (std::size_t j = 0; j + 1 < nombres.size(); ++j)

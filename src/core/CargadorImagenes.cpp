@@ -1,6 +1,7 @@
 #include "core/CargadorImagenes.hpp"
 
 #include "core/ArchivosTexto.hpp"
+#include "core/DecodificadorBmp.hpp"
 #include "core/FormatoImagen.hpp"
 #include "core/HilosTrabajo.hpp"
 #include "core/Interrupcion.hpp"
@@ -140,10 +141,16 @@ ResultadoImagen DecodificarImagen(std::span<const std::uint8_t> bytes)
         if (!GifPrimerFotogramaCompleto(bytes))
             return ResultadoImagen::Fallo("imagen GIF incompleta");
         break;
-    case FormatoImagen::Bmp:
-        if (!BmpCompleto(bytes))
-            return ResultadoImagen::Fallo("imagen BMP incompleta");
-        break;
+    case FormatoImagen::Bmp: {
+        // El lector propio, no el de Qt: los canales de las máscaras a toda
+        // la escala y los huecos de un RLE con un color fijo.
+        auto m = DecodificarBmp(bytes);
+        if (!m)
+            return ResultadoImagen::Fallo(m.Error());
+        auto dueno = std::make_shared<MapaBGRA>(std::move(m).Valor());
+        return ResultadoImagen::Ok(std::make_shared<const ImagenBGRA>(
+            ImagenBGRA::Adoptar(dueno->Ancho, dueno->Alto, dueno, dueno->Pixeles.data())));
+    }
     case FormatoImagen::Png:
         if (!PngCompleto(bytes))
             return ResultadoImagen::Fallo("imagen PNG incompleta o dañada");
@@ -294,10 +301,8 @@ Resultado<MapaBGRA> CargarMapaBGRA(const QString& ruta)
 Resultado<MapaBGRA> DecodificarMapaBGRA(std::span<const std::uint8_t> bytes)
 {
     using R = Resultado<MapaBGRA>;
-    if (DetectarFormato(bytes.first(std::min<std::size_t>(bytes.size(), 16))) == FormatoImagen::Bmp &&
-        BmpCompleto(bytes))
-        if (auto m = DecodificarBmpSencillo(bytes))
-            return R::Ok(std::move(*m));
+    if (DetectarFormato(bytes.first(std::min<std::size_t>(bytes.size(), 16))) == FormatoImagen::Bmp)
+        return DecodificarBmp(bytes);
     const auto imagen = DecodificarImagen(bytes);
     if (!imagen)
         return R::Fallo(imagen.Error());

@@ -174,12 +174,12 @@ TEST(AnimacionGif, RetardosYVueltas)
     }
 }
 
-// Un fotograma del corte se compone si su archivo lleva entera una imagen del
-// GIF; si no, se lee aparte como antes. Con fotogramas enteros y opacos los
-// dos caminos dan la misma imagen.
-TEST(AnimacionGif, FotogramasDelCorte)
+// Un fotograma por imagen del GIF, por sus bloques: un 0x21 0xF9 en una
+// paleta no parte nada, una imagen sin extensión de control gráfico cuenta
+// con sus valores por omisión, y una que el archivo corta antes de sus datos
+// no es un fotograma.
+TEST(AnimacionGif, UnFotogramaPorImagen)
 {
-    // Enteros, con paletas locales y uno entrelazado.
     std::vector<std::uint8_t> rayas;
     for (int i = 0; i < 6 * 5; ++i)
         rayas.push_back(static_cast<std::uint8_t>(i / 6 % 2));
@@ -191,36 +191,47 @@ TEST(AnimacionGif, FotogramasDelCorte)
     const AnimacionGif a(Compartidos(enteros));
     LectorFotogramasGif lector(a);
     ASSERT_EQ(a.Fotogramas(), 3u);
-    for (std::size_t k = 1; k <= 3; ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_TRUE(a.Compuesto(k));
-        const Imagen compuesto = lector.Fotograma(k);
-        const std::string archivo = BytesFotograma(a.Bytes(), a.Corte(), k);
-        const Imagen suelto = FotogramaSuelto(Bytes(archivo));
-        ASSERT_TRUE(compuesto && suelto);
-        EXPECT_TRUE(*compuesto == *suelto);
-    }
+    EXPECT_EQ(lector.Fotograma(2)->Pixel(0, 1), RGB(0, 0, 0)); // la fila 1, entrelazada
+    EXPECT_EQ(lector.Fotograma(2)->Pixel(0, 0), RGB(255, 255, 0));
+    EXPECT_EQ(lector.Fotograma(3)->Pixel(5, 4), RGB(0, 0, 255));
     // Hacia atrás vuelve a empezar y da lo mismo.
-    EXPECT_TRUE(*lector.Fotograma(1) == *FotogramaSuelto(Bytes(BytesFotograma(a.Bytes(), a.Corte(), 1))));
+    const Imagen primera = lector.Fotograma(1);
+    EXPECT_TRUE(*primera == *LectorFotogramasGif(a).Fotograma(1));
 
-    // Un color 0x21F900 en la paleta local del segundo: el corte lo parte
-    // ahí, su archivo queda a medias y el trozo de después no es una imagen.
-    // Ninguno de los dos se lee, como antes.
+    // Un color 0x21F900 en la paleta local del segundo parte el corte en
+    // cuatro trozos, no las imágenes.
     const std::string partido = GifDePrueba(4, 4, Cuatro,
                                             {{.Ancho = 4, .Alto = 4},
                                              {.Ancho = 4, .Alto = 4, .Lleno = 1, .Local = {0x21F900, CVerde}},
                                              {.Ancho = 4, .Alto = 4, .Lleno = 2}});
     const AnimacionGif b(Compartidos(partido));
+    ASSERT_EQ(b.Corte().Fotogramas(), 4u);
+    ASSERT_EQ(b.Fotogramas(), 3u);
     LectorFotogramasGif otro(b);
-    ASSERT_EQ(b.Fotogramas(), 4u);
-    EXPECT_TRUE(b.Compuesto(1));
-    EXPECT_FALSE(b.Compuesto(2));
-    EXPECT_FALSE(b.Compuesto(3));
-    EXPECT_TRUE(b.Compuesto(4));
-    EXPECT_TRUE(otro.Fotograma(1));
-    EXPECT_FALSE(otro.Fotograma(2));
-    EXPECT_FALSE(otro.Fotograma(3));
-    EXPECT_EQ(otro.Fotograma(4)->Pixel(0, 0), RGB(0, 0, 255));
+    EXPECT_EQ(otro.Fotograma(2)->Pixel(0, 0), RGB(0, 255, 0));
+    EXPECT_EQ(otro.Fotograma(3)->Pixel(0, 0), RGB(0, 0, 255));
+    EXPECT_FALSE(otro.Fotograma(4));
+
+    // Sin extensiones de control gráfico: sin retardo, sin transparencia.
+    std::string sinControl;
+    const EstructuraGif e = LeerEstructuraGif(Bytes(partido));
+    std::size_t desde = 0;
+    for (const std::size_t c : e.Controles) {
+        sinControl += partido.substr(desde, c - desde);
+        desde = c + 8; // 21 F9 04, cuatro bytes y el terminador
+    }
+    sinControl += partido.substr(desde);
+    const AnimacionGif c(Compartidos(sinControl));
+    ASSERT_EQ(c.Corte().Fotogramas(), 1u); // el de la paleta
+    ASSERT_EQ(c.Fotogramas(), 3u);
+    EXPECT_EQ(c.Retardo(2), 0);
+    EXPECT_EQ(LectorFotogramasGif(c).Fotograma(3)->Pixel(3, 3), RGB(0, 0, 255));
+
+    // Cortado tras el descriptor de la última imagen: dos fotogramas.
+    const std::size_t ultima = LeerEstructuraGif(Bytes(sinControl)).Imagenes.back().Posicion;
+    EXPECT_EQ(AnimacionGif(Compartidos(sinControl.substr(0, ultima + 10))).Fotogramas(), 2u);
+    EXPECT_EQ(AnimacionGif(Compartidos(sinControl.substr(0, ultima + 11))).Fotogramas(), 2u);
+    EXPECT_EQ(AnimacionGif(Compartidos(sinControl.substr(0, ultima + 13))).Fotogramas(), 3u);
 }
 
 // Lo que pide componer: el lienzo de cada fotograma y el LZW hasta la

@@ -240,9 +240,10 @@ TEST(EscritorAnimArt, CanceladoNoDejaArchivo)
     }
 }
 
-// Con fotogramas enteros y opacos la página es la de siempre, byte a byte:
-// también cuando el corte parte una paleta (el GIF de la paleta con 0x21 0xF9,
-// uno con ese color en una paleta local), con paletas locales y entrelazado.
+// Con fotogramas enteros y opacos la página es la de siempre, byte a byte,
+// con paletas locales y entrelazado. Cuando el corte parte una paleta (el GIF
+// de la paleta con 0x21 0xF9, uno con ese color en una paleta local), la
+// página tiene un bloque por imagen, no uno por trozo.
 TEST(EscritorAnimArt, UnGifDeFotogramasEnterosDaLaPaginaDeSiempre)
 {
     using namespace pruebas;
@@ -267,12 +268,22 @@ TEST(EscritorAnimArt, UnGifDeFotogramasEnterosDaLaPaginaDeSiempre)
                              {.Ancho = 4, .Alto = 4, .Lleno = 1, .Local = {0x21F900, CVerde}},
                              {.Ancho = 4, .Alto = 4, .Lleno = 2}})),
     };
+    struct Caso {
+        int imagenes;
+        bool corteEntero; // el corte da una imagen por trozo
+    };
+    const Caso casos[] = {{2, true}, {5, true}, {2, false}, {3, true}, {3, false}};
     for (int i = 0; i < gifs.size(); ++i) {
         SCOPED_TRACE(gifs[i].toStdString());
         const QString nombre = QStringLiteral("g%1").arg(i);
+        const QByteArray compuesta = PaginaCompuesta(carpeta, gifs[i], nombre);
+        EXPECT_EQ(compuesta.count("<div id=\"text"), casos[i].imagenes);
         const QByteArray viejo = PaginaDelCorte(carpeta, gifs[i], nombre);
         ASSERT_FALSE(viejo.isEmpty());
-        EXPECT_EQ(PaginaCompuesta(carpeta, gifs[i], nombre), viejo);
+        if (casos[i].corteEntero)
+            EXPECT_EQ(compuesta, viejo);
+        else
+            EXPECT_GT(viejo.count("<div id=\"text"), casos[i].imagenes);
     }
 }
 

@@ -29,6 +29,106 @@ cmp -s "$tmp/nuestros.rgb" "$tmp/referencia.rgb" || falla "dividir --componer: n
 "$zentipo" dividir "$tmp/pelota.gif" "$tmp/cortes" >/dev/null || falla "dividir"
 [ "$(head -c 4 "$tmp/cortes/Fotograma 02.bmp")" = GIF8 ] || falla "dividir sin --componer ya no escribe el corte"
 
+# Un fotograma por imagen del GIF, por su estructura de bloques: ni un
+# 0x21 0xF9 en los datos comprimidos añade uno, ni una imagen sin extensión
+# de control gráfico se pierde. La referencia, otra vez convert -coalesce.
+imagenes() { python3 - "$@" <<'PY'
+import sys
+# Recorre los bloques de un GIF; con --sin-control escribe la copia sin sus
+# extensiones de control gráfico; si no, dice cuántas imágenes tiene.
+b = open(sys.argv[1], "rb").read()
+i = 13 + (3 << ((b[10] & 7) + 1) if b[10] & 0x80 else 0)
+fuera, n, salida = [], 0, bytearray(b[:i])
+def subbloques(j):
+    while b[j]:
+        j += b[j] + 1
+    return j + 1
+while b[i] != 0x3B:
+    if b[i] == 0x21:
+        j = subbloques(i + 2)
+        if b[i + 1] != 0xF9 or len(sys.argv) < 3:
+            salida += b[i:j]
+    else:
+        n += 1
+        j = i + 10 + (3 << ((b[i + 9] & 7) + 1) if b[i + 9] & 0x80 else 0)
+        j = subbloques(j + 1)
+        salida += b[i:j]
+    i = j
+if len(sys.argv) < 3:
+    print(n)
+else:
+    open(sys.argv[2], "wb").write(salida + b";")
+PY
+}
+coalesce() { convert "$1" -coalesce -background white -alpha remove -alpha off rgb:"$2"; }
+nuestros() {
+    rm -rf "$2" "$3"
+    "$zentipo" dividir "$1" "$2" --componer >/dev/null || return 1
+    for f in "$2"/*.bmp; do convert "$f" rgb:- >>"$3"; done
+}
+# Cinco imágenes de ruido; los datos se escriben con códigos literales de 9
+# bits y se busca la semilla con que un 0x21 0xF9 cae dentro de ellos.
+python3 - "$tmp/ruido.gif" <<'PY' || falla "el GIF de ruido"
+import random, struct, sys
+def lzw(indices):
+    # Un código literal por píxel; la tabla se vacía antes de que pase de 9 bits.
+    codigos, n = [256], 0
+    for i in indices:
+        if n == 254:
+            codigos.append(256)
+            n = 0
+        codigos.append(i)
+        n += 1
+    codigos.append(257)
+    bits = sum(c << (9 * k) for k, c in enumerate(codigos))
+    datos = bits.to_bytes((9 * len(codigos) + 7) // 8, "little")
+    return b"\x08" + b"".join(bytes([len(datos[i:i + 255])]) + datos[i:i + 255] for i in range(0, len(datos), 255)) + b"\x00"
+for semilla in range(1000):
+    azar = random.Random(semilla)
+    gif = bytearray(b"GIF89a" + struct.pack("<HHBBB", 40, 30, 0xF7, 0, 0))
+    gif += bytes(azar.randrange(256) for _ in range(768))
+    gif += b"\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00"
+    for k in range(5):
+        gif += b"\x21\xF9\x04\x00\x0A\x00\x00\x00"
+        gif += b"\x2C" + struct.pack("<HHHHB", 0, 0, 40, 30, 0)
+        gif += lzw([azar.randrange(256) for _ in range(40 * 30)])
+    gif += b";"
+    if gif.count(b"\x21\xF9") > 5:
+        open(sys.argv[1], "wb").write(gif)
+        break
+else:
+    sys.exit(1)
+PY
+[ "$(imagenes "$tmp/ruido.gif")" = 5 ] || falla "el ruido no tiene 5 imágenes"
+cortes=$("$zentipo" dividir "$tmp/ruido.gif" "$tmp/ruido_cortes")
+[ "$cortes" -gt 5 ] || falla "la prueba necesita un 0x21 0xF9 en los datos ($cortes cortes)"
+n=$("$zentipo" dividir "$tmp/ruido.gif" "$tmp/ruido_compuestos" --componer)
+[ "$n" = 5 ] || falla "dividir --componer del ruido: $n fotogramas en vez de 5"
+coalesce "$tmp/ruido.gif" "$tmp/ruido_ref.rgb"
+nuestros "$tmp/ruido.gif" "$tmp/ruido_c" "$tmp/ruido.rgb" && cmp -s "$tmp/ruido.rgb" "$tmp/ruido_ref.rgb" ||
+    falla "dividir --componer del ruido: no da los fotogramas de convert -coalesce"
+"$zentipo" anim "$tmp/ruido.gif" -o "$tmp/ruido.html" --ancho 20 || falla "anim del ruido"
+[ "$(grep -c '<div id="text' "$tmp/ruido.html")" = 5 ] || falla "anim del ruido: no son 5 bloques"
+# Sin extensiones de control: las mismas imágenes, sin retardo.
+imagenes "$tmp/pelota.gif" "$tmp/sin_control.gif"
+[ "$(imagenes "$tmp/sin_control.gif")" = 3 ] && ! grep -q $'\x21\xF9' "$tmp/sin_control.gif" ||
+    falla "la copia sin extensiones de control"
+n=$("$zentipo" dividir "$tmp/sin_control.gif" "$tmp/sin_control" --componer) || falla "dividir --componer sin control"
+[ "$n" = 3 ] || falla "dividir --componer sin control: $n fotogramas en vez de 3"
+coalesce "$tmp/sin_control.gif" "$tmp/sin_control_ref.rgb"
+nuestros "$tmp/sin_control.gif" "$tmp/sin_control_c" "$tmp/sin_control.rgb" &&
+    cmp -s "$tmp/sin_control.rgb" "$tmp/sin_control_ref.rgb" || falla "dividir --componer sin control: no es convert -coalesce"
+"$zentipo" anim "$tmp/sin_control.gif" -o "$tmp/sin_control.html" --ancho 20 --retardos-del-gif ||
+    falla "anim sin control"
+tr -d '\r' <"$tmp/sin_control.html" | grep -qx '  var retardos=\[0,100,100,100\];' || falla "anim sin control: los retardos"
+# Una sola imagen, un fotograma; ninguna, un fallo.
+convert -size 10x10 xc:red "$tmp/una.gif"
+n=$("$zentipo" dividir "$tmp/una.gif" "$tmp/una" --componer) && [ "$n" = 1 ] || falla "dividir --componer de una imagen: «$n»"
+printf 'GIF89a\x0a\x00\x0a\x00\x00\x00\x00;' >"$tmp/ninguna.gif"
+salida=$("$zentipo" dividir "$tmp/ninguna.gif" "$tmp/ninguna" --componer 2>&1) && falla "dividir --componer sin imágenes acaba bien"
+[[ $salida == *"no tiene ninguna imagen"* ]] || falla "dividir --componer sin imágenes: «$salida»"
+"$zentipo" anim "$tmp/ninguna.gif" -o "$tmp/ninguna.html" 2>/dev/null && falla "anim sin imágenes acaba bien"
+
 # anim: el bloque de cada fotograma es el arte del fotograma compuesto, no
 # el de su trozo (media pelota sobre blanco).
 escapar() { sed 's/&/\&amp;/g; s/</\&lt;/g; s/>/\&gt;/g'; }

@@ -177,4 +177,31 @@ filtro 12 "$mosaico" "$tmp/grises.png"
 [ "$(od -An -c -j1 -N3 "$tmp/grises.png" | tr -d ' ')$(od -An -tu1 -j24 -N2 "$tmp/grises.png" | tr -s ' ')" = "PNG 8 2" ] ||
     falla "el PNG no es RGB de 8 bits"
 
+# Los BMP con máscaras y los RLE, por el lector propio: el blanco de 16 bits
+# es blanco, y lo que el RLE salta es el primer color de la paleta, el mismo
+# en cada pasada (antes, lo que hubiera en la memoria).
+python3 - "$tmp" <<'PY'
+import struct, sys
+def bmp(ruta, ancho, alto, bits, compresion, paleta, datos, mascaras=b""):
+    info = struct.pack("<IiiHHIIiiII", 40, ancho, alto, 1, bits, compresion, len(datos), 2835, 2835, len(paleta) // 4, 0)
+    inicio = 14 + len(info) + len(mascaras) + len(paleta)
+    open(ruta, "wb").write(b"BM" + struct.pack("<IHHI", inicio + len(datos), 0, 0, inicio) + info + mascaras + paleta + datos)
+carpeta = sys.argv[1]
+bmp(carpeta + "/blanco565.bmp", 2, 1, 16, 3, b"", struct.pack("<HHI", 0xFFFF, 0xFFFF, 0), struct.pack("<III", 0xF800, 0x07E0, 0x1F))
+# 64 × 64, solo la fila de abajo escrita: fin de línea y fin de imagen.
+bmp(carpeta + "/huecos.bmp", 64, 64, 8, 1, bytes([30, 20, 10, 0, 0, 0, 255, 0]), bytes([64, 1, 0, 0, 0, 1]))
+PY
+"$zentipo" filtro negativo "$tmp/blanco565.bmp" "$tmp/blanco565_neg.bmp" || falla "filtro de un BMP de 16 bits"
+[ "$(od -An -tu1 -j54 -N6 "$tmp/blanco565_neg.bmp" | tr -s ' ')" = " 0 0 0 0 0 0" ] ||
+    falla "el blanco de 16 bits no es blanco: $(od -An -tu1 -j54 -N6 "$tmp/blanco565_neg.bmp")"
+for i in 1 2 3; do
+    "$zentipo" filtro negativo "$tmp/huecos.bmp" "$tmp/huecos$i.bmp" || falla "filtro de un RLE con huecos"
+done
+cmp -s "$tmp/huecos1.bmp" "$tmp/huecos2.bmp" && cmp -s "$tmp/huecos1.bmp" "$tmp/huecos3.bmp" ||
+    falla "el RLE con huecos da otra imagen en cada pasada"
+[ "$(od -An -tu1 -j$((54 + 63 * 192)) -N3 "$tmp/huecos1.bmp" | tr -s ' ')" = " 225 235 245" ] ||
+    falla "un hueco del RLE no es el primer color de la paleta"
+[ "$("$zentipo" ascii "$tmp/huecos.bmp" --ancho 16)" = "$("$zentipo" ascii "$tmp/huecos.bmp" --ancho 16)" ] ||
+    falla "ascii de un RLE con huecos cambia en cada pasada"
+
 terminar "filtro"

@@ -72,13 +72,14 @@ grep -q 'var max_pics=2;' "$tmp/c.html" || falla "anim: la carpeta"
     falla "anim: no acepta --modo ni --relleno"
 cmp -s "$tmp/b.html" "$tmp/c.html" && falla "anim: --modo bordes da lo mismo que grises"
 "$zentipo" anim "$datos/carpeta_animart" -o "$tmp/s.html" --sin-escalar --modo antialias || falla "anim: no acepta --sin-escalar"
-# La pareja 0x21 0xF9 en la paleta global: el corte da fotogramas que no se
-# leen. El primero da entonces el arte de lo que había en la imagen de trabajo,
-# el GIF entero, y los demás lo repiten.
+# La pareja 0x21 0xF9 en la paleta global: el corte da trozos que no se leen,
+# pero los fotogramas son las dos imágenes del GIF, y el primero es el GIF
+# como se carga.
 "$zentipo" anim "$datos/paleta_con_21f9.gif" -o "$tmp/pal.html" --sin-escalar || falla "anim: el GIF de la paleta"
+grep -q 'var max_pics=2;' "$tmp/pal.html" || falla "anim: el GIF de la paleta no da sus dos imágenes"
 primera=$("$zentipo" ascii "$datos/paleta_con_21f9.gif" --sin-escalar | head -1 | sed 's/&/\&amp;/g; s/</\&lt;/g; s/>/\&gt;/g')
-[ "$(tr -d '\r' <"$tmp/pal.html" | grep -cxF -- "$primera")" = 5 ] ||
-    falla "anim: los fotogramas que no se leen no dan el arte del GIF cargado"
+tr -d '\r' <"$tmp/pal.html" | sed -n '/<div id="text1">/,/<\/div>/p' | grep -qxF -- "$primera" ||
+    falla "anim: el primer fotograma del GIF de la paleta no es el GIF cargado"
 mkdir "$tmp/sin_imagenes"
 touch "$tmp/sin_imagenes/nota.txt"
 codigo "anim de una carpeta sin imágenes" 1 "$zentipo" anim "$tmp/sin_imagenes" -o "$tmp/vacia.html"

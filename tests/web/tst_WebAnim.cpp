@@ -5,6 +5,7 @@
 
 #include "../anim/GifsDePrueba.hpp"
 
+#include "anim/EstructuraGif.hpp"
 #include "anim/frmGIFAvance.hpp"
 #include "app/frmOpcAlgoritmo.hpp"
 #include "core/ArchivosTexto.hpp"
@@ -199,6 +200,42 @@ private slots:
             QCOMPARE(actual.Pixel(1, 1), RGB(0, 0, 255));
             QCOMPARE(actual.Pixel(12, 10), RGB(0, 255, 0));
             QCOMPARE(actual.Pixel(2, 10), RGB(255, 0, 0));
+        }
+    }
+
+    // Los fotogramas son las imágenes del GIF: sin extensiones de control
+    // gráfico (el corte no da ninguno) y con un 0x21 0xF9 en una paleta
+    // local (el corte da uno de más), tres imágenes son tres fotogramas.
+    void animArtDeUnaImagenPorFotograma()
+    {
+        using namespace pruebas;
+        Entorno e;
+        const std::string conControl = GifDePrueba(8, 8, {CAmarillo, CRojo, CVerde, CAzul},
+                                                   {{.Ancho = 8, .Alto = 8, .Lleno = 1},
+                                                    {.Ancho = 8, .Alto = 8, .Lleno = 1, .Local = {0x21F900, CVerde}},
+                                                    {.Ancho = 8, .Alto = 8, .Lleno = 3}});
+        std::string sinControl;
+        std::size_t desde = 0;
+        for (const std::size_t c : LeerEstructuraGif(std::span(reinterpret_cast<const std::uint8_t*>(conControl.data()),
+                                                               conControl.size()))
+                                       .Controles) {
+            sinControl += conControl.substr(desde, c - desde);
+            desde = c + 8;
+        }
+        sinControl += conControl.substr(desde);
+        for (const std::string& bytes : {conControl, sinControl}) {
+            const QString gif = e.Carpeta.filePath(QStringLiteral("tres.gif"));
+            QVERIFY(EscribirArchivo(gif, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))).isEmpty());
+            e.Cargar(gif);
+            QCOMPARE(e.App->FotogramasGif(), 3);
+            QVERIFY(Control(e, "chkAnimArt")->isEnabled());
+            Control<QCheckBox>(e, "chkAnimArt")->setChecked(true);
+            const QString ruta = e.Carpeta.filePath(QStringLiteral("tres.html"));
+            e.Dialogos.RutasGuardar.push_back(ruta);
+            e.Ventana->Accion(QStringLiteral("Play"))->trigger();
+            e.Ventana->EsperarTrabajo();
+            QVERIFY(Leer(ruta).contains("\r\n  var max_pics=3;\r\n"));
+            QCOMPARE(e.App->Imagen().Actual().Pixel(0, 0), RGB(0, 0, 255));
         }
     }
 
