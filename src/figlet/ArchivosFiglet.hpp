@@ -25,7 +25,9 @@ QStringList ListarFuentesFiglet(const QString& carpetaFuentes);
 std::vector<NodoCategoria> LeerCategorias(const QString& carpetaFuentes);
 
 // DemasiadoGrande: pasa de BytesMaximosFiglet (o no acaba, como /dev/zero).
-enum class CargaArchivoFiglet { Bien, ErrorCabecera, NoSePuedeLeer, DemasiadoGrande };
+// Vacia: no se ha leído ni un byte (un archivo vacío, /dev/null): queda una
+// fuente sin glifos, que la ventana usa así y la línea de órdenes rechaza.
+enum class CargaArchivoFiglet { Bien, Vacia, ErrorCabecera, NoSePuedeLeer, DemasiadoGrande };
 CargaArchivoFiglet CargarArchivoFiglet(FuenteFiglet& fuente, const QString& ruta);
 
 } // namespace zentipo
