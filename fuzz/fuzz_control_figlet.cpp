@@ -3,8 +3,7 @@
 // Shift-JIS, ISO 2022, UTF-8) no pueden tumbar el programa ni colgarlo.
 // Los mismos bytes van también como texto tras cada modo. Las etapas
 // compuestas en tablas han de traducir lo mismo que aplicadas una a una: se
-// mira en los códigos del texto y en los bordes de las traducciones (unos
-// pocos, que etapa a etapa cuesta lo que el archivo entero).
+// mira en los códigos del texto y en los bordes de las traducciones.
 
 #include "Comun.hpp"
 
@@ -36,13 +35,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     const auto mas = [](std::int32_t c, std::int32_t n) {
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(c) + static_cast<std::uint32_t>(n));
     };
-    std::vector<std::int32_t> sondas(leidos.begin(), leidos.begin() + std::min<std::ptrdiff_t>(64, std::ssize(leidos)));
-    for (std::size_t i = 0; i < sondas.size(); ++i)
-        if (traducidos[i] != control.Traducir(sondas[i]))
+    for (std::size_t i = 0; i < leidos.size(); ++i)
+        if (traducidos[i] != control.Traducir(leidos[i]))
             std::abort();
+    // Cada sonda etapa a etapa cuesta lo que todas las traducciones juntas.
+    std::size_t traducciones = 1;
+    for (const auto& etapa : control.Etapas)
+        traducciones += etapa.size();
+    const std::size_t maximo = std::clamp<std::size_t>((std::size_t{1} << 20) / traducciones, 8, 256);
+    std::vector<std::int32_t> sondas(leidos.begin(), leidos.begin() + std::min(leidos.size(), maximo / 4));
     for (const auto& etapa : control.Etapas)
         for (const auto& t : etapa)
-            if (sondas.size() < 256)
+            if (sondas.size() < maximo)
                 sondas.insert(sondas.end(), {mas(t.Desde, -1), t.Desde, t.Hasta, mas(t.Hasta, 1), t.Destino});
     for (const std::int32_t c : sondas)
         if (control.Traducir(c) != control.TraducirEtapaAEtapa(c))

@@ -31,18 +31,28 @@ std::int64_t Sumar(std::int64_t c, std::uint32_t suma)
 // Una etapa como tramos que no se pisan, en orden: de cada traducción, lo que
 // no cubren las anteriores (en una etapa vale la primera que encaja). Las que
 // dejan el código igual cubren, pero no hace falta guardarlas.
-std::vector<Tramo> TramosDeEtapa(const std::vector<TraduccionControl>& etapa)
+void TramosDeEtapa(const std::vector<TraduccionControl>& etapa, std::vector<Tramo>& tramos)
 {
-    std::map<std::int64_t, std::int64_t> cubierto; // de dónde a dónde, sin tocarse
-    std::vector<Tramo> tramos;
-    const auto anadir = [&](std::int64_t desde, std::int64_t hasta, std::uint32_t suma) {
-        if (suma != 0)
-            tramos.push_back({desde, hasta, suma});
+    tramos.clear();
+    const auto suma = [](const TraduccionControl& t) {
+        return static_cast<std::uint32_t>(t.Destino) - static_cast<std::uint32_t>(t.Desde);
     };
+    // La de siempre en los archivos de muchas etapas: una traducción por etapa.
+    if (etapa.size() == 1) {
+        const TraduccionControl& t = etapa.front();
+        if (t.Desde <= t.Hasta && suma(t) != 0)
+            tramos.push_back({t.Desde, t.Hasta, suma(t)});
+        return;
+    }
+    std::map<std::int64_t, std::int64_t> cubierto; // de dónde a dónde, sin tocarse
     for (const TraduccionControl& t : etapa) {
         if (t.Desde > t.Hasta)
             continue; // no encaja nunca
-        const std::uint32_t suma = static_cast<std::uint32_t>(t.Destino) - static_cast<std::uint32_t>(t.Desde);
+        const std::uint32_t s = suma(t);
+        const auto anadir = [&](std::int64_t desde, std::int64_t hasta) {
+            if (s != 0)
+                tramos.push_back({desde, hasta, s});
+        };
         std::int64_t desde = t.Desde;
         std::int64_t hasta = t.Hasta;
         std::int64_t libre = desde; // el primero que puede no estar cubierto
@@ -52,18 +62,17 @@ std::vector<Tramo> TramosDeEtapa(const std::vector<TraduccionControl>& etapa)
         // Los cubiertos que se pisan con este o lo tocan se juntan con él.
         while (i != cubierto.end() && i->first <= t.Hasta + std::int64_t{1}) {
             if (i->first > libre)
-                anadir(libre, std::min<std::int64_t>(i->first - 1, t.Hasta), suma);
+                anadir(libre, std::min<std::int64_t>(i->first - 1, t.Hasta));
             libre = std::max(libre, i->second + 1);
             desde = std::min(desde, i->first);
             hasta = std::max(hasta, i->second);
             i = cubierto.erase(i);
         }
         if (libre <= t.Hasta)
-            anadir(libre, t.Hasta, suma);
+            anadir(libre, t.Hasta);
         cubierto.emplace(desde, hasta);
     }
     std::sort(tramos.begin(), tramos.end(), [](const Tramo& a, const Tramo& b) { return a.desde < b.desde; });
-    return tramos;
 }
 
 std::vector<Tramo> TramosDeTabla(const TablaTraduccion& t)
@@ -100,9 +109,10 @@ public:
         const std::size_t entradas = entradas_ + etapa.size();
         const std::size_t tope = 8 * entradas + 256;
         // Primero se lee todo (las etapas se aplican a la vez) y luego se escribe.
-        std::vector<std::pair<std::int64_t, std::uint32_t>> nuevos;
-        std::vector<std::size_t> fin; // dónde acaban los nuevos de cada tramo
-        fin.reserve(etapa.size());
+        auto& nuevos = nuevos_;
+        auto& fin = fin_;
+        nuevos.clear();
+        fin.clear();
         for (const Tramo& t : etapa) {
             // Lo que lleva al otro lado del mayor código va en dos trozos.
             for (std::int64_t a = t.desde; a <= t.hasta;) {
@@ -126,12 +136,19 @@ public:
         std::size_t k = 0;
         for (std::size_t i = 0; i < etapa.size(); ++i) {
             const Tramo& t = etapa[i];
+            if (Igual(t, nuevos.begin() + static_cast<std::ptrdiff_t>(k),
+                    nuevos.begin() + static_cast<std::ptrdiff_t>(fin[i]))) {
+                k = fin[i];
+                continue;
+            }
             // Tras el tramo sigue lo que había.
             if (t.hasta < Mayor && !g_.contains(t.hasta + 1))
-                g_.emplace(t.hasta + 1, En(t.hasta + 1));
-            const auto tras = g_.erase(g_.lower_bound(t.desde), g_.upper_bound(t.hasta));
+                Poner(g_.upper_bound(t.hasta + 1), t.hasta + 1, En(t.hasta + 1));
+            auto tras = g_.lower_bound(t.desde);
+            while (tras != g_.end() && tras->first <= t.hasta)
+                tras = Quitar(tras);
             for (; k < fin[i]; ++k)
-                g_.emplace_hint(tras, nuevos[k]);
+                Poner(tras, nuevos[k].first, nuevos[k].second);
         }
         // Los tramos seguidos con la misma suma, uno solo.
         for (const Tramo& t : etapa) {
@@ -141,7 +158,7 @@ public:
             const auto hasta = g_.upper_bound(t.hasta + 1);
             for (auto s = std::next(i); s != hasta; s = std::next(i)) {
                 if (s->second == i->second)
-                    g_.erase(s);
+                    Quitar(s);
                 else
                     i = s;
             }
@@ -162,11 +179,46 @@ public:
     }
 
 private:
-    std::uint32_t En(std::int64_t c) const { return std::prev(g_.upper_bound(c))->second; }
+    using Mapa = std::map<std::int64_t, std::uint32_t>;
 
-    std::map<std::int64_t, std::uint32_t> g_; // dónde empieza cada tramo y su suma
-    std::size_t entradas_ = 0;                 // tramos de lo compuesto
-    std::size_t trabajo_ = 0;                  // tramos copiados al componer
+    std::uint32_t En(std::int64_t c) const { return std::prev(g_.upper_bound(c))->second; }
+    // Si el tramo ya es así: en muchas etapas que repiten lo mismo, casi siempre.
+    template <class It> bool Igual(const Tramo& t, It desde, It hasta) const
+    {
+        auto i = std::prev(g_.upper_bound(t.desde));
+        for (It n = desde; n != hasta; ++n, ++i) {
+            if (i == g_.end() || (n != desde && i->first != n->first) || i->second != n->second)
+                return false;
+        }
+        return i == g_.end() || i->first > t.hasta;
+    }
+    // Los nodos que se quitan se guardan para los que se ponen: con muchas
+    // etapas pequeñas, el tiempo se iba en pedir y devolver memoria.
+    Mapa::iterator Quitar(Mapa::iterator i)
+    {
+        const auto sig = std::next(i);
+        libres_.push_back(g_.extract(i));
+        return sig;
+    }
+    void Poner(Mapa::const_iterator antesDe, std::int64_t desde, std::uint32_t suma)
+    {
+        if (libres_.empty()) {
+            g_.emplace_hint(antesDe, desde, suma);
+            return;
+        }
+        Mapa::node_type n = std::move(libres_.back());
+        libres_.pop_back();
+        n.key() = desde;
+        n.mapped() = suma;
+        g_.insert(antesDe, std::move(n));
+    }
+
+    Mapa g_;                  // dónde empieza cada tramo y su suma
+    std::size_t entradas_ = 0; // tramos de lo compuesto
+    std::size_t trabajo_ = 0;  // tramos copiados al componer
+    std::vector<std::pair<std::int64_t, std::uint32_t>> nuevos_;
+    std::vector<std::size_t> fin_; // dónde acaban los nuevos de cada tramo
+    std::vector<Mapa::node_type> libres_;
 };
 
 } // namespace
@@ -181,8 +233,9 @@ std::vector<TablaTraduccion> ComponerEtapas(std::span<const std::vector<Traducci
 {
     std::vector<TablaTraduccion> alReves;
     Composicion c;
+    std::vector<Tramo> tramos;
     for (auto e = etapas.rbegin(); e != etapas.rend(); ++e) {
-        const std::vector<Tramo> tramos = TramosDeEtapa(*e);
+        TramosDeEtapa(*e, tramos);
         if (tramos.empty())
             continue;
         if (!c.Anteponer(tramos)) {

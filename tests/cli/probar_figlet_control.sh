@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# zentipo figlet --control con un archivo de 150 000 etapas y 100 KB de texto:
+# zentipo figlet --control con un archivo de 150 000 etapas y 400 KB de texto:
 # las etapas se componen al leer el archivo, así que esto va tan deprisa como
-# sin él. Aplicadas una a una por carácter tardaban casi un minuto; la prueba
+# sin él. Aplicadas una a una por carácter tardaban más de un minuto; la prueba
 # tiene un tope de tiempo corto (en CMake) que lo cortaría.
 set -u
 # shellcheck source=comun.sh
@@ -22,7 +22,7 @@ with open(os.path.join(d, "yo.flf"), "w") as f:
 with open(os.path.join(d, "etapas.flc"), "w") as f:
     f.write("flc2a\n" + "t a b\nf\n" * 150000 + "t b-d x\n")
 random.seed(3)
-texto = "".join(random.choice("abcdeyz \n") for _ in range(100000))
+texto = "".join(random.choice("abcdeyz \n") for _ in range(400000))
 open(os.path.join(d, "texto.txt"), "w").write(texto)
 open(os.path.join(d, "esperado.txt"), "w").write(texto.translate(str.maketrans("abcd", "xxyz")))
 PY
