@@ -1,7 +1,8 @@
 // La disposición estándar de FIGlet: leer una fuente (también una de dentro
 // de un zip), disponer un texto de 1 MB con la standard.flf fusionando, y la
 // galería: el texto de muestra en todas las fuentes de data/Fonts del árbol
-// de construcción (las de figlet y las de toilet-fonts).
+// de construcción (las de figlet y las de toilet-fonts); y un archivo de
+// control de 150 000 etapas: leerlo y traducir con él 1 MB de texto.
 
 #include "Objetivos.hpp"
 
@@ -27,6 +28,7 @@ using namespace zentipo;
 constexpr double ObjetivoLeerStandardMs = 2.0;
 constexpr double ObjetivoMegaByteMs = 60.0;
 constexpr double ObjetivoGaleriaMs = 50.0;
+constexpr double ObjetivoControlMs = 150.0;
 
 const std::filesystem::path Carpeta = ZENTIPO_DATOS_CONSTRUCCION "/Fonts";
 
@@ -161,5 +163,30 @@ void GaleriaDesdeDisco(benchmark::State& state)
             benchmark::DoNotOptimize(DisponerFiglet(Cargar(r), codigos, o));
 }
 BENCHMARK(GaleriaDesdeDisco)->Name("DisponerFiglet/galeria/leyendo")->Unit(benchmark::kMillisecond);
+
+// Un archivo de control de 150 000 etapas que se pasan las letras de una a
+// otra y algún tramo: se compone al leerlo, y traducir no depende de cuántas
+// etapas tenga.
+void MuchasEtapas(benchmark::State& state)
+{
+    const char* rueda[] = {"t a b\n", "t b-d x\n", "t x-z a\n", "t A-Z a-z\n", "t e a\nt a e\n"};
+    std::string archivo = "flc2a\n";
+    for (int i = 0; i < 150000; ++i)
+        archivo.append(rueda[i % std::size(rueda)]).append("f\n");
+    const std::string texto = Texto(std::size_t{1} << 20);
+    for (auto _ : state) {
+        ControlFiglet control;
+        UsarUtf8(control);
+        std::string error;
+        if (!LeerControlFiglet(archivo, control, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(LeerEntradaFiglet(texto, control));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(texto.size()));
+    bench::PonerObjetivo(state, ObjetivoControlMs);
+}
+BENCHMARK(MuchasEtapas)->Name("ControlFiglet/150000etapas/1MB")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "cli/FigletEstandar.hpp"
 
 #include "cli/EntradaSalida.hpp"
+#include "cli/FormatosSalida.hpp"
+#include "core/EstadoSesion.hpp"
+#include "core/Lienzo.hpp"
 #include "core/TextoQt.hpp"
 #include "figlet/ArchivosEstandar.hpp"
 #include "figlet/DisposicionFiglet.hpp"
@@ -36,6 +39,24 @@ QString Resolver(const QString& nombre, const QString& carpeta, const QStringLis
     if (!enCarpeta.isEmpty())
         return enCarpeta;
     return QFileInfo::exists(nombre) ? nombre : QString();
+}
+
+// El arte (UTF-8, con LF) en el archivo de "salida", como la ventana guarda
+// o exporta el de su área: el txt en Windows-1252 con CR LF, los demás desde
+// la rejilla del texto Unicode; en la fuente ASCII con que arranca.
+int EscribirArteEstandar(const DefinicionOrden& orden, const SalidaArte& salida, std::string_view arte)
+{
+    const QString texto = QDesdeUtf8(arte);
+    Lienzo lienzo;
+    if (salida.Formato != FormatoExportacion::Txt) {
+        const auto unidades = texto.toUcs4();
+        lienzo = LienzoDesdeTexto(std::u32string_view(
+            reinterpret_cast<const char32_t*>(unidades.constData()), static_cast<std::size_t>(unidades.size())));
+        lienzo.QuitarFilaFinalVacia();
+    }
+    const EstadoSesion inicio;
+    return EscribirArteSalida(orden, salida, salida.Formato == FormatoExportacion::Txt ? ArteDesdeQ(texto) : "",
+        &lienzo, QDesdeUtf8(inicio.NombreFuente), inicio.TamanoFuente);
 }
 
 } // namespace
@@ -74,8 +95,8 @@ std::optional<int> OpcionSinDisposicion(const DefinicionOrden& orden, const Llam
     return std::nullopt;
 }
 
-int EjecutarFigletEstandar(
-    const DefinicionOrden& orden, Llamada& llamada, const QString& carpeta, const QString& fuentePorOmision)
+int EjecutarFigletEstandar(const DefinicionOrden& orden, Llamada& llamada, const QString& carpeta,
+    const QString& fuentePorOmision, const SalidaArte& salida)
 {
     OpcionesDisposicion opciones;
     int modo = 0;
@@ -136,6 +157,14 @@ int EjecutarFigletEstandar(
         texto = std::move(entrada).Valor();
     }
     EntradaFiglet entrada(std::string_view(texto.constData(), static_cast<std::size_t>(texto.size())), control);
+    if (salida.Archivo) {
+        std::string arte;
+        DisponerFigletATrozos(fuente, entrada, opciones, BytesPorTramo, [&](std::string_view trozo) {
+            arte.append(trozo);
+            return true;
+        });
+        return EscribirArteEstandar(orden, salida, arte);
+    }
     DisponerFigletATrozos(fuente, entrada, opciones, BytesPorTramo,
         [](std::string_view trozo) { return fwrite(trozo.data(), 1, trozo.size(), stdout) == trozo.size(); });
     return EscribirSalida(orden, QByteArray());

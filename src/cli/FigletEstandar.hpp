@@ -22,9 +22,12 @@ bool PideFigletEstandar(const Llamada& llamada);
 // llamada: devuelve el código con que acabar (2), ya dicho.
 std::optional<int> OpcionSinDisposicion(const DefinicionOrden& orden, const Llamada& llamada);
 
+struct SalidaArte;
+
 // Hace la orden con la disposición estándar: la lista de fuentes (con las
-// .tlf), el comentario de una fuente o el texto en letras.
-int EjecutarFigletEstandar(
-    const DefinicionOrden& orden, Llamada& llamada, const QString& carpeta, const QString& fuentePorOmision);
+// .tlf), el comentario de una fuente o el texto en letras, este en "salida"
+// si tiene archivo (-o o --formato), como el dibujo clásico.
+int EjecutarFigletEstandar(const DefinicionOrden& orden, Llamada& llamada, const QString& carpeta,
+    const QString& fuentePorOmision, const SalidaArte& salida);
 
 } // namespace zentipo::cli

@@ -136,7 +136,8 @@ int EjecutarFiglet(const QStringList& argumentos)
     const QString carpeta = llamada.Tiene("carpeta-fuentes") ? llamada.Valor("carpeta-fuentes") : CarpetaFuentes(datos);
     const QStringList lista = ListarFuentesFiglet(carpeta);
     if (PideFigletEstandar(llamada) && !llamada.Tiene("categorias"))
-        return EjecutarFigletEstandar(Orden, llamada, carpeta, lista.isEmpty() ? QString() : UnirRuta(carpeta, lista.first()));
+        return EjecutarFigletEstandar(
+            Orden, llamada, carpeta, lista.isEmpty() ? QString() : UnirRuta(carpeta, lista.first()), archivo);
 
     if (llamada.Tiene("listar"))
         return EscribirSalida(Orden, lista.isEmpty() ? QByteArray() : (lista.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
@@ -147,13 +148,13 @@ int EjecutarFiglet(const QStringList& argumentos)
     const QString ruta = ElegirFuente(llamada.Valor("fuente"), carpeta, lista);
     if (ruta.isEmpty())
         return FalloTrabajo(Orden, QStringLiteral("no hay fuentes FIGlet en «%1»").arg(carpeta));
-    // La ventana carga un archivo vacío como una fuente sin glifos; aquí es
-    // un archivo de datos malo, como el de una cabecera que no vale.
-    if (const QFileInfo info(ruta); info.isFile() && info.size() == 0)
-        return FalloTrabajo(Orden, QStringLiteral("«%1» no es una fuente FIGlet: está vacía").arg(ruta));
     FuenteFiglet fuente;
     switch (CargarArchivoFiglet(fuente, ruta)) {
     case CargaArchivoFiglet::Bien: break;
+    // La ventana carga lo que no tiene ni un byte como una fuente sin glifos;
+    // aquí es un archivo de datos malo, como el de una cabecera que no vale.
+    case CargaArchivoFiglet::Vacia:
+        return FalloTrabajo(Orden, QStringLiteral("«%1» no es una fuente FIGlet: está vacía").arg(ruta));
     case CargaArchivoFiglet::ErrorCabecera:
         return FalloTrabajo(Orden, QStringLiteral("«%1» no es una fuente FIGlet: su cabecera no vale").arg(ruta));
     case CargaArchivoFiglet::NoSePuedeLeer:

@@ -68,7 +68,9 @@ CargaArchivoFiglet CargarArchivoFiglet(FuenteFiglet& fuente, const QString& ruta
     }
     const QByteArray& b = datos.Valor();
     const auto r = CargarFuenteFiglet(fuente, std::string_view(b.constData(), static_cast<std::size_t>(b.size())));
-    return r == ResultadoCarga::Bien ? CargaArchivoFiglet::Bien : CargaArchivoFiglet::ErrorCabecera;
+    if (r != ResultadoCarga::Bien)
+        return CargaArchivoFiglet::ErrorCabecera;
+    return b.isEmpty() ? CargaArchivoFiglet::Vacia : CargaArchivoFiglet::Bien;
 }
 
 } // namespace zentipo

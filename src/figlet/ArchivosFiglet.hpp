@@ -25,8 +25,10 @@ QStringList ListarFuentesFiglet(const QString& carpetaFuentes);
 std::vector<NodoCategoria> LeerCategorias(const QString& carpetaFuentes);
 
 // DemasiadoGrande: pasa de BytesMaximosFiglet. NoEsArchivoNormal: una
-// tubería o un dispositivo (/dev/zero), que no se leen.
-enum class CargaArchivoFiglet { Bien, ErrorCabecera, NoSePuedeLeer, DemasiadoGrande, NoEsArchivoNormal };
+// tubería o un dispositivo (/dev/zero), que no se leen. Vacia: no se ha
+// leído ni un byte (un archivo vacío): queda una fuente sin glifos, que la
+// ventana usa así y la línea de órdenes rechaza.
+enum class CargaArchivoFiglet { Bien, Vacia, ErrorCabecera, NoSePuedeLeer, DemasiadoGrande, NoEsArchivoNormal };
 CargaArchivoFiglet CargarArchivoFiglet(FuenteFiglet& fuente, const QString& ruta);
 
 } // namespace zentipo

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <memory>
+#include <span>
 
 namespace zentipo {
 
@@ -386,6 +387,13 @@ private:
 
 std::int32_t ControlFiglet::Traducir(std::int32_t c) const
 {
+    for (const TablaTraduccion& t : Tablas)
+        c = t.Traducir(c);
+    return c;
+}
+
+std::int32_t ControlFiglet::TraducirEtapaAEtapa(std::int32_t c) const
+{
     for (const auto& etapa : Etapas)
         for (const auto& t : etapa)
             if (c >= t.Desde && c <= t.Hasta) {
@@ -415,23 +423,23 @@ bool LeerControlFiglet(std::string_view datos, ControlFiglet& control, std::stri
     // Como en C, el archivo acaba en su primer byte nulo.
     if (const auto nulo = datos.find('\0'); nulo != std::string_view::npos)
         datos = datos.substr(0, nulo);
+    const std::size_t antes = control.Etapas.size();
     LectorControl(datos, control).Leer();
+    AnadirTablas(control.Tablas, ComponerEtapas(std::span(control.Etapas).subspan(antes)));
     return true;
 }
 
 void UsarUtf8(ControlFiglet& control) { control.Modo = ModoEntrada::Utf8; }
 
 struct EntradaFiglet::Estado {
-    Estado(std::string_view texto, const ControlFiglet& c) : control(c), b(texto), iso(c)
+    Estado(std::string_view texto, const ControlFiglet& c) : control(c), b(texto), iso(c), traducir(!c.Tablas.empty())
     {
-        for (const auto& e : c.Etapas)
-            traducir = traducir || !e.empty();
     }
     const ControlFiglet& control;
     Bytes b;
     Iso2022 iso;
     bool dosBytes = false; // HZ: tras "~{"
-    bool traducir = false;
+    bool traducir;
     bool acabada = false;
 };
 

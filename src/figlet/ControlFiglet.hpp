@@ -10,6 +10,12 @@
 // Sin ninguno, los bytes se leen como ISO 2022, que para el texto de siempre
 // es byte a byte (Latin-1). Varios archivos se juntan en orden: sus etapas
 // se suman y el último modo manda.
+//
+// Al leer un archivo sus etapas se componen en una tabla (ver
+// TraduccionCompuesta.hpp): traducir cuesta lo mismo con una etapa que con
+// cien mil.
+
+#include "figlet/TraduccionCompuesta.hpp"
 
 #include <array>
 #include <cstdint>
@@ -36,7 +42,10 @@ struct ConjuntoIso2022 {
 };
 
 struct ControlFiglet {
+    // Las etapas como se leyeron y, compuestas, lo que se aplica: Tablas
+    // sigue a Etapas solo a través de LeerControlFiglet.
     std::vector<std::vector<TraduccionControl>> Etapas;
+    std::vector<TablaTraduccion> Tablas;
     ModoEntrada Modo = ModoEntrada::Iso2022;
     // Al principio G0 es ASCII y G1 la mitad alta de Latin-1; la mitad
     // izquierda se lee con G0 y la derecha con G1.
@@ -47,6 +56,9 @@ struct ControlFiglet {
 
     // El código tras todas las etapas.
     std::int32_t Traducir(std::int32_t c) const;
+    // Lo mismo aplicando las etapas una a una, cada traducción por orden: lo
+    // que han de dar las tablas, para comprobarlas.
+    std::int32_t TraducirEtapaAEtapa(std::int32_t c) const;
 };
 
 // Añade a "control" lo que dice un archivo de control (quizá dentro de un

@@ -291,6 +291,7 @@ void frmFiglet::PrepararFuente()
     txtAscii_->clear();
     switch (CargarArchivoFiglet(app_.Figlet(), ruta)) {
     case CargaArchivoFiglet::Bien:
+    case CargaArchivoFiglet::Vacia:
         break;
     case CargaArchivoFiglet::ErrorCabecera:
         MostrarMensaje(app_.Dialogos(), this, QStringLiteral("Error abriendo la fuente."), Estilo::Stop);

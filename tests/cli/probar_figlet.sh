@@ -5,6 +5,7 @@ zentipo=$1
 fuentes=$2/figlet
 fallos=0
 
+falla() { echo "FALLO: $*"; fallos=$((fallos + 1)); }
 igual() { # descripción, obtenido, esperado
     if [ "$2" != "$3" ]; then
         echo "FALLO: $1"; echo "--- obtenido"; printf '%s\n' "$2"; echo "--- esperado"; printf '%s\n' "$3"
@@ -29,7 +30,18 @@ printf '[A]\r\n[A|s1]\r\nf1\r\n[B]\r\nf2\r\n[B|s2]\r\nf3\r\n' >"$arbol/categorie
 igual "categorías en el orden del árbol" "$("$zentipo" figlet --carpeta-fuentes "$arbol" --categorias)" \
     $'A\n  s1\n    f1\n    f2\nB\n  s2\n    f3'
 : >"$arbol/vacia.flf"
-codigo "fuente vacía" 1 z --fuente "$arbol/vacia.flf" x
+# Lo que no tiene ni un byte no es una fuente, llegue por donde llegue (un
+# archivo vacío, /dev/null): un error de una línea que lo nombra, no una
+# línea en blanco.
+for vacia in "$arbol/vacia.flf" /dev/null; do
+    salida=$(z --fuente "$vacia" x 2>"$arbol/error")
+    r=$?
+    [ $r = 1 ] || falla "fuente $vacia: código $r, se esperaba 1"
+    [ -z "$salida" ] || falla "fuente $vacia: escribe «$salida»"
+    { [ "$(wc -l <"$arbol/error")" = 1 ] && grep -qF "$vacia" "$arbol/error"; } ||
+        falla "fuente $vacia: el error no es una línea que la nombre: $(cat "$arbol/error")"
+done
+grep -q 'está vacía' <(z --fuente "$arbol/vacia.flf" x 2>&1) || falla "fuente vacía: el error no dice que lo está"
 rm -rf "$arbol"
 # Sin --fuente, la primera de la lista; cada "$" es un espacio.
 igual "texto" "$(z 'a b')" $'aa  bb\naa  bb'
@@ -68,6 +80,23 @@ codigo "alineación que no existe" 2 e --disposicion completa --alinear arriba a
 codigo "archivo de control que no existe" 1 e --disposicion completa --control nada ab
 codigo "fuente estándar que no vale" 1 e --disposicion completa --fuente "$estandar/ab.flc" ab
 codigo "ancho sin disposición" 2 e --ancho-linea 10 ab
+# -o y --formato también con la disposición estándar: el archivo que escribe
+# el dibujo clásico del mismo arte (con esta fuente, «completa» y «ajustada»
+# dan el suyo), y nada por la salida estándar.
+for f in txt ans html svg png; do
+    e -o "$estandar/clasico.$f" ab
+    salida=$(e --disposicion ajustada -o "$estandar/estandar.$f" ab)
+    r=$?
+    [ $r = 0 ] || falla "disposición con -o .$f: código $r"
+    [ -z "$salida" ] || falla "disposición con -o .$f: escribe por la salida estándar «$salida»"
+    cmp -s "$estandar/clasico.$f" "$estandar/estandar.$f" || falla "disposición con -o .$f: no es el archivo del dibujo clásico"
+done
+python3 -c 'import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])' "$estandar/estandar.svg" ||
+    falla "disposición con -o .svg: el SVG no está bien formado"
+grep -qF 'x||y' "$estandar/estandar.svg" || falla "disposición con -o .svg: no lleva el arte"
+igual "disposición con --formato, por la salida estándar" "$(e --disposicion ajustada --formato svg ab | md5sum)" \
+    "$(md5sum <"$estandar/estandar.svg")"
+igual "disposición con -o -" "$(e --disposicion ajustada -o - ab | md5sum)" "$(md5sum <"$estandar/estandar.txt")"
 rm -rf "$estandar"
 
 [ $fallos = 0 ] && echo "figlet: todo bien"
