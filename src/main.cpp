@@ -2,6 +2,7 @@
 // ventana (véase cli/).
 
 #include "cli/Arranque.hpp"
+#include "cli/Opciones.hpp"
 #include "cli/Subcomandos.hpp"
 #include "app/AplicacionSegura.hpp"
 #include "core/LectorWmf.hpp"
@@ -14,14 +15,13 @@
 #include <QApplication>
 
 #include <csignal>
-#include <cstdio>
 #include <cstring>
 
 namespace {
 
 int SinPantalla()
 {
-    fprintf(stderr, "%s\n", qPrintable(zentipo::cli::MensajeSinPantalla()));
+    zentipo::cli::EscribirMensaje(zentipo::cli::MensajeSinPantalla() + QLatin1Char('\n'));
     return 1;
 }
 

@@ -1,6 +1,7 @@
 #include "anim/PaginaAnimArt.hpp"
 
 #include "anim/PlantillaAnimArt.hpp"
+#include "core/TextoDeFuera.hpp"
 
 #include <algorithm>
 #include <map>
@@ -15,7 +16,9 @@ void Linea(std::string& s, std::string_view l)
 }
 
 // Una pasada: sustituir en el sitio movería el resto del texto en cada
-// carácter, y un arte de 2000 columnas tardaría decenas de segundos.
+// carácter, y un arte de 2000 columnas tardaría decenas de segundos. Un
+// control que la página no admite (uno de un «Paleta 3x2.txt» ajeno, por
+// ejemplo) se queda fuera.
 void AnadirEscapado(std::string& s, std::string_view arte)
 {
     s.reserve(s.size() + arte.size() + arte.size() / 8);
@@ -24,7 +27,10 @@ void AnadirEscapado(std::string& s, std::string_view arte)
         case '&': s += "&amp;"; break;
         case '<': s += "&lt;"; break;
         case '>': s += "&gt;"; break;
-        default: s += c; break;
+        default:
+            if (ValeEnXml(static_cast<unsigned char>(c)))
+                s += c;
+            break;
         }
     }
     s += "\r\n";

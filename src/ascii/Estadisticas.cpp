@@ -46,6 +46,12 @@ std::string TextoVisibleUtf8(std::string_view win1252)
         if (u < 32 || u == 127) {
             s += '^';
             s += u == 127 ? '?' : static_cast<char>(u + 64);
+        } else if (const char32_t c1 = CaracterWin1252(u); c1 >= 0x80 && c1 < 0xA0) {
+            // Los cinco códigos sin asignar son controles C1 (el 9D, el OSC de
+            // una terminal): «M-» y el control de su código menos 128, como
+            // los escribe cat -v.
+            s += "M-^";
+            s += static_cast<char>(c1 - 0x80 + 64);
         } else {
             s += Win1252AUtf8(std::string_view(&c, 1));
         }

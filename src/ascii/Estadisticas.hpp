@@ -20,8 +20,10 @@ std::vector<FilaEstadistica> CalcularEstadisticas(std::string_view texto);
 
 // El texto de una fila en UTF-8 para mostrarlo en una línea: los caracteres
 // de control (CR, LF, tabulador…) se escriben con la notación del acento
-// circunflejo (^M, ^J, ^I; ^? el 127) en vez de partir la línea. Las fuentes
-// habituales no traen los símbolos de control de Unicode.
+// circunflejo (^M, ^J, ^I; ^? el 127) en vez de partir la línea, y los cinco
+// códigos que Windows-1252 deja como controles C1 (81, 8D, 8F, 90, 9D), como
+// los escribe cat -v (M-^A, M-^M, M-^O, M-^P, M-^]). Las fuentes habituales
+// no traen los símbolos de control de Unicode.
 std::string TextoVisibleUtf8(std::string_view win1252);
 
 } // namespace zentipo

@@ -88,22 +88,20 @@ ArgumentosVentana LeerArgumentosVentana(const QStringList& argumentos)
         } else if (a == QStringLiteral("-platform") && i + 1 < argumentos.size()) {
             ++i; // se la queda Qt
         } else {
-            fputs(qPrintable(Traducir("zentipo: opción desconocida: %1\nPruebe «zentipo --help».\n").arg(a)), stderr);
+            EscribirMensaje(Traducir("zentipo: opción desconocida: %1\nPruebe «zentipo --help».\n").arg(ParaMensaje(a)));
             r.Salida = 2;
             return r;
         }
     }
     if (posicionales.size() > 1) {
-        fputs(qPrintable(Traducir("zentipo: sobra el argumento «%1»: solo se abre una imagen.\nPruebe «zentipo --help».\n")
-                             .arg(posicionales[1])),
-              stderr);
+        EscribirMensaje(Traducir("zentipo: sobra el argumento «%1»: solo se abre una imagen.\nPruebe «zentipo --help».\n")
+                             .arg(ParaMensaje(posicionales[1])));
         r.Salida = 2;
         return r;
     }
     if (!posicionales.isEmpty() && PareceUnaOrden(posicionales.first())) {
-        fputs(qPrintable(Traducir("zentipo: «%1» no es ninguna orden ni un archivo\nÓrdenes: %2\nPruebe «zentipo --help».\n")
-                             .arg(posicionales.first(), ListaOrdenes())),
-              stderr);
+        EscribirMensaje(Traducir("zentipo: «%1» no es ninguna orden ni un archivo\nÓrdenes: %2\nPruebe «zentipo --help».\n")
+                             .arg(ParaMensaje(posicionales.first()), ListaOrdenes()));
         r.Salida = 2;
         return r;
     }
@@ -128,7 +126,8 @@ ArgumentosEditor LeerArgumentosEditor(const QStringList& argumentos)
     const QString& ruta = llamada.Argumento();
     const auto datos = LeerArchivo(ruta);
     if (!datos) {
-        r.Salida = FalloTrabajo(orden, QStringLiteral("no se puede leer «%1»: %2").arg(ruta, QDesdeUtf8(datos.Error())));
+        r.Salida = FalloTrabajo(
+            orden, QStringLiteral("no se puede leer «%1»: %2").arg(ParaMensaje(ruta), QDesdeUtf8(datos.Error())));
         return r;
     }
     r.Texto = LineasConRetorno(TextoDesdeSistema(datos.Valor()));
@@ -176,13 +175,12 @@ std::optional<int> ElegirIdioma(int& argc, char** argv)
     const auto idioma = pedido ? IdiomaPorNombre(*pedido) : std::nullopt;
     PonerIdioma(idioma.value_or(IdiomaDelSistema()));
     if (falta) {
-        fputs(qPrintable(Traducir("zentipo: falta el valor de --idioma\nPruebe «zentipo --help».\n")), stderr);
+        EscribirMensaje(Traducir("zentipo: falta el valor de --idioma\nPruebe «zentipo --help».\n"));
         return 2;
     }
     if (pedido && !idioma) {
-        fputs(qPrintable(Traducir("zentipo: --idioma: «%1» no es ninguno de estos: es, en\nPruebe «zentipo --help».\n")
-                             .arg(*pedido)),
-              stderr);
+        EscribirMensaje(Traducir("zentipo: --idioma: «%1» no es ninguno de estos: es, en\nPruebe «zentipo --help».\n")
+                             .arg(ParaMensaje(*pedido)));
         return 2;
     }
     return std::nullopt;

@@ -57,18 +57,18 @@ bool EsEstandar(const QString& ruta)
 
 QString NombreEntrada(const QString& ruta)
 {
-    return EsEstandar(ruta) ? QStringLiteral("la entrada estándar") : QStringLiteral("«%1»").arg(ruta);
+    return EsEstandar(ruta) ? QStringLiteral("la entrada estándar") : QStringLiteral("«%1»").arg(ParaMensaje(ruta));
 }
 
 QString NombreSalida(const QString& ruta)
 {
-    return EsEstandar(ruta) ? QStringLiteral("en la salida estándar") : QStringLiteral("«%1»").arg(ruta);
+    return EsEstandar(ruta) ? QStringLiteral("en la salida estándar") : QStringLiteral("«%1»").arg(ParaMensaje(ruta));
 }
 
 QString NombreImagen(const QString& ruta)
 {
     return EsEstandar(ruta) ? QStringLiteral("la imagen de la entrada estándar")
-                            : QStringLiteral("la imagen «%1»").arg(ruta);
+                            : QStringLiteral("la imagen «%1»").arg(ParaMensaje(ruta));
 }
 
 Resultado<QByteArray> LeerEntradaEstandar(qint64 limite)

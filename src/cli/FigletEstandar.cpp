@@ -116,19 +116,18 @@ int EjecutarFigletEstandar(const DefinicionOrden& orden, Llamada& llamada, const
 
     if (llamada.Tiene("listar")) {
         const QStringList lista = ListarFuentesEstandar(carpeta);
-        return EscribirSalida(
-            orden, lista.isEmpty() ? QByteArray() : (lista.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        return EscribirSalida(orden, ListaParaSalida(lista));
     }
 
     const QString pedida = llamada.Valor("fuente");
     const QString ruta = pedida.isEmpty() ? fuentePorOmision
                                           : Resolver(pedida, carpeta, {QStringLiteral(".flf"), QStringLiteral(".tlf")});
     if (ruta.isEmpty())
-        return pedida.isEmpty() ? FalloTrabajo(orden, QStringLiteral("no hay fuentes FIGlet en «%1»").arg(carpeta))
-                                : FalloTrabajo(orden, QStringLiteral("no se encuentra la fuente «%1»").arg(pedida));
+        return pedida.isEmpty() ? FalloTrabajo(orden, QStringLiteral("no hay fuentes FIGlet en «%1»").arg(ParaMensaje(carpeta)))
+                                : FalloTrabajo(orden, QStringLiteral("no se encuentra la fuente «%1»").arg(ParaMensaje(pedida)));
     const LecturaEstandar lectura = CargarArchivoEstandar(ruta);
     if (!lectura.Bien)
-        return FalloTrabajo(orden, QStringLiteral("la fuente «%1» no vale: %2").arg(ruta, QDesdeUtf8(lectura.Error)));
+        return FalloTrabajo(orden, QStringLiteral("la fuente «%1» no vale: %2").arg(ParaMensaje(ruta), QDesdeUtf8(lectura.Error)));
     const FuenteEstandar& fuente = lectura.Fuente;
     if (llamada.Tiene("info"))
         return EscribirSalida(orden, QByteArray::fromStdString(fuente.Comentario));
@@ -140,10 +139,10 @@ int EjecutarFigletEstandar(const DefinicionOrden& orden, Llamada& llamada, const
     for (const QString& nombre : llamada.Valores("control")) {
         const QString archivo = Resolver(nombre, carpeta, {QStringLiteral(".flc")});
         if (archivo.isEmpty())
-            return FalloTrabajo(orden, QStringLiteral("no se encuentra el archivo de control «%1»").arg(nombre));
+            return FalloTrabajo(orden, QStringLiteral("no se encuentra el archivo de control «%1»").arg(ParaMensaje(nombre)));
         QString error;
         if (!CargarArchivoControl(archivo, control, error))
-            return FalloTrabajo(orden, QStringLiteral("el archivo de control «%1» no vale: %2").arg(archivo, error));
+            return FalloTrabajo(orden, QStringLiteral("el archivo de control «%1» no vale: %2").arg(ParaMensaje(archivo), error));
     }
 
     QByteArray texto;

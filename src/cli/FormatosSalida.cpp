@@ -54,7 +54,7 @@ std::optional<int> LeerSalidaArte(const DefinicionOrden& orden, Llamada& llamada
         const auto c = LeerColor(llamada.Valor(nombre));
         if (!c)
             return ErrorLlamada(orden, QStringLiteral("--%1: «%2» no es un color #RRGGBB")
-                                           .arg(QString::fromUtf8(nombre), llamada.Valor(nombre)));
+                                           .arg(QString::fromUtf8(nombre), ParaMensaje(llamada.Valor(nombre))));
         (qstrcmp(nombre, "color-texto") == 0 ? salida.Texto : salida.Fondo) = *c;
     }
 
@@ -64,7 +64,7 @@ std::optional<int> LeerSalidaArte(const DefinicionOrden& orden, Llamada& llamada
         const auto f = FormatoDeNombre(Utf8DesdeQ(llamada.Valor("formato")));
         if (!f)
             return ErrorLlamada(orden, QStringLiteral("--formato: «%1» no es ninguno de estos: txt, ans, html, svg, png")
-                                           .arg(llamada.Valor("formato")));
+                                           .arg(ParaMensaje(llamada.Valor("formato"))));
         salida.Formato = *f;
         // --formato sin -o escribe ese formato en la salida estándar.
         salida.Archivo = true;
@@ -79,7 +79,7 @@ std::optional<int> LeerSalidaArte(const DefinicionOrden& orden, Llamada& llamada
         else if (!SinTerminacion(ruta))
             return ErrorLlamada(orden, QStringLiteral("-o: no se conoce el formato de «%1»: use .txt, .ans, .html, "
                                                       ".svg o .png, o diga --formato")
-                                           .arg(salida.Ruta));
+                                           .arg(ParaMensaje(salida.Ruta)));
     }
 
     static constexpr ProfundidadColor Tabla[] = {ProfundidadColor::No, ProfundidadColor::Colores16,

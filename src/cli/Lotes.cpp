@@ -142,7 +142,7 @@ int EjecutarLote(const DefinicionOrden& orden, const QStringList& entradas, cons
     if (EsEstandar(carpeta))
         return ErrorLlamada(orden, QStringLiteral("con varias entradas la salida es una carpeta, no «-»"));
     if (!QDir().mkpath(carpeta))
-        return FalloTrabajo(orden, QStringLiteral("no se puede crear la carpeta «%1»").arg(carpeta));
+        return FalloTrabajo(orden, QStringLiteral("no se puede crear la carpeta «%1»").arg(ParaMensaje(carpeta)));
 
     const qsizetype n = entradas.size();
     QStringList salidas;
@@ -158,7 +158,8 @@ int EjecutarLote(const DefinicionOrden& orden, const QStringList& entradas, cons
         } else {
             CapturaErrores captura;
             const int codigo = FalloTrabajo(orden, QStringLiteral("no se escribe «%1» de «%2»: ya lo escribe «%3»")
-                                                       .arg(salidas[i], entradas[i], entradas[it.value()]));
+                                                       .arg(ParaMensaje(salidas[i]), ParaMensaje(entradas[i]),
+                                                            ParaMensaje(entradas[it.value()])));
             hechos[static_cast<std::size_t>(i)] = Hecho{codigo, captura.Texto()};
         }
     }
@@ -190,10 +191,10 @@ int EjecutarLote(const DefinicionOrden& orden, const QStringList& entradas, cons
                     h.codigo = trabajo(entradas[i], salidas[i]);
                 } catch (const std::bad_alloc&) {
                     h.codigo = FalloTrabajo(orden, QStringLiteral("no se ha podido terminar «%1»: no hay memoria suficiente")
-                                                       .arg(entradas[i]));
+                                                       .arg(ParaMensaje(entradas[i])));
                 } catch (const std::exception& e) {
                     h.codigo = FalloTrabajo(
-                        orden, QStringLiteral("no se ha podido terminar «%1»: %2").arg(entradas[i], QDesdeUtf8(e.what())));
+                        orden, QStringLiteral("no se ha podido terminar «%1»: %2").arg(ParaMensaje(entradas[i]), QDesdeUtf8(e.what())));
                 }
                 h.errores = captura.Texto();
             }
@@ -271,7 +272,7 @@ int EjecutarLote(const DefinicionOrden& orden, const QStringList& entradas, cons
             decir(*h);
     avance.Borrar();
     if (const QString error = SincronizarCarpeta(carpeta); !error.isEmpty())
-        return FalloTrabajo(orden, QStringLiteral("no se puede escribir «%1» en el disco: %2").arg(carpeta, error));
+        return FalloTrabajo(orden, QStringLiteral("no se puede escribir «%1» en el disco: %2").arg(ParaMensaje(carpeta), error));
     const auto sinHacer = std::count_if(hechos.begin(), hechos.end(), [](const auto& h) { return !h; });
     if (sinHacer > 0)
         return FalloTrabajo(orden, QStringLiteral("interrumpido: %1 de %2 entradas sin hacer").arg(sinHacer).arg(n));

@@ -1,5 +1,8 @@
 #include "cli/Opciones.hpp"
 
+#include "cli/RutasDelSistema.hpp"
+#include "core/TextoDeFuera.hpp"
+#include "core/TextoQt.hpp"
 #include "core/Traducciones.hpp"
 
 #include <cstdio>
@@ -29,18 +32,32 @@ qsizetype Esperados(const DefinicionOrden& orden)
 
 thread_local CapturaErrores* captura = nullptr;
 
-// Una línea (o dos, con la pista de la ayuda) a la salida de errores, o a la
-// captura de este hilo si la hay.
-void EscribirError(const QString& texto)
+} // namespace
+
+QString ParaMensaje(const QString& texto)
 {
-    if (captura) {
-        captura->Anadir(texto.toLocal8Bit());
-        return;
-    }
-    fputs(qPrintable(texto), stderr);
+    if (auto ruta = RutaComoLaDioElUsuario(texto))
+        return *ruta;
+    return QDesdeUtf8(EscaparControles(Utf8DesdeQ(texto)));
 }
 
-} // namespace
+QByteArray ListaParaSalida(const QStringList& nombres)
+{
+    std::string s;
+    for (const QString& n : nombres)
+        s += EscaparControles(Utf8DesdeQ(n)) + '\n';
+    return QByteArray::fromStdString(s);
+}
+
+void EscribirMensaje(const QString& texto)
+{
+    const QByteArray bytes = QDesdeUtf8(EscaparControlesSalvoSaltos(Utf8DesdeQ(texto))).toLocal8Bit();
+    if (captura) {
+        captura->Anadir(bytes);
+        return;
+    }
+    fputs(bytes.constData(), stderr);
+}
 
 CapturaErrores::CapturaErrores() : anterior_(captura)
 {
@@ -105,7 +122,7 @@ QString TextoAyudaOrden(const DefinicionOrden& orden)
 int ErrorLlamada(const DefinicionOrden& orden, const QString& mensaje)
 {
     // Los mensajes se escriben en español; en inglés se traducen aquí.
-    EscribirError(QStringLiteral("zentipo %1: %2\n%3\n")
+    EscribirMensaje(QStringLiteral("zentipo %1: %2\n%3\n")
                       .arg(Nombre(orden), Traducir(mensaje), Traducir("Pruebe «zentipo %1 --help».").arg(Nombre(orden))));
     return 2;
 }
@@ -117,7 +134,7 @@ void EscribirLinea(const DefinicionOrden& orden, const QString& mensaje)
     // Los motivos que da el sistema pueden traer saltos de línea; el mensaje es uno.
     QString una = Traducir(mensaje);
     una.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    EscribirError(QStringLiteral("zentipo %1: %2\n").arg(Nombre(orden), una));
+    EscribirMensaje(QStringLiteral("zentipo %1: %2\n").arg(Nombre(orden), una));
 }
 
 } // namespace
@@ -175,7 +192,7 @@ void Llamada::Leer(const QStringList& argumentos)
                 ++k;
         }
         if (k == ops.size())
-            return Error(QStringLiteral("opción desconocida: %1").arg(a));
+            return Error(QStringLiteral("opción desconocida: %1").arg(ParaMensaje(a)));
         if (!ops[k].valor) {
             if (pegado)
                 return Error(QStringLiteral("la opción %1 no lleva valor").arg(Largo(ops[k])));
@@ -185,7 +202,7 @@ void Llamada::Leer(const QStringList& argumentos)
         } else if (i + 1 < argumentos.size()) {
             valores_[k] = argumentos[++i];
         } else {
-            return Error(QStringLiteral("falta el valor de %1").arg(a));
+            return Error(QStringLiteral("falta el valor de %1").arg(ParaMensaje(a)));
         }
         repetidos_[k] << *valores_[k];
     }
@@ -193,7 +210,7 @@ void Llamada::Leer(const QStringList& argumentos)
     if (!orden.argumentoOpcional && !ExigirArgumentos())
         return;
     if (leidos_ > Esperados(orden) && !orden.variosArgumentos)
-        return Error(QStringLiteral("sobra el argumento «%1»").arg(posicionales[Esperados(orden)]));
+        return Error(QStringLiteral("sobra el argumento «%1»").arg(ParaMensaje(posicionales[Esperados(orden)])));
     tieneArgumento_ = leidos_ > 0;
     argumento_ = posicionales.value(0);
     segundo_ = posicionales.value(1);
@@ -257,7 +274,7 @@ bool Llamada::Entero(const char* largo, qint64 minimo, qint64 maximo, qint64& de
     const qint64 n = texto.toLongLong(&ok);
     if (!ok || n < minimo || n > maximo) {
         Error(QStringLiteral("--%1: «%2» no es un número entero de %3 a %4")
-                  .arg(QString::fromUtf8(largo), texto)
+                  .arg(QString::fromUtf8(largo), ParaMensaje(texto))
                   .arg(minimo)
                   .arg(maximo));
         return false;
@@ -280,7 +297,7 @@ bool Llamada::Eleccion(const char* largo, std::span<const char* const> valores, 
         lista << QString::fromUtf8(valores[i]);
     }
     Error(QStringLiteral("--%1: «%2» no es ninguno de estos: %3")
-              .arg(QString::fromUtf8(largo), texto, lista.join(QStringLiteral(", "))));
+              .arg(QString::fromUtf8(largo), ParaMensaje(texto), lista.join(QStringLiteral(", "))));
     return false;
 }
 

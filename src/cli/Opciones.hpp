@@ -39,6 +39,24 @@ std::vector<Opcion> Unir(std::initializer_list<std::span<const Opcion>> grupos);
 
 QString TextoAyudaOrden(const DefinicionOrden& orden);
 
+// Un texto de fuera (una ruta, el nombre de una fuente, un valor que
+// escribió el usuario) tal como se cita en un mensaje: sus caracteres de
+// control y los bytes que no son UTF-8, escapados (EscaparControles: \e,
+// \xNN, \u{NN}), y una ruta que ArgumentoComoRuta cambió, con los bytes
+// que dio el usuario.
+QString ParaMensaje(const QString& texto);
+
+// Una lista de nombres de fuera para la salida estándar, uno por línea (cada
+// uno con sus caracteres de control escapados, para que siga siendo uno por
+// línea y la terminal no los tome por órdenes); vacía sin ninguno.
+QByteArray ListaParaSalida(const QStringList& nombres);
+
+// Escribe un mensaje ya hecho, de una o más líneas, en la salida de errores
+// (o en la captura de este hilo). Lo que venga de fuera ya viene escapado
+// donde se cita; aquí, además, ningún carácter de control salvo el salto de
+// línea llega a la terminal, venga de donde venga el texto.
+void EscribirMensaje(const QString& texto);
+
 // Escribe el error de una llamada mal hecha y la pista de la ayuda; devuelve 2.
 int ErrorLlamada(const DefinicionOrden& orden, const QString& mensaje);
 // Escribe por qué no se pudo hacer el trabajo; devuelve 1.

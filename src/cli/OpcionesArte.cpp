@@ -35,7 +35,7 @@ int FalloPaleta3x2(const DefinicionOrden& orden, const QString& datos, const std
 {
     return FalloTrabajo(orden, QStringLiteral("%1 («%2»: %3)")
                                    .arg(QString::fromUtf8(MensajeSinPaleta3x2),
-                                        UnirRuta(datos, QString::fromUtf8(ArchivoPaleta3x2)), QDesdeUtf8(error)));
+                                        ParaMensaje(UnirRuta(datos, QString::fromUtf8(ArchivoPaleta3x2))), QDesdeUtf8(error)));
 }
 
 } // namespace zentipo::cli

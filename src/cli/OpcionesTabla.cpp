@@ -24,8 +24,7 @@ Resultado<TablaDensidades> ConstruirTabla(const AjustesTabla& ajustes)
     if (!tabla.CargarPaleta(ajustes.Paleta, dibujante))
         return Resultado<TablaDensidades>::Fallo(
             Utf8DesdeQ(QStringLiteral("la fuente «%1» de %2 puntos no da ninguna celda que medir")
-                           .arg(ajustes.Fuente)
-                           .arg(ajustes.Puntos)));
+                           .arg(ParaMensaje(ajustes.Fuente), QString::number(ajustes.Puntos))));
     // Como la casilla de la ventana: se vuelve a medir sin limpiar la tabla.
     if (ajustes.Negativo) {
         tabla.ColorContado = Negro;

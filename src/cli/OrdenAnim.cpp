@@ -94,31 +94,31 @@ std::variant<Origen, int> AbrirOrigen(const Animacion& a, const QString& origen)
         // Como en la ventana: sin imágenes no hay página.
         if (archivos.isEmpty())
             return FalloTrabajo(Orden, QStringLiteral("la carpeta «%1» no tiene imágenes (*.bmp, *.gif, *.jpg, *.jpeg)")
-                                           .arg(origen));
+                                           .arg(ParaMensaje(origen)));
         // Como en la ventana, la imagen que no se lee repite el arte de la
         // anterior (la primera queda en blanco); aquí además se dice.
         o.fuente = FuenteArchivos(archivos, [](const QString& archivo, const std::string& motivo) {
             Avisar(Orden, QStringLiteral("no se puede cargar la imagen «%1» (%2): su fotograma repite el anterior")
-                              .arg(archivo, QDesdeUtf8(motivo)));
+                              .arg(ParaMensaje(archivo), ParaMensaje(QDesdeUtf8(motivo))));
         });
         return o;
     }
     if (!EmpiezaComoGif(origen))
-        return FalloTrabajo(Orden, QStringLiteral("«%1» no es un GIF ni una carpeta").arg(origen));
+        return FalloTrabajo(Orden, QStringLiteral("«%1» no es un GIF ni una carpeta").arg(ParaMensaje(origen)));
     if (auto gif = CargarImagen(origen))
         o.anterior = std::move(gif).Valor();
     // Los fotogramas son los del corte, compuestos en memoria: no hace
     // falta escribir sus archivos, pero su tope es el mismo.
     const auto gif = CargarAnimacionGif(origen);
     if (!gif)
-        return FalloTrabajo(Orden, QStringLiteral("no se puede cortar «%1»: %2").arg(origen, QDesdeUtf8(gif.Error())));
+        return FalloTrabajo(Orden, QStringLiteral("no se puede cortar «%1»: %2").arg(ParaMensaje(origen), QDesdeUtf8(gif.Error())));
     const AnimacionGif& animacion = *gif.Valor();
     if (const std::string demasiado = ComprobarTamanoCorte(animacion.Corte(), animacion.Bytes().size());
         !demasiado.empty())
-        return FalloTrabajo(Orden, QStringLiteral("no se puede cortar «%1»: %2").arg(origen, QDesdeUtf8(demasiado)));
+        return FalloTrabajo(Orden, QStringLiteral("no se puede cortar «%1»: %2").arg(ParaMensaje(origen), QDesdeUtf8(demasiado)));
     const int n = static_cast<int>(animacion.Fotogramas());
     if (n == 0)
-        return FalloTrabajo(Orden, QStringLiteral("«%1» no tiene ningún fotograma").arg(origen));
+        return FalloTrabajo(Orden, QStringLiteral("«%1» no tiene ningún fotograma").arg(ParaMensaje(origen)));
     std::vector<std::size_t> elegidos;
     if (a.fotogramas) {
         for (const QString& f : a.fotogramas->split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -126,8 +126,7 @@ std::variant<Origen, int> AbrirOrigen(const Animacion& a, const QString& origen)
             const int k = f.trimmed().toInt(&numero);
             if (!numero || k < 1 || k > n)
                 return ErrorLlamada(Orden, QStringLiteral("--fotogramas: «%1» no es un fotograma de 1 a %2")
-                                               .arg(f)
-                                               .arg(n));
+                                               .arg(ParaMensaje(f), QString::number(n)));
             elegidos.push_back(static_cast<std::size_t>(k));
         }
         if (elegidos.empty())

@@ -109,7 +109,7 @@ int EjecutarAscii(const QStringList& argumentos)
     const bool lote = entradas.size() > 1 || (llamada.Tiene("salida") && NombraCarpeta(llamada.Valor("salida")));
     if (lote && !llamada.Tiene("salida"))
         return ErrorLlamada(Orden, QStringLiteral("sobra el argumento «%1» (con varias imágenes hace falta -o CARPETA/)")
-                                       .arg(entradas[1]));
+                                       .arg(ParaMensaje(entradas[1])));
     SalidaArte salida;
     if (const auto codigo = LeerSalidaArte(Orden, llamada, salida, lote))
         return *codigo;

@@ -33,14 +33,14 @@ int EjecutarDividir(const QStringList& argumentos)
         return *llamada.Salida();
     // Antes de tocar CARPETA: otro archivo no se corta en nada.
     if (!EmpiezaComoGif(llamada.Argumento()))
-        return FalloTrabajo(Orden, QStringLiteral("«%1» no es un GIF").arg(llamada.Argumento()));
+        return FalloTrabajo(Orden, QStringLiteral("«%1» no es un GIF").arg(ParaMensaje(llamada.Argumento())));
     const bool componer = llamada.Tiene("componer");
     const auto n = componer ? DividirGIFCompuesto(llamada.Argumento(), llamada.SegundoArgumento())
                             : DividirGIF(llamada.Argumento(), llamada.SegundoArgumento(), false);
     if (!n)
         return FalloTrabajo(Orden, (componer ? QStringLiteral("no se pueden componer los fotogramas de «%1»: %2")
                                              : QStringLiteral("no se puede cortar «%1»: %2"))
-                                       .arg(llamada.Argumento(), QDesdeUtf8(n.Error())));
+                                       .arg(ParaMensaje(llamada.Argumento()), QDesdeUtf8(n.Error())));
     return EscribirSalida(Orden, QByteArray::number(n.Valor()) + '\n');
 }
 

@@ -9,6 +9,7 @@
 #include "cli/Ordenes.hpp"
 #include "core/ArchivosTexto.hpp"
 #include "core/EstadoSesion.hpp"
+#include "core/TextoDeFuera.hpp"
 #include "core/TextoQt.hpp"
 #include "core/Ubicaciones.hpp"
 #include "core/Win1252.hpp"
@@ -74,7 +75,7 @@ std::string ArbolCategorias(const std::vector<NodoCategoria>& nodos)
     const auto escribir = [&](const auto& yo, std::string_view padre, std::size_t nivel) -> void {
         const auto [desde, hasta] = hijos.equal_range(padre);
         for (auto i = desde; i != hasta; ++i) {
-            s.append(2 * nivel, ' ').append(Win1252AUtf8(i->second->Texto)).append("\n");
+            s.append(2 * nivel, ' ').append(EscaparControles(Win1252AUtf8(i->second->Texto))).append("\n");
             yo(yo, i->second->Clave, nivel + 1);
         }
     };
@@ -140,31 +141,31 @@ int EjecutarFiglet(const QStringList& argumentos)
             Orden, llamada, carpeta, lista.isEmpty() ? QString() : UnirRuta(carpeta, lista.first()), archivo);
 
     if (llamada.Tiene("listar"))
-        return EscribirSalida(Orden, lista.isEmpty() ? QByteArray() : (lista.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        return EscribirSalida(Orden, ListaParaSalida(lista));
     if (llamada.Tiene("categorias")) {
         return EscribirSalida(Orden, QByteArray::fromStdString(ArbolCategorias(LeerCategorias(carpeta))));
     }
 
     const QString ruta = ElegirFuente(llamada.Valor("fuente"), carpeta, lista);
     if (ruta.isEmpty())
-        return FalloTrabajo(Orden, QStringLiteral("no hay fuentes FIGlet en «%1»").arg(carpeta));
+        return FalloTrabajo(Orden, QStringLiteral("no hay fuentes FIGlet en «%1»").arg(ParaMensaje(carpeta)));
     FuenteFiglet fuente;
     switch (CargarArchivoFiglet(fuente, ruta)) {
     case CargaArchivoFiglet::Bien: break;
     // La ventana carga lo que no tiene ni un byte como una fuente sin glifos;
     // aquí es un archivo de datos malo, como el de una cabecera que no vale.
     case CargaArchivoFiglet::Vacia:
-        return FalloTrabajo(Orden, QStringLiteral("«%1» no es una fuente FIGlet: está vacía").arg(ruta));
+        return FalloTrabajo(Orden, QStringLiteral("«%1» no es una fuente FIGlet: está vacía").arg(ParaMensaje(ruta)));
     case CargaArchivoFiglet::ErrorCabecera:
-        return FalloTrabajo(Orden, QStringLiteral("«%1» no es una fuente FIGlet: su cabecera no vale").arg(ruta));
+        return FalloTrabajo(Orden, QStringLiteral("«%1» no es una fuente FIGlet: su cabecera no vale").arg(ParaMensaje(ruta)));
     case CargaArchivoFiglet::NoSePuedeLeer:
-        return FalloTrabajo(Orden, QStringLiteral("no se puede leer la fuente «%1»").arg(ruta));
+        return FalloTrabajo(Orden, QStringLiteral("no se puede leer la fuente «%1»").arg(ParaMensaje(ruta)));
     case CargaArchivoFiglet::NoEsArchivoNormal:
-        return FalloTrabajo(Orden,
-                            QStringLiteral("no se puede leer la fuente «%1»: %2").arg(ruta, QString::fromUtf8(MotivoNoNormal)));
+        return FalloTrabajo(Orden, QStringLiteral("no se puede leer la fuente «%1»: %2")
+                                       .arg(ParaMensaje(ruta), QString::fromUtf8(MotivoNoNormal)));
     case CargaArchivoFiglet::DemasiadoGrande:
         return FalloTrabajo(Orden, QStringLiteral("la fuente «%1» es demasiado grande (más de %2 MB)")
-                                       .arg(ruta)
+                                       .arg(ParaMensaje(ruta))
                                        .arg(BytesMaximosFiglet >> 20));
     }
     if (llamada.Tiene("info")) {

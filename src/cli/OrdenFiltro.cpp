@@ -261,7 +261,8 @@ int EjecutarFiltro(const QStringList& argumentos)
                                            : QStringLiteral("no hay filtro %1: van del 1 al %2")
                                                  .arg(numero)
                                                  .arg(CatalogoFiltros.size()));
-        return ErrorLlamada(Orden, QStringLiteral("«%1» no es ningún filtro, volteo ni espejo (véase --listar)").arg(nombre));
+        return ErrorLlamada(Orden, QStringLiteral("«%1» no es ningún filtro, volteo ni espejo (véase --listar)")
+                                       .arg(ParaMensaje(nombre)));
     }
 
     std::int32_t parametro = 0;
@@ -331,7 +332,7 @@ int EjecutarFiltro(const QStringList& argumentos)
                 formato = &f;
     }
     if (!formato)
-        return ErrorLlamada(Orden, QStringLiteral("«%1» no acaba en .png ni en .bmp (o use --formato)").arg(salida));
+        return ErrorLlamada(Orden, QStringLiteral("«%1» no acaba en .png ni en .bmp (o use --formato)").arg(ParaMensaje(salida)));
     return Filtrar(filtrado, archivos.front(), salida, *formato);
 }
 

@@ -70,7 +70,7 @@ int EjecutarWeb(const QStringList& argumentos)
     if (llamada.Tiene("fondo")) {
         const QString fondo = llamada.Valor("fondo");
         if (!QRegularExpression(QStringLiteral("^#[0-9A-Fa-f]{6}$")).match(fondo).hasMatch())
-            return ErrorLlamada(Orden, QStringLiteral("--fondo: «%1» no es un color #RRGGBB").arg(fondo));
+            return ErrorLlamada(Orden, QStringLiteral("--fondo: «%1» no es un color #RRGGBB").arg(ParaMensaje(fondo)));
         opciones.ColorFondo = Utf8DesdeQ(fondo.toUpper());
     }
     if (llamada.Tiene("bordes")) {
@@ -79,7 +79,8 @@ int EjecutarWeb(const QStringList& argumentos)
             const auto it = std::find_if(std::begin(nombres), std::end(nombres),
                                          [&](const char* n) { return b.trimmed() == QString::fromUtf8(n); });
             if (it == std::end(nombres))
-                return ErrorLlamada(Orden, QStringLiteral("--bordes: «%1» no es arriba, abajo, derecha ni izquierda").arg(b));
+                return ErrorLlamada(Orden, QStringLiteral("--bordes: «%1» no es arriba, abajo, derecha ni izquierda")
+                                               .arg(ParaMensaje(b)));
             opciones.Bordes[it - std::begin(nombres)] = true;
         }
     }

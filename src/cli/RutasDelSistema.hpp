@@ -9,8 +9,15 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace zentipo::cli {
 
 QString ArgumentoComoRuta(const char* bytes);
+
+// Lo contrario, para los mensajes: si "ruta" es (o está dentro de) una que
+// ArgumentoComoRuta dio en lugar de los bytes del usuario, la ruta con esos
+// bytes, escapada como en EscaparControles (lo que no es UTF-8, \xNN).
+std::optional<QString> RutaComoLaDioElUsuario(const QString& ruta);
 
 } // namespace zentipo::cli

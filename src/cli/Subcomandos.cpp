@@ -1,5 +1,6 @@
 #include "cli/Subcomandos.hpp"
 
+#include "cli/Opciones.hpp"
 #include "cli/Ordenes.hpp"
 #include "cli/RutasDelSistema.hpp"
 #include "core/Interrupcion.hpp"
@@ -11,7 +12,6 @@
 
 #include <array>
 #include <csignal>
-#include <cstdio>
 #include <exception>
 #include <memory>
 #include <new>
@@ -27,7 +27,7 @@ namespace {
 void SoloErroresGraves(QtMsgType tipo, const QMessageLogContext& contexto, const QString& mensaje)
 {
     if (tipo == QtCriticalMsg || tipo == QtFatalMsg)
-        fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, contexto, mensaje)));
+        EscribirMensaje(qFormatLogMessage(tipo, contexto, mensaje) + QLatin1Char('\n'));
 }
 
 // Una fila por orden: su nombre, lo que hace y quién la ejecuta.
@@ -117,7 +117,8 @@ std::optional<int> EjecutarSubcomando(int argc, char** argv)
     // Último recurso: una excepción que nadie esperaba es un fallo del
     // trabajo, dicho en una línea, y no un aborto con volcado.
     const auto fallo = [&](const char* motivo) {
-        fprintf(stderr, "zentipo %s: %s\n", argv[1], qPrintable(Traducir("no se ha podido terminar: %1").arg(Traducir(motivo))));
+        const QString porque = Traducir("no se ha podido terminar: %1").arg(Traducir(motivo));
+        EscribirMensaje(QStringLiteral("zentipo %1: %2\n").arg(QString::fromLocal8Bit(argv[1]), porque));
         return 1;
     };
     InstalarManejadoresInterrupcion();

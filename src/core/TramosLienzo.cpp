@@ -1,5 +1,7 @@
 #include "core/TramosLienzo.hpp"
 
+#include "core/TextoDeFuera.hpp"
+
 #include <cmath>
 #include <cstdio>
 
@@ -56,17 +58,22 @@ void AnadirEscapado(std::string& s, char32_t c)
     case U'&': s += "&amp;"; return;
     case U'<': s += "&lt;"; return;
     case U'>': s += "&gt;"; return;
-    default: AnadirUtf8(s, CaracterVisible(c)); return;
+    default: break;
     }
+    // U+FFFE y U+FFFF son caracteres para CaracterVisible, pero no para XML.
+    const char32_t v = CaracterVisible(c);
+    AnadirUtf8(s, ValeEnXml(v) ? v : U'\uFFFD');
 }
 
 namespace {
 
 // Un nombre de familia dentro de una cadena de CSS entre comillas simples.
+// Los caracteres de control que XML no admite se quitan: el nombre es del
+// usuario, y uno solo deja el SVG mal formado.
 std::string FamiliaCss(const std::string& familia)
 {
     std::string s = "'";
-    for (char ch : familia) {
+    for (char ch : QuitarNoValidoEnXml(familia)) {
         if (ch == '\\' || ch == '\'')
             s += '\\';
         // Ni un salto de línea ni un "<" que cierre el <style> ni unas comillas

@@ -33,7 +33,8 @@ std::string Hex(Color c);
 void AnadirHex(std::string& s, Color c);
 
 // El carácter como texto de HTML o XML: &, < y > escapados, y los que no se
-// pueden escribir, con su sustituto visible (CaracterVisible).
+// pueden escribir, con su sustituto visible (CaracterVisible; U+FFFD los
+// dos que XML tampoco admite, U+FFFE y U+FFFF).
 void AnadirEscapado(std::string& s, char32_t c);
 
 // La lista de familias de CSS: la pedida, la que la sustituyó al dibujar el

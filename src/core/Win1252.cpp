@@ -14,34 +14,6 @@ constexpr std::array<char32_t, 32> Tramo80 = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-// Lee un carácter UTF-8 desde i; devuelve 0xFFFFFFFF si la secuencia no vale.
-char32_t LeerUtf8(std::string_view s, std::size_t& i)
-{
-    const auto b0 = static_cast<unsigned char>(s[i++]);
-    if (b0 < 0x80)
-        return b0;
-    int resto;
-    char32_t c;
-    char32_t minimo;
-    if ((b0 & 0xE0) == 0xC0) {
-        resto = 1; c = b0 & 0x1F; minimo = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        resto = 2; c = b0 & 0x0F; minimo = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        resto = 3; c = b0 & 0x07; minimo = 0x10000;
-    } else {
-        return 0xFFFFFFFF;
-    }
-    for (int k = 0; k < resto; ++k) {
-        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80)
-            return 0xFFFFFFFF;
-        c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-    }
-    if (c < minimo || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        return 0xFFFFFFFF;
-    return c;
-}
-
 // El UTF-8 de cada código, hecho una vez.
 struct Utf8DeCodigo {
     char bytes[4];
@@ -74,6 +46,33 @@ bool SoloAscii(const char* ocho)
 }
 
 } // namespace
+
+char32_t LeerUtf8(std::string_view s, std::size_t& i)
+{
+    const auto b0 = static_cast<unsigned char>(s[i++]);
+    if (b0 < 0x80)
+        return b0;
+    int resto;
+    char32_t c;
+    char32_t minimo;
+    if ((b0 & 0xE0) == 0xC0) {
+        resto = 1; c = b0 & 0x1F; minimo = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        resto = 2; c = b0 & 0x0F; minimo = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        resto = 3; c = b0 & 0x07; minimo = 0x10000;
+    } else {
+        return NoEsUtf8;
+    }
+    for (int k = 0; k < resto; ++k) {
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80)
+            return NoEsUtf8;
+        c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    }
+    if (c < minimo || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return NoEsUtf8;
+    return c;
+}
 
 char32_t CaracterWin1252(unsigned char codigo)
 {
@@ -134,7 +133,7 @@ std::string Win1252AUtf8(std::string_view bytes)
 bool EsUtf8(std::string_view bytes)
 {
     for (std::size_t i = 0; i < bytes.size();)
-        if (LeerUtf8(bytes, i) == 0xFFFFFFFF)
+        if (LeerUtf8(bytes, i) == NoEsUtf8)
             return false;
     return true;
 }
@@ -145,7 +144,7 @@ std::string Utf8AWin1252(std::string_view utf8, char sustituto)
     s.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         const char32_t c = LeerUtf8(utf8, i);
-        const int codigo = c == 0xFFFFFFFF ? -1 : CodigoWin1252(c);
+        const int codigo = c == NoEsUtf8 ? -1 : CodigoWin1252(c);
         s += codigo < 0 ? sustituto : static_cast<char>(codigo);
     }
     return s;

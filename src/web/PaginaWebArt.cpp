@@ -1,5 +1,7 @@
 #include "web/PaginaWebArt.hpp"
 
+#include "core/TextoDeFuera.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -38,7 +40,7 @@ void PrepararPaletaWeb(EstadoWebArt& estado, int indice, const std::string& text
         estado.Binaria = true;
         estado.Semilla = static_cast<std::uint32_t>(azar());
     } else if (indice == 1) {
-        estado.TextoWeb = textoUsuario;
+        estado.TextoWeb = QuitarNoValidoEnXmlWin1252(textoUsuario);
         estado.Binaria = false;
     }
 }

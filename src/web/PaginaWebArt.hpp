@@ -40,7 +40,8 @@ struct EstadoWebArt {
 
 // El texto del mosaico: 200 dígitos "0"/"1" al azar (índice 0, que también
 // saca la semilla de los dígitos de la página) o el texto del usuario (índice
-// 1); otro índice deja el que había.
+// 1, sin los caracteres de control que una página no admite: el ciclo
+// recorre lo que se escribe); otro índice deja el que había.
 void PrepararPaletaWeb(EstadoWebArt& estado, int indice, const std::string& textoUsuario, std::mt19937& azar);
 
 // El siguiente carácter del texto, volviendo al principio al acabarlo; vacío

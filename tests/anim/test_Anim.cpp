@@ -105,6 +105,9 @@ TEST(PaginaAnimArt, CabeceraBloquesYCierre)
     // El escape es de la página: el arte que queda para el área de texto, el
     // portapapeles y "Guardar" sigue con sus caracteres.
     EXPECT_EQ(arte, "<>&reg\r\nA\xF1");
+    // Un control que la página no admite no llega a ella; TAB sí.
+    EXPECT_EQ(BloqueAnimArt(2, "a\x1B[2J\x07\tb"), " <div id=\"text2\">\r\n  <pre><font face=Arial; Size = 1 > \r\n"
+                                                   "a[2J\tb\r\n  </font></pre>\r\n </div>\r\n");
     EXPECT_EQ(CierreAnimArt(), "</body>\r\n</html>\r\n");
 }
 

@@ -228,6 +228,45 @@ TEST(EscritorSvg, UnTextoPorFila)
               std::string::npos);
 }
 
+namespace {
+
+// Lo que XML 1.0 no deja escribir, byte a byte en UTF-8: un C0 que no es
+// TAB, LF ni CR, U+FFFE o U+FFFF (EF BF BE/BF), un sustituto (ED A0 a ED BF).
+bool CaracteresQueXmlNoAdmite(const std::string& s)
+{
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b < 0x20 && b != '\t' && b != '\n' && b != '\r')
+            return true;
+        if (i + 2 < s.size() && s.compare(i, 2, "\xEF\xBF") == 0 && static_cast<unsigned char>(s[i + 2]) >= 0xBE)
+            return true;
+        if (i + 1 < s.size() && b == 0xED && static_cast<unsigned char>(s[i + 1]) >= 0xA0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(EscritorSvg, NiLaFamiliaNiLasCeldasLlevanLoQueXmlNoAdmite)
+{
+    // La familia llega del usuario (--fuente); las celdas, del arte o del editor.
+    auto o = Opciones();
+    o.Familia = "Mono\x01\x1B]0;t\x07\xEF\xBF\xBE";
+    o.FamiliaUsada = "Otra\x1F";
+    Lienzo l;
+    l.NuevaFila();
+    for (const char32_t c : {char32_t{0x01}, char32_t{0x1B}, char32_t{0x7F}, char32_t{0x9B}, char32_t{0xFFFE},
+                             char32_t{0xFFFF}, char32_t{0xDC80}, U'a'})
+        l.Anadir({c});
+    for (const std::string& s : {EscribirSvg(l, o), EscribirHtml(l, o)}) {
+        EXPECT_FALSE(CaracteresQueXmlNoAdmite(s)) << s;
+        EXPECT_NE(s.find("'Mono]0;t', 'Otra', monospace"), std::string::npos) << s;
+    }
+    EXPECT_NE(EscribirSvg(l, o).find("<tspan fill=\"#010203\">\u2401\u241B\u2421\uFFFD\uFFFD\uFFFD\uFFFDa</tspan>"),
+              std::string::npos);
+}
+
 TEST(ComponerLienzo, CadaCeldaEnSuSitio)
 {
     // Glifos de prueba: la "A" llena, el "<" media celda a la izquierda, lo demás vacío.

@@ -166,6 +166,13 @@ TEST(PaginaWebArt, TextoDelUsuario)
     e.PosicionWeb = 0;
     EXPECT_EQ(Filas(GenerarPaginaWebArt(Lisa(4, 1, Negro), o, e))[0],
               "<font style=\"color:rgb(0,0,0)\">&lt;b&gt;&amp;");
+    // Los controles que la página no admite se quedan fuera, y el ciclo
+    // recorre lo que queda: ESC, BEL y NUL no; TAB y los códigos altos sí.
+    PrepararPaletaWeb(e, 1, std::string("a\x1B]0;\x07\tb\0\x9D", 10), azar);
+    EXPECT_EQ(e.TextoWeb, "a]0;\tb\x9D");
+    e.PosicionWeb = 0;
+    EXPECT_EQ(Filas(GenerarPaginaWebArt(Lisa(7, 1, Negro), o, e))[0],
+              "<font style=\"color:rgb(0,0,0)\">a]0;\tb\x9D");
     // El binario: 200 ceros y unos; otro índice no lo toca.
     PrepararPaletaWeb(e, 0, "", azar);
     EXPECT_EQ(e.TextoWeb.size(), 200u);
