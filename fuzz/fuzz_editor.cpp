@@ -1,6 +1,9 @@
-// Lo que el editor lee de fuera: arte ANSI (secuencias, SAUCE) y texto. Lo
-// leído cabe en los topes del lienzo, y lo que se escribe de ello vuelve a
-// leerse igual.
+// Lo que el editor lee de fuera: arte ANSI (secuencias, SAUCE), texto y lo
+// pegado. Lo leído cabe en los topes del lienzo, y lo que se escribe de ello
+// vuelve a leerse igual. Los fallos del cursor piden entradas grandes (miles
+// de avances de 100 000 para pasar de un int): fuzz/ansi.dict da las
+// secuencias, fuzz/semillas_editor.sh las semillas que ya desbordan, y la
+// entrada puede llegar al MB de LimiteEntrada.
 
 #include "Comun.hpp"
 
@@ -40,5 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     AbrirTexto(vuelta, TextoParaGuardar(t));
     if (TextoParaGuardar(vuelta) != TextoParaGuardar(t))
         std::abort();
+
+    // Lo que se pega del portapapeles también viene de fuera.
+    const BloqueCeldas pegado = BloqueDeTexto(contenido);
+    if (pegado.columnas > MaximoLadoRejilla || pegado.filas > MaximoLadoRejilla ||
+        pegado.celdas.size() != static_cast<std::size_t>(pegado.columnas) * static_cast<std::size_t>(pegado.filas))
+        std::abort();
+    t.Pegar(pegado, 1, 1);
     return 0;
 }

@@ -88,12 +88,21 @@ for objetivo in "${objetivos[@]}"; do
             cp "$f" "$semillas/"
         fi
     done < <(semillas_de "$objetivo")
+    # Las del editor son de cientos de KB: las escribe su guion cada vez.
+    if [[ $objetivo == fuzz_editor ]]; then
+        bash "$raiz/fuzz/semillas_editor.sh" "$semillas"
+    fi
 
     echo "== $objetivo: $segundos s"
     registro=$build/fuzz-$objetivo.log
     # El diccionario de los metarchivos sirve a los dos: fuzz_imagen también
-    # llega a libwmf.
-    if "$build/fuzz/$objetivo" -dict="$raiz/fuzz/wmf.dict" \
+    # llega a libwmf. El editor tiene el suyo, de secuencias CSI y SAUCE; el
+    # MB de -max_len le deja mutar las semillas que desbordan el cursor.
+    diccionario=$raiz/fuzz/wmf.dict
+    if [[ $objetivo == fuzz_editor ]]; then
+        diccionario=$raiz/fuzz/ansi.dict
+    fi
+    if "$build/fuzz/$objetivo" -dict="$diccionario" \
         -max_total_time="$segundos" -max_len=1048576 -timeout=60 -rss_limit_mb=2560 \
         -artifact_prefix="$artefactos/" -print_final_stats=1 \
         "$corpus" "$semillas" >"$registro" 2>&1; then

@@ -153,14 +153,11 @@ ArteAnsi LeerAnsi(std::string_view texto)
     if (const auto fin = texto.find(FinDibujo); fin != std::string_view::npos)
         texto = texto.substr(0, fin);
 
-    struct Escrita {
-        int x, y;
-        CeldaRejilla celda;
-    };
-    std::vector<Escrita> escritas;
+    // Las filas escritas, cada una tan larga como su última celda escrita:
+    // nunca más de 1000 × 1000 celdas, por mucho que escriba el archivo.
+    std::vector<std::vector<CeldaRejilla>> escritas;
     Pincel p;
     int x = 0, y = 0, guardadaX = 0, guardadaY = 0;
-    int columnas = 0, filas = 0;
     bool cortado = false;
     for (std::size_t i = 0; i < texto.size(); ++i) {
         const char ch = texto[i];
@@ -178,14 +175,14 @@ ArteAnsi LeerAnsi(std::string_view texto)
                 if (!privada) {
                     switch (texto[j]) {
                     case 'm': AplicarSgr(p, v); break;
-                    case 'C': x += n; break;
-                    case 'D': x = std::max(0, x - n); break;
-                    case 'A': y = std::max(0, y - n); break;
-                    case 'B': y += n; break;
+                    case 'C': x = Avanzar(x, n); break;
+                    case 'D': x = Avanzar(x, -n); break;
+                    case 'A': y = Avanzar(y, -n); break;
+                    case 'B': y = Avanzar(y, n); break;
                     case 'H':
                     case 'f':
-                        y = std::max(v[0], 1) - 1;
-                        x = std::max(v.size() > 1 ? v[1] : 1, 1) - 1;
+                        y = Avanzar(std::max(v[0], 1), -1);
+                        x = Avanzar(std::max(v.size() > 1 ? v[1] : 1, 1), -1);
                         break;
                     case 's': guardadaX = x, guardadaY = y; break;
                     case 'u': x = guardadaX, y = guardadaY; break;
@@ -204,36 +201,43 @@ ArteAnsi LeerAnsi(std::string_view texto)
         }
         if (ch == '\n') {
             x = 0;
-            ++y;
+            y = Avanzar(y, 1);
             continue;
         }
         if (ch == '\t') {
-            x = (x / 8 + 1) * 8;
+            x = Avanzar(x - x % 8, 8);
             continue;
         }
         if (static_cast<unsigned char>(ch) < 32)
             continue;
         if (ajuste > 0 && x >= ajuste) {
             x = 0;
-            ++y;
+            y = Avanzar(y, 1);
         }
-        if (x >= MaximoLadoRejilla || y >= MaximoLadoRejilla) {
+        if (x < 0 || x >= MaximoLadoRejilla || y < 0 || y >= MaximoLadoRejilla) {
             cortado = true;
         } else {
-            escritas.push_back({x, y, CeldaRejilla{ch, false, {p.tinta, p.fondo}}});
-            columnas = std::max(columnas, x + 1);
-            filas = std::max(filas, y + 1);
+            const auto c = static_cast<std::size_t>(x), r = static_cast<std::size_t>(y);
+            if (r >= escritas.size())
+                escritas.resize(r + 1);
+            if (c >= escritas[r].size())
+                escritas[r].resize(c + 1);
+            escritas[r][c] = CeldaRejilla{ch, false, {p.tinta, p.fondo}};
         }
-        ++x;
+        x = Avanzar(x, 1);
     }
+    std::size_t columnas = 0;
+    for (const auto& fila : escritas)
+        columnas = std::max(columnas, fila.size());
     ArteAnsi arte;
     arte.cortado = cortado;
-    arte.celdas.columnas = columnas;
-    arte.celdas.filas = filas;
-    arte.celdas.celdas.assign(static_cast<std::size_t>(columnas) * static_cast<std::size_t>(filas), CeldaRejilla{});
-    for (const Escrita& e : escritas)
-        arte.celdas.celdas[static_cast<std::size_t>(e.y) * static_cast<std::size_t>(columnas) +
-                           static_cast<std::size_t>(e.x)] = e.celda;
+    arte.celdas.columnas = static_cast<int>(columnas);
+    arte.celdas.filas = static_cast<int>(escritas.size());
+    arte.celdas.celdas.reserve(columnas * escritas.size());
+    for (auto& fila : escritas) {
+        fila.resize(columnas);
+        arte.celdas.celdas.insert(arte.celdas.celdas.end(), fila.begin(), fila.end());
+    }
     return arte;
 }
 

@@ -134,11 +134,11 @@ void Rejilla::CargarTexto(std::string_view texto)
     for (const char ch : texto) {
         if (ch == '\r') {
             c = 1;
-            ++r;
+            r = Avanzar(r, 1);
         } else if (ch != '\n') {
             if (Dentro(c, r))
                 Escribir(c, r, CeldaRejilla{ch, false, {}});
-            ++c;
+            c = Avanzar(c, 1);
         }
     }
 }

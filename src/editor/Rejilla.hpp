@@ -8,9 +8,11 @@
 // dibujar y apunta en el historial lo que había.
 
 #include "core/Color.hpp"
+#include "core/Redondeo.hpp"
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -133,6 +135,14 @@ PuntoLienzo PosicionCelda(int c, int r);
 Celda CeldaDePosicion(int x, int y);
 // Dentro de la rejilla del tamaño por omisión.
 constexpr bool EnRejilla(int c, int r) { return c >= 0 && c <= UltimaColumnaRejilla && r >= 0 && r <= UltimaFilaRejilla; }
+
+// Una columna o una fila tras moverse "paso" celdas, entre 0 y un tope que
+// no se pasa por muchos pasos que traiga un archivo: lo que cae de la 1000 en
+// adelante se queda fuera igual, y la cuenta nunca da la vuelta a negativo.
+constexpr int Avanzar(int posicion, int paso)
+{
+    return Limitar(static_cast<long long>(posicion) + paso, 0, std::numeric_limits<int>::max());
+}
 
 // El editor pasa de fila con el retorno de carro y se salta el salto de
 // línea: un texto con líneas acabadas solo en LF (lo habitual fuera de

@@ -13,14 +13,15 @@ MedidaTexto MedirTexto(std::string_view texto)
         if (ch == '\r') {
             // La fila que acaba cuenta aunque esté vacía: lo que viene detrás
             // empieza en la siguiente.
-            ++m.filas;
+            m.filas = Avanzar(m.filas, 1);
             columna = 0;
         } else if (ch != '\n') {
-            m.columnas = std::max(m.columnas, ++columna);
+            columna = Avanzar(columna, 1);
+            m.columnas = std::max(m.columnas, columna);
         }
     }
     if (columna > 0)
-        ++m.filas;
+        m.filas = Avanzar(m.filas, 1);
     return m;
 }
 

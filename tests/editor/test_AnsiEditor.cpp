@@ -20,6 +20,26 @@ struct Esperada {
     Color tinta, fondo;
 };
 
+// El dibujo, el SUB y un registro SAUCE de un archivo ANSI de caracteres.
+std::string ConSauce(const std::string& dibujo, int ancho)
+{
+    std::string sauce(128, '\0');
+    sauce.replace(0, 7, "SAUCE00");
+    sauce[94] = 1;
+    sauce[95] = 1;
+    sauce[96] = static_cast<char>(ancho & 0xFF);
+    sauce[97] = static_cast<char>(ancho >> 8);
+    return dibujo + '\x1A' + sauce;
+}
+
+std::string Repetir(const std::string& s, int veces)
+{
+    std::string r;
+    for (int i = 0; i < veces; ++i)
+        r += s;
+    return r;
+}
+
 } // namespace
 
 TEST(AnsiEditor, ColoresYMovimientosDelLector)
@@ -59,19 +79,58 @@ TEST(AnsiEditor, ColoresYMovimientosDelLector)
 // filas que no traen salto de línea.
 TEST(AnsiEditor, SauceDaElAnchoYNoSeDibuja)
 {
-    std::string texto = "abcdef\x1A";
-    std::string sauce(128, '\0');
-    sauce.replace(0, 7, "SAUCE00");
-    sauce[94] = 1;
-    sauce[95] = 1;
-    sauce[96] = 4; // 4 columnas
-    const ArteAnsi a = LeerAnsi(texto + sauce);
+    const ArteAnsi a = LeerAnsi(ConSauce("abcdef", 4));
     ASSERT_EQ(a.celdas.columnas, 4);
     ASSERT_EQ(a.celdas.filas, 2);
     EXPECT_EQ(a.celdas.En(1, 1).caracter, 'f');
     // Lo que no cabe en 1000 columnas queda fuera y se dice.
     EXPECT_TRUE(LeerAnsi(std::string(1001, 'x')).cortado);
     EXPECT_EQ(LeerAnsi(std::string(1001, 'x')).celdas.columnas, 1000);
+}
+
+// 21 475 avances de 100 000 pasan de lo que cabe en un int. El cursor se
+// queda en su tope en vez de dar la vuelta a negativo: lo que cae tan lejos
+// no se escribe, se dice que quedó fuera, y lo de después sigue en su sitio.
+TEST(AnsiEditor, LosAvancesEnormesNoDanLaVuelta)
+{
+    const std::string derecha = Repetir("\x1B[100000C", 21475);
+    const std::string abajo = Repetir("\x1B[100000B", 21475);
+    struct Caso {
+        const char* nombre;
+        std::string texto;
+        bool cortado;
+        int columnas, filas;
+        std::vector<Esperada> celdas;
+    } casos[] = {
+        {"a la derecha", "X" + derecha + "A\r\nB", true, 1, 2, {{0, 0, 'X', D, D}, {0, 1, 'B', D, D}}},
+        {"hacia abajo y vuelta arriba", "X\n" + abajo + "A\x1B[2;3HZ", true, 3, 2,
+         {{0, 0, 'X', D, D}, {2, 1, 'Z', D, D}}},
+        // Con int, 40 + 42 949 × 100 000 + 67 240 es -16: 16 celdas antes del dibujo.
+        {"la vuelta entera", std::string(40, 'X') + Repetir("\x1B[100000C", 42949) + "\x1B[67240CABCDEFGHABCDEFGH\r\nY",
+         true, 40, 2, {{39, 0, 'X', D, D}, {0, 1, 'Y', D, D}}},
+        {"tabuladores en el tope", "X" + derecha + "\t\tA\rB", true, 1, 1, {{0, 0, 'B', D, D}}},
+        // 2 147 483 641: el tabulador iría a 2^31.
+        {"tabulador a 2^31", "X" + Repetir("\x1B[100000C", 21474) + "\x1B[83640C\tA\rB", true, 1, 1,
+         {{0, 0, 'B', D, D}}},
+        {"lo guardado en el tope y de vuelta atrás", "X" + derecha + "\x1B[s\r\nB\x1B[uA\x1B[100000D\x1B[100000DC",
+         true, 1, 2, {{0, 0, 'X', D, D}, {0, 1, 'B', D, D}}},
+        {"posición absoluta enorme y más avances", "\x1B[100000;100000H" + derecha + abajo + "A\x1B[HZ", true, 1, 1,
+         {{0, 0, 'Z', D, D}}},
+        // El ancho de SAUCE (65 535 como mucho) parte la fila: el cursor en el
+        // tope pasa a la siguiente.
+        {"ancho de SAUCE enorme", ConSauce("X" + derecha + "A", 65535), false, 1, 2,
+         {{0, 0, 'X', D, D}, {0, 1, 'A', D, D}}},
+    };
+    for (const auto& k : casos) {
+        const ArteAnsi a = LeerAnsi(k.texto);
+        EXPECT_EQ(a.cortado, k.cortado) << k.nombre;
+        ASSERT_EQ(a.celdas.columnas, k.columnas) << k.nombre;
+        ASSERT_EQ(a.celdas.filas, k.filas) << k.nombre;
+        ASSERT_EQ(a.celdas.celdas.size(), static_cast<std::size_t>(k.columnas * k.filas)) << k.nombre;
+        for (const auto& e : k.celdas)
+            EXPECT_EQ(a.celdas.En(e.c, e.r), (CeldaRejilla{e.caracter, false, {e.tinta, e.fondo}}))
+                << k.nombre << " (" << e.c << "," << e.r << ")";
+    }
 }
 
 TEST(AnsiEditor, LoEscritoSeLeeIgual)
