@@ -59,7 +59,7 @@ int main(int argc, char** argv)
         AplicacionSegura qapp(argc, argv);
         InstalarTraducciones(qapp);
         TraducirVentanas(qapp);
-        return EjecutarEditor(QString::fromStdString(EstadoSesion{}.NombreFuente), editor.Texto);
+        return EjecutarEditor(QString::fromStdString(EstadoSesion{}.NombreFuente), editor.Ruta, editor.Datos);
     }
 
     const auto args = cli::LeerArgumentosVentana(argumentos);

@@ -720,6 +720,14 @@ You can change the settings of both programs right here.</translation>
         <translation>Character: %1</translation>
     </message>
     <message>
+        <source>Elija primero un carácter en la lista para dibujar con esta herramienta.</source>
+        <translation>Choose a character from the list first to draw with this tool.</translation>
+    </message>
+    <message>
+        <source>«%1» no está en la página de códigos del arte (Windows-1252): no se escribe.</source>
+        <translation>"%1" is not in the code page of the art (Windows-1252): not written.</translation>
+    </message>
+    <message>
         <source>Espacio (32)</source>
         <translation>Space (32)</translation>
     </message>
@@ -1416,11 +1424,11 @@ Options:
         <translation>FILTER INPUT OUTPUT [options] | --listar</translation>
     </message>
     <message>
-        <source>Abre el editor de AsciiArt; con ARCHIVO, con su texto escrito desde la
-primera celda (lo que no cabe en 100 columnas y 75 filas se queda fuera).
+        <source>Abre el editor de AsciiArt; con ARCHIVO, lo abre como hace Abrir: el
+lienzo toma el tamaño del texto y Guardar escribe en el archivo.
 Necesita pantalla.</source>
-        <translation>Opens the ASCII art editor; with FILE, with its text written from the
-first cell (what does not fit in 100 columns and 75 rows is left out).
+        <translation>Opens the ASCII art editor; with FILE, opens it as Open does: the
+canvas takes the size of the text and Save writes to the file.
 Needs a display.</translation>
     </message>
     <message>

@@ -5,7 +5,7 @@
 #include "core/ArchivosTexto.hpp"
 #include "core/TextoQt.hpp"
 #include "core/Traducciones.hpp"
-#include "editor/Rejilla.hpp"
+#include "editor/TextoEditor.hpp"
 
 #include <QFileInfo>
 
@@ -114,8 +114,8 @@ ArgumentosEditor LeerArgumentosEditor(const QStringList& argumentos)
 {
     static const DefinicionOrden orden{
         "editor", "[ARCHIVO]",
-        "Abre el editor de AsciiArt; con ARCHIVO, con su texto escrito desde la\n"
-        "primera celda (lo que no cabe en 100 columnas y 75 filas se queda fuera).\n"
+        "Abre el editor de AsciiArt; con ARCHIVO, lo abre como hace Abrir: el\n"
+        "lienzo toma el tamaño del texto y Guardar escribe en el archivo.\n"
         "Necesita pantalla.",
         {}, "ARCHIVO", true};
     ArgumentosEditor r;
@@ -124,13 +124,14 @@ ArgumentosEditor LeerArgumentosEditor(const QStringList& argumentos)
     if (r.Salida || !llamada.TieneArgumento())
         return r;
     const QString& ruta = llamada.Argumento();
-    const auto datos = LeerArchivo(ruta);
+    const auto datos = LeerArchivo(ruta, LimiteLecturaEditor);
     if (!datos) {
         r.Salida = FalloTrabajo(
             orden, QStringLiteral("no se puede leer «%1»: %2").arg(ParaMensaje(ruta), QDesdeUtf8(datos.Error())));
         return r;
     }
-    r.Texto = LineasConRetorno(TextoDesdeSistema(datos.Valor()));
+    r.Ruta = QFileInfo(ruta).absoluteFilePath();
+    r.Datos = datos.Valor();
     return r;
 }
 

@@ -2,6 +2,7 @@
 // Los argumentos del programa sin orden: abrir la ventana, quizá con una
 // imagen; la ayuda y la versión, que no necesitan pantalla.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -18,10 +19,11 @@ struct ArgumentosVentana {
 
 ArgumentosVentana LeerArgumentosVentana(const QStringList& argumentos);
 
-// "zentipo editor [ARCHIVO]": el texto del archivo ya leído, en códigos
-// Windows-1252 y con sus líneas acabadas en CR LF como las espera el editor.
+// "zentipo editor [ARCHIVO]": el archivo y sus bytes, ya leídos para decir
+// un error antes de pedir la pantalla; el editor los abre como documento.
 struct ArgumentosEditor {
-    std::string Texto;
+    QString Ruta;
+    QByteArray Datos;
     std::optional<int> Salida;
 };
 

@@ -4,6 +4,7 @@
 #include "editor/HistorialEditor.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace zentipo {
 
@@ -56,16 +57,46 @@ PuntoLienzo AjustarALineas(PuntoLienzo p)
             static_cast<int>(RedondearPar(p.y / static_cast<double>(AltoCeldaEditor))) * AltoCeldaEditor};
 }
 
+// Bresenham con enteros, en los ocho sentidos.
+std::vector<Celda> CeldasDeLinea(Celda a, Celda b)
+{
+    const int dc = std::abs(b.c - a.c), dr = -std::abs(b.r - a.r);
+    const int pasoC = a.c < b.c ? 1 : -1, pasoR = a.r < b.r ? 1 : -1;
+    std::vector<Celda> celdas;
+    int error = dc + dr;
+    for (Celda p = a;;) {
+        celdas.push_back(p);
+        if (p == b)
+            break;
+        const int doble = 2 * error;
+        if (doble >= dr) {
+            error += dr;
+            p.c += pasoC;
+        }
+        if (doble <= dc) {
+            error += dc;
+            p.r += pasoR;
+        }
+    }
+    return celdas;
+}
+
+bool HerramientasEditor::FaltaCaracter() const
+{
+    return CaracterActual.empty() && (Herramienta == HerramientaLibre || Herramienta == HerramientaCajaRellena ||
+                                      Herramienta == HerramientaRellenar);
+}
+
 void HerramientasEditor::Pulsar(bool izquierdo, double x, double y)
 {
+    if (FaltaCaracter())
+        return;
     const PuntoLienzo p = Redondeada(x, y);
     const Celda celda = CeldaDePosicion(p.x, p.y);
-    if (Herramienta == HerramientaLibre && izquierdo) {
-        EmpezarTrazo();
-        rejilla_->PintarCaracter(celda.c, celda.r, CaracterActual, Colores);
-    } else if (Herramienta == HerramientaBorrar && izquierdo) {
-        EmpezarTrazo();
-        rejilla_->BorrarCelda(celda.c, celda.r);
+    if ((Herramienta == HerramientaLibre || Herramienta == HerramientaBorrar) && izquierdo) {
+        // Un trazo nuevo empieza en su celda, no en la última del anterior.
+        ultimaDelTrazo_.reset();
+        SeguirTrazo(celda);
     } else if (EsCaja(Herramienta)) {
         BandaCaja(AccionBanda::Bajar, p);
     } else if (Herramienta == HerramientaTexto && izquierdo) {
@@ -80,15 +111,14 @@ std::optional<std::string> HerramientasEditor::Mover(bool soloIzquierdo, double 
     const PuntoLienzo p = Redondeada(x, y);
     const Celda celda = CeldaDePosicion(p.x, p.y);
     if (Herramienta == HerramientaLibre) {
-        if (soloIzquierdo) {
-            EmpezarTrazo();
-            rejilla_->PintarCaracter(celda.c, celda.r, CaracterActual, Colores);
-        }
+        if (soloIzquierdo && !FaltaCaracter())
+            SeguirTrazo(celda);
         return "(" + std::to_string(celda.c) + "," + std::to_string(celda.r) + ")";
     }
+    if (FaltaCaracter())
+        return std::nullopt;
     if (Herramienta == HerramientaBorrar && soloIzquierdo) {
-        EmpezarTrazo();
-        rejilla_->BorrarCelda(celda.c, celda.r);
+        SeguirTrazo(celda);
     } else if (EsCaja(Herramienta) && soloIzquierdo) {
         BandaCaja(AccionBanda::Mover, p);
     } else if (Herramienta == HerramientaSeleccion && soloIzquierdo) {
@@ -100,6 +130,8 @@ std::optional<std::string> HerramientasEditor::Mover(bool soloIzquierdo, double 
 void HerramientasEditor::Soltar(bool izquierdo, double x, double y)
 {
     CerrarTrazo();
+    if (FaltaCaracter())
+        return;
     const PuntoLienzo p = Redondeada(x, y);
     if (EsCaja(Herramienta) && izquierdo) {
         PasoEditor paso(*rejilla_, "caja");
@@ -136,8 +168,25 @@ void HerramientasEditor::EmpezarTrazo()
     trazoAbierto_ = true;
 }
 
+// El ratón no avisa de cada celda por la que pasa: entre dos posiciones
+// seguidas se pinta la recta que las une, sin repetir la del principio.
+void HerramientasEditor::SeguirTrazo(Celda celda)
+{
+    EmpezarTrazo();
+    const auto celdas = CeldasDeLinea(ultimaDelTrazo_.value_or(celda), celda);
+    for (std::size_t i = ultimaDelTrazo_ ? 1 : 0; i < celdas.size(); ++i) {
+        const Celda& k = celdas[i];
+        if (Herramienta == HerramientaBorrar)
+            rejilla_->BorrarCelda(k.c, k.r);
+        else
+            rejilla_->PintarCaracter(k.c, k.r, CaracterActual, Colores);
+    }
+    ultimaDelTrazo_ = celda;
+}
+
 void HerramientasEditor::CerrarTrazo()
 {
+    ultimaDelTrazo_.reset();
     if (!trazoAbierto_)
         return;
     trazoAbierto_ = false;

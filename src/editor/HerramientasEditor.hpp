@@ -40,6 +40,11 @@ std::vector<PuntoLienzo> PixelesBanda(PuntoLienzo a, PuntoLienzo b);
 // La posición redondeada a la línea de la cuadrícula más cercana.
 PuntoLienzo AjustarALineas(PuntoLienzo p);
 
+// Las celdas de la recta de a a b, las dos incluidas, cada una vecina de la
+// anterior (de lado o en diagonal): lo que pinta un trazo entre dos
+// posiciones seguidas del ratón, por rápido que se mueva.
+std::vector<Celda> CeldasDeLinea(Celda a, Celda b);
+
 struct Banda {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     bool mostrada = false;
@@ -63,6 +68,10 @@ public:
     // Tinta y fondo con que pintan las herramientas.
     ColoresCelda Colores;
 
+    // La herramienta pinta el carácter elegido y aún no hay ninguno: no hace
+    // nada (ni borra lo que hay) hasta que se elija.
+    bool FaltaCaracter() const;
+
     const Banda& BandaActual() const { return banda_; }
 
     // Posiciones en píxeles del lienzo, tal como llegan del ratón. "izquierdo":
@@ -79,6 +88,8 @@ public:
     // La herramienta de texto: la celda donde se escribe y la columna a la
     // que vuelve Intro. Sin cursor no se escribe nada.
     const std::optional<Celda>& Cursor() const { return cursor_; }
+    // Lo tecleado va al cursor de texto: la herramienta de texto y su cursor puesto.
+    bool Escribiendo() const { return Herramienta == HerramientaTexto && cursor_.has_value(); }
     void PonerCursor(Celda celda);
     void QuitarCursor();
     // Escribe un código Windows-1252 en el cursor y avanza una columna; lo
@@ -108,6 +119,8 @@ private:
 
     enum class Arrastre { Nada, Marcando, Moviendo };
     void EmpezarTrazo();
+    // Pinta (o borra, con la goma) las celdas desde la última del trazo hasta esta.
+    void SeguirTrazo(Celda celda);
     void AvisarMarcas();
     ZonaCeldas AjustarAVisible(ZonaCeldas zona) const;
     void PulsarSeleccion(Celda celda);
@@ -117,6 +130,8 @@ private:
     ObservadorBanda* observadorBanda_ = nullptr;
     Banda banda_;
     bool trazoAbierto_ = false;
+    // La última celda pintada del trazo en curso.
+    std::optional<Celda> ultimaDelTrazo_;
     std::optional<Celda> cursor_;
     int columnaInicio_ = 1;
     std::uint32_t grupoTexto_ = 0;

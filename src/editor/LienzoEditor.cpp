@@ -1,5 +1,8 @@
 #include "editor/LienzoEditor.hpp"
 
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -81,6 +84,16 @@ void LienzoEditor::PonerZoom(double zoom)
     TamanoCambiado();
 }
 
+void LienzoEditor::MarcasCambiadas()
+{
+    update();
+    const bool escribiendo = herramientas_.Escribiendo();
+    if (testAttribute(Qt::WA_InputMethodEnabled) != escribiendo)
+        setAttribute(Qt::WA_InputMethodEnabled, escribiendo);
+    if (escribiendo && hasFocus())
+        QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
+}
+
 void LienzoEditor::InvertirBanda(PuntoLienzo a, PuntoLienzo b)
 {
     const auto banda = std::pair(a, b);
@@ -153,6 +166,34 @@ void LienzoEditor::keyPressEvent(QKeyEvent* e)
     QWidget::keyPressEvent(e);
 }
 
+// Lo que se está componiendo (la tilde antes de su letra) no se enseña: solo
+// se escribe lo que el método de entrada da por hecho.
+void LienzoEditor::inputMethodEvent(QInputMethodEvent* e)
+{
+    if (AlTexto && herramientas_.Escribiendo() && !e->commitString().isEmpty())
+        AlTexto(e->commitString());
+    e->accept();
+}
+
+QVariant LienzoEditor::inputMethodQuery(Qt::InputMethodQuery consulta) const
+{
+    switch (consulta) {
+    case Qt::ImEnabled: return herramientas_.Escribiendo();
+    case Qt::ImCursorRectangle: {
+        // La celda del cursor, para que el método de entrada ponga su ventana al lado.
+        if (!herramientas_.Cursor())
+            return QRect();
+        const double z = pintor_.Zoom();
+        const Celda c = *herramientas_.Cursor();
+        return QRectF(AnchoCeldaEditor * (c.c - 1) * z, AltoCeldaEditor * (c.r - 1) * z, AnchoCeldaEditor * z,
+                      AltoCeldaEditor * z)
+            .toAlignedRect();
+    }
+    case Qt::ImHints: return static_cast<int>(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
+    default: return QWidget::inputMethodQuery(consulta);
+    }
+}
+
 void LienzoEditor::wheelEvent(QWheelEvent* e)
 {
     if (AlRueda)
@@ -173,7 +214,7 @@ bool LienzoEditor::event(QEvent* e)
 // El tabulador no saca el foco del lienzo mientras se escribe en él.
 bool LienzoEditor::focusNextPrevChild(bool siguiente)
 {
-    if (herramientas_.Herramienta == HerramientaTexto && herramientas_.Cursor())
+    if (herramientas_.Escribiendo())
         return false;
     return QWidget::focusNextPrevChild(siguiente);
 }

@@ -25,7 +25,8 @@ public:
     void Limpiar() override;
     void TamanoCambiado() override;
     void InvertirBanda(PuntoLienzo a, PuntoLienzo b) override;
-    void MarcasCambiadas() override { update(); }
+    // También dice si el lienzo toma texto del método de entrada: solo mientras se escribe.
+    void MarcasCambiadas() override;
 
     // El lienzo entero, sin ampliar, tal como se ve.
     QImage Imagen() const;
@@ -33,6 +34,8 @@ public:
 
     void PonerZoom(double zoom);
     double Zoom() const { return pintor_.Zoom(); }
+    QVariant inputMethodQuery(Qt::InputMethodQuery consulta) const override;
+
     // Un punto del control en píxeles del lienzo sin ampliar.
     QPointF SinAmpliar(QPointF p) const { return p / pintor_.Zoom(); }
 
@@ -40,6 +43,9 @@ public:
     // se usa devuelve false y sigue su camino.
     std::function<void(QMouseEvent*)> AlPulsar, AlMover, AlSoltar;
     std::function<bool(QKeyEvent*)> AlTecla;
+    // El texto que entrega el método de entrada: las letras hechas con teclas
+    // muertas o con la tecla de componer, y las de un método de entrada del sistema.
+    std::function<void(const QString&)> AlTexto;
     std::function<void(QWheelEvent*)> AlRueda;
     // Si el lienzo se queda una tecla que sería un atajo (mientras se escribe).
     std::function<bool(const QKeyEvent*)> TomaTecla;
@@ -52,6 +58,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     bool event(QEvent* e) override;
     bool focusNextPrevChild(bool siguiente) override;

@@ -7,10 +7,15 @@
 #include "editor/AnsiEditor.hpp"
 #include "editor/Rejilla.hpp"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace zentipo {
+
+// Un texto de 1000 × 1000 ocupa unos pocos MB: lo que pasa de esto no es un
+// dibujo y no se lee.
+inline constexpr std::int64_t LimiteLecturaEditor = std::int64_t{64} << 20;
 
 struct MedidaTexto {
     int columnas = 0;

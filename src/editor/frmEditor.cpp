@@ -16,6 +16,7 @@
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace zentipo {
@@ -148,8 +149,19 @@ frmEditor::frmEditor(const QString& nombreFuente, QWidget* padre, ServicioDialog
     panelTamano_->setObjectName(QStringLiteral("PanelTamano"));
     panelZoom_ = new QLabel(barra);
     panelZoom_->setObjectName(QStringLiteral("PanelZoom"));
+    panelAviso_ = new QLabel(barra);
+    panelAviso_->setObjectName(QStringLiteral("PanelAviso"));
+    QPalette colores = panelAviso_->palette();
+    colores.setColor(QPalette::WindowText, QColor(170, 30, 0));
+    panelAviso_->setPalette(colores);
+    // Un aviso se va solo al rato: no es un estado del documento.
+    relojAviso_ = new QTimer(this);
+    relojAviso_->setSingleShot(true);
+    relojAviso_->setInterval(6000);
+    connect(relojAviso_, &QTimer::timeout, panelAviso_, &QLabel::clear);
     barra->addWidget(panelCelda_);
-    barra->addWidget(panelCaracter_, 1);
+    barra->addWidget(panelCaracter_);
+    barra->addWidget(panelAviso_, 1);
     barra->addPermanentWidget(panelTamano_);
     barra->addPermanentWidget(panelZoom_);
     setStatusBar(barra);
@@ -163,9 +175,10 @@ frmEditor::frmEditor(const QString& nombreFuente, QWidget* padre, ServicioDialog
     picDraw_->AlMover = [this](QMouseEvent* e) { Raton(e, Movido); };
     picDraw_->AlSoltar = [this](QMouseEvent* e) { Raton(e, Soltado); };
     picDraw_->AlTecla = [this](QKeyEvent* e) { return Tecla(e); };
+    picDraw_->AlTexto = [this](const QString& texto) { EscribirTexto(texto); };
     picDraw_->AlRueda = [this](QWheelEvent* e) { Rueda(e); };
     picDraw_->TomaTecla = [this](const QKeyEvent* e) {
-        return herramientas_.Herramienta == HerramientaTexto && herramientas_.Cursor() &&
+        return herramientas_.Escribiendo() &&
                !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     };
     picDraw_->AlCambiarTamano = [this]() { DespuesDeCambiarTamano(); };
@@ -228,7 +241,7 @@ void frmEditor::CrearHerramientas()
                 return;
             herramientas_.CerrarTrazo();
             herramientas_.Herramienta = k.toStdString();
-            picDraw_->update();
+            picDraw_->MarcasCambiadas();
             if (k == QLatin1String(HerramientaTexto))
                 picDraw_->setFocus();
         });
@@ -356,6 +369,9 @@ void frmEditor::Raton(QMouseEvent* e, int tipo)
             panelCelda_->setText(QString::fromStdString(*texto));
         return;
     }
+    // Sin carácter la herramienta no pinta: que no parezca que no funciona.
+    if (herramientas_.FaltaCaracter())
+        PonerAviso(QStringLiteral("Elija primero un carácter en la lista para dibujar con esta herramienta."));
     // El botón del evento es el izquierdo y ningún otro sigue pulsado.
     const bool izquierdo = e->button() == Qt::LeftButton && (e->buttons() & ~Qt::LeftButton) == Qt::NoButton;
     if (tipo == Pulsado)
@@ -366,7 +382,7 @@ void frmEditor::Raton(QMouseEvent* e, int tipo)
 
 bool frmEditor::Tecla(QKeyEvent* e)
 {
-    if (herramientas_.Herramienta != HerramientaTexto || !herramientas_.Cursor())
+    if (!herramientas_.Escribiendo())
         return false;
     switch (e->key()) {
     case Qt::Key_Return:
@@ -381,15 +397,39 @@ bool frmEditor::Tecla(QKeyEvent* e)
     }
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    bool escrito = false;
-    for (const QChar ch : e->text()) {
-        const int codigo = CodigoWin1252(ch.unicode());
-        if (codigo >= 32) {
+    return EscribirTexto(e->text());
+}
+
+// Cada carácter tecleado por su punto de código: una celda guarda un código
+// Windows-1252, así que lo que esa página no tiene no se escribe, y se dice.
+// Los de control (Supr, Tab…) no son letras y se quedan fuera sin más.
+bool frmEditor::EscribirTexto(const QString& texto)
+{
+    bool letras = false;
+    QString sinCodigo;
+    for (const char32_t punto : texto.toUcs4()) {
+        if (punto < 0x20 || (punto >= 0x7F && punto < 0xA0))
+            continue;
+        letras = true;
+        const int codigo = CodigoWin1252(punto);
+        if (codigo < 0)
+            sinCodigo += QString::fromUcs4(&punto, 1);
+        else
             herramientas_.EscribirCaracter(static_cast<char>(codigo));
-            escrito = true;
-        }
     }
-    return escrito;
+    if (!sinCodigo.isEmpty())
+        PonerAviso(QStringLiteral("«%1» no está en la página de códigos del arte (Windows-1252): no se escribe.")
+                       .arg(sinCodigo));
+    return letras;
+}
+
+void frmEditor::PonerAviso(const QString& texto)
+{
+    panelAviso_->setText(texto);
+    if (texto.isEmpty())
+        relojAviso_->stop();
+    else
+        relojAviso_->start();
 }
 
 bool frmEditor::eventFilter(QObject* objeto, QEvent* e)

@@ -10,6 +10,7 @@
 #include "editor/LienzoEditor.hpp"
 #include "editor/Rejilla.hpp"
 
+#include <QByteArray>
 #include <QMainWindow>
 
 #include <array>
@@ -25,6 +26,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QScrollBar;
+class QTimer;
 class QToolButton;
 
 namespace zentipo {
@@ -56,6 +58,9 @@ public:
     void Nuevo();
     void Abrir();
     bool AbrirArchivo(const QString& ruta);
+    // Lo mismo con el archivo ya leído: el documento pasa a ser ese archivo,
+    // sin cambios que guardar ni pasos que deshacer.
+    void AbrirContenido(const QString& ruta, const QByteArray& datos);
     bool Guardar();
     bool GuardarComo();
     // Escribe el documento en la ruta: arte ANSI si acaba en .ans, texto si no.
@@ -107,6 +112,10 @@ private:
     bool DesplazamientoOriginal() const;
     void Raton(QMouseEvent* e, int tipo);
     bool Tecla(QKeyEvent* e);
+    // Devuelve si el texto traía letras (escritas o no).
+    bool EscribirTexto(const QString& texto);
+    // Un aviso en la barra de estado, en vez de una ventana que interrumpa.
+    void PonerAviso(const QString& texto);
     void Rueda(QWheelEvent* e);
     void Transformar(const char* nombre, void (zentipo::Rejilla::*transformacion)());
     void DespuesDeCambiarTamano();
@@ -147,14 +156,17 @@ private:
     QLabel* panelCaracter_ = nullptr;
     QLabel* panelTamano_ = nullptr;
     QLabel* panelZoom_ = nullptr;
+    QLabel* panelAviso_ = nullptr;
+    QTimer* relojAviso_ = nullptr;
     QListWidget* lstCapas_ = nullptr;
     QActionGroup* grupoHerramientas_ = nullptr;
     QAction* deshacer_ = nullptr;
     QAction* rehacer_ = nullptr;
 };
 
-// Lo que hace "zentipo editor [ARCHIVO]": la ventana sola con el texto del
-// archivo (ya en códigos Windows-1252), hasta que se cierra.
-int EjecutarEditor(const QString& nombreFuente, std::string_view texto);
+// Lo que hace "zentipo editor [ARCHIVO]": la ventana sola, hasta que se
+// cierra. Con ruta, el archivo (ya leído en "datos") abierto como documento,
+// igual que con Abrir: su nombre en el título y Guardar escribe en él.
+int EjecutarEditor(const QString& nombreFuente, const QString& ruta = {}, const QByteArray& datos = {});
 
 } // namespace zentipo

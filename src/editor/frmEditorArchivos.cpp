@@ -19,8 +19,6 @@ namespace zentipo {
 namespace {
 
 const QString Titulo = QStringLiteral("Editor Ascii");
-// Un texto de 1000 × 1000 ocupa unos pocos MB: lo que pasa de esto no es un dibujo.
-constexpr qint64 LimiteLectura = qint64{64} << 20;
 
 bool EsAnsi(const QString& ruta)
 {
@@ -108,15 +106,21 @@ void frmEditor::Abrir()
 // bytes tal cual si no es UTF-8), con las líneas acabadas en CR LF, LF o CR.
 bool frmEditor::AbrirArchivo(const QString& ruta)
 {
-    const auto datos = LeerArchivo(ruta, LimiteLectura);
+    const auto datos = LeerArchivo(ruta, LimiteLecturaEditor);
     if (!datos) {
         Avisar(QStringLiteral("No se puede abrir «%1»: %2").arg(ruta, QDesdeUtf8(datos.Error())), Estilo::Exclamacion);
         return false;
     }
+    AbrirContenido(ruta, datos.Valor());
+    return true;
+}
+
+void frmEditor::AbrirContenido(const QString& ruta, const QByteArray& datos)
+{
     herramientas_.CerrarTrazo();
     herramientas_.QuitarSeleccion();
     herramientas_.QuitarCursor();
-    const std::string texto = TextoDesdeSistema(datos.Valor());
+    const std::string texto = TextoDesdeSistema(datos);
     capas_.Reiniciar(UltimaColumnaRejilla, UltimaFilaRejilla);
     const bool cortado = EsAnsi(ruta) ? AbrirArte(capas_.Capa(0), LeerAnsi(texto))
                                       : AbrirTexto(capas_.Capa(0), LineasConRetorno(texto));
@@ -129,7 +133,6 @@ bool frmEditor::AbrirArchivo(const QString& ruta)
                    .arg(QFileInfo(ruta).fileName())
                    .arg(MaximoLadoRejilla),
                Estilo::Exclamacion);
-    return true;
 }
 
 bool frmEditor::Guardar()
@@ -198,13 +201,14 @@ void frmEditor::Exportar()
         Avisar(QStringLiteral("No se puede exportar «%1»: %2").arg(ruta, error), Estilo::Stop);
 }
 
-int EjecutarEditor(const QString& nombreFuente, std::string_view texto)
+int EjecutarEditor(const QString& nombreFuente, const QString& ruta, const QByteArray& datos)
 {
     // Los diálogos de Qt (abrir, guardar, colores) también en español.
     InstalarTraducciones(*QCoreApplication::instance());
     frmEditor ventana(nombreFuente);
     ventana.show();
-    ventana.CargarTexto(texto);
+    if (!ruta.isEmpty())
+        ventana.AbrirContenido(ruta, datos);
     return QApplication::exec();
 }
 

@@ -89,7 +89,7 @@ Celda frmEditor::DondePegar() const
 {
     if (!herramientas_.Seleccion().Vacia())
         return {herramientas_.Seleccion().c1, herramientas_.Seleccion().r1};
-    if (herramientas_.Herramienta == HerramientaTexto && herramientas_.Cursor())
+    if (herramientas_.Escribiendo())
         return *herramientas_.Cursor();
     const QPointF p = picDraw_->SinAmpliar(-QPointF(picDraw_->pos()));
     return {std::max(1, static_cast<int>(std::floor(p.x() / AnchoCeldaEditor)) + 1),

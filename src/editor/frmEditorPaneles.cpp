@@ -104,8 +104,8 @@ QWidget* frmEditor::CrearPanelCaracteres(const QString& nombreFuente, QWidget* p
     lstCaracteres_->setUniformItemSizes(true);
     const int lado = lstCaracteres_->fontMetrics().height() + 3;
     lstCaracteres_->setGridSize(QSize(lado, lado));
-    // La lista se enciende con cmd1 (o al buscar) y se apaga al elegir.
-    lstCaracteres_->setEnabled(false);
+    // La lista está encendida desde el principio: un clic en un carácter lo
+    // elige, sin pasar antes por cmd1.
     // Todos los caracteres de la página de códigos del arte.
     for (int codigo = 32; codigo <= 255; ++codigo) {
         auto* item = new QListWidgetItem(QDesdeWin1252(std::string(1, static_cast<char>(codigo))), lstCaracteres_);
@@ -119,8 +119,15 @@ QWidget* frmEditor::CrearPanelCaracteres(const QString& nombreFuente, QWidget* p
     columna->addWidget(lstCaracteres_, 1);
     PonerRecientes();
 
+    // cmd1 lleva a la lista, con el carácter en uso a la vista: desde ahí se
+    // elige con las flechas e Intro.
     connect(cmd1_, &QPushButton::clicked, this, [this]() {
-        lstCaracteres_->setEnabled(true);
+        const std::string& actual = herramientas_.CaracterActual;
+        if (!actual.empty()) {
+            const int fila = static_cast<unsigned char>(actual[0]) - 32;
+            lstCaracteres_->setCurrentRow(fila);
+            lstCaracteres_->scrollToItem(lstCaracteres_->item(fila));
+        }
         lstCaracteres_->setFocus();
     });
     connect(buscar_, &QLineEdit::textChanged, this, &frmEditor::FiltrarCaracteres);
@@ -134,6 +141,9 @@ QWidget* frmEditor::CrearPanelCaracteres(const QString& nombreFuente, QWidget* p
             }
     });
     connect(lstCaracteres_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { ElegirCaracter(lstCaracteres_->row(item)); });
+    // Intro (o un doble clic) en la lista también elige.
+    connect(lstCaracteres_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { ElegirCaracter(lstCaracteres_->row(item)); });
     return panel;
 }
@@ -275,7 +285,6 @@ void frmEditor::ElegirCaracter(int fila)
     if (fila < 0)
         return;
     UsarCaracter(static_cast<unsigned char>(32 + fila));
-    lstCaracteres_->setEnabled(false);
 }
 
 void frmEditor::UsarCaracter(unsigned char codigo)
@@ -289,6 +298,7 @@ void frmEditor::UsarCaracter(unsigned char codigo)
     if (recientes_.size() > MaximoRecientes)
         recientes_.resize(MaximoRecientes);
     PonerRecientes();
+    PonerAviso({});
 }
 
 void frmEditor::PonerRecientes()
@@ -325,8 +335,6 @@ void frmEditor::FiltrarCaracteres(const QString& busqueda)
             ve = c == q || (q.size() == 1 && !c.isEmpty() && Base(c[0]) == Base(q[0]));
         lstCaracteres_->item(i)->setHidden(!ve);
     }
-    if (!busqueda.isEmpty())
-        lstCaracteres_->setEnabled(true);
 }
 
 } // namespace zentipo

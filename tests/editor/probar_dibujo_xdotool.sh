@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Un dibujo hecho como lo hace una persona, con el ratón y el teclado de
-# xdotool sobre un Xvfb: lápiz, caja, relleno deshecho y vuelto a hacer,
-# texto, selección reflejada con caracteres, guardar y cerrar. El archivo
-# guardado tiene que ser justo el esperado.
+# xdotool sobre un Xvfb: lápiz (también arrastrado de un salto), caja,
+# relleno deshecho y vuelto a hacer, texto (también con la ñ de un teclado
+# español, una tecla muerta y la de componer), selección reflejada con
+# caracteres, guardar y cerrar. El archivo guardado tiene que ser justo el
+# esperado.
 # Uso: probar_dibujo_xdotool.sh ZENTIPO
-# Sin xdotool, Xvfb, import o python3 se salta (código 77).
+# Sin xdotool, Xvfb, import, setxkbmap o python3 se salta (código 77).
 set -u
 zentipo=$1
-for programa in xdotool xvfb-run import python3; do
+for programa in xdotool xvfb-run import setxkbmap python3; do
     command -v "$programa" >/dev/null || { echo "falta $programa: se salta"; exit 77; }
 done
 
@@ -86,6 +88,10 @@ caracter() { xdotool key ctrl+f; pausa; xdotool type "$1"; xdotool key Return; p
 caracter '#'
 xdotool key ctrl+1; pausa
 clic 2 2; clic 3 2; clic 20 1
+# Arrastres rápidos: el ratón salta de una punta a la otra y la línea sale
+# entera, sin huecos.
+arrastrar 30 1 45 1
+arrastrar 30 3 35 8
 # Caja de las columnas 5 a 12 y las filas 4 a 7.
 xdotool key ctrl+3; pausa
 xdotool mousemove $(cruce 5 4) mousedown 1; pausa
@@ -111,6 +117,21 @@ xdotool key BackSpace; pausa
 xdotool key ctrl+7; pausa
 arrastrar 2 9 10 9
 xdotool key ctrl+shift+h; pausa
+xdotool key Escape; pausa
+# Con un teclado español, como lo usa quien escribe en español: la ñ en su
+# tecla, la ú con la tilde muerta y la é con la tecla de componer (Alt Gr).
+# Las teclas están en la distribución: xdotool no tiene que inventarlas.
+xdotool key ctrl+6; pausa
+clic 2 12
+setxkbmap -layout es -option compose:ralt; sleep 0.5
+xdotool type 'Hola '
+xdotool key ntilde
+xdotool type 'and'
+xdotool key dead_acute u
+xdotool type ' '
+xdotool key Multi_key apostrophe e
+pausa
+setxkbmap -layout us -option ''; sleep 0.5
 xdotool key Escape; pausa
 
 # Guardar como: el diálogo de Qt con la ruta escrita, y sí a crearlo.
@@ -147,6 +168,10 @@ for r in (5, 6):
 poner(5, 7, "+------+")
 poner(2, 9, ")\\oqitneZ")
 poner(2, 10, "o")
+poner(30, 1, "#" * 16)
+for i in range(6):
+    poner(30 + i, 3 + i, "#")
+poner(2, 12, "Hola ñandú é")
 esperado = "".join("".join(f) + "\r\n" for f in filas).encode()
 try:
     obtenido = open(sys.argv[1], "rb").read()

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <set>
 
@@ -45,13 +46,114 @@ TEST(HerramientasEditor, LibrePintaLasCeldasDelPunteroYEnseñaLaCelda)
     b.h.Mover(true, 60, 30);
     b.h.Pulsar(false, 100, 30); // otro botón: nada
     b.h.Mover(false, 100, 30);
-    // Las celdas entre dos posiciones no se unen.
-    EXPECT_EQ(Trozo(b.g, 3, 13, 3, 3), (Filas{"*    *     "}));
+    // Las celdas entre dos posiciones se unen.
+    EXPECT_EQ(Trozo(b.g, 3, 13, 3, 3), (Filas{"******     "}));
+}
 
-    // Sin carácter elegido, pintar deja la celda vacía.
-    b.h.CaracterActual.clear();
-    b.h.Pulsar(true, 20, 30);
-    EXPECT_EQ(b.g.Contenido(3, 3), "");
+// El centro de la celda, en píxeles del lienzo.
+double X(int c) { return 8 * (c - 1) + 4; }
+double Y(int r) { return 12 * (r - 1) + 6; }
+
+TEST(HerramientasEditor, LineaDeCeldasVecinasDeExtremoAExtremo)
+{
+    const std::pair<Celda, Celda> casos[] = {
+        {{1, 1}, {20, 5}}, {{20, 5}, {1, 1}}, {{3, 2}, {3, 9}}, {{9, 4}, {2, 4}},
+        {{1, 20}, {5, 1}}, {{7, 7}, {7, 7}}, {{0, 0}, {-3, 3}},
+    };
+    for (const auto& [a, b] : casos) {
+        const auto celdas = CeldasDeLinea(a, b);
+        ASSERT_FALSE(celdas.empty());
+        EXPECT_EQ(celdas.front(), a);
+        EXPECT_EQ(celdas.back(), b);
+        // Una celda por paso del lado largo, cada una tocando a la anterior.
+        EXPECT_EQ(celdas.size(), static_cast<std::size_t>(std::max(std::abs(b.c - a.c), std::abs(b.r - a.r)) + 1));
+        for (std::size_t i = 1; i < celdas.size(); ++i) {
+            EXPECT_EQ(std::max(std::abs(celdas[i].c - celdas[i - 1].c), std::abs(celdas[i].r - celdas[i - 1].r)), 1)
+                << a.c << "," << a.r << " → " << b.c << "," << b.r;
+        }
+    }
+    // Cada celda es la más cercana a la recta en su columna.
+    EXPECT_EQ(CeldasDeLinea({1, 1}, {7, 3}),
+              (std::vector<Celda>{{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 2}, {6, 3}, {7, 3}}));
+}
+
+// Un arrastre rápido de (1, 1) a (20, 5) en un solo movimiento del ratón deja
+// una línea sin huecos, con el lápiz y con la goma.
+TEST(HerramientasEditor, TrazoRapidoSinHuecos)
+{
+    for (const char* herramienta : {HerramientaLibre, HerramientaBorrar}) {
+        BancoHerramientas b;
+        const bool goma = std::string(herramienta) == HerramientaBorrar;
+        if (goma)
+            for (int r = 1; r <= 5; ++r)
+                for (int c = 1; c <= 20; ++c)
+                    b.g.PintarCaracter(c, r, "x");
+        b.h.Herramienta = herramienta;
+        b.h.CaracterActual = "*";
+        b.h.Pulsar(true, X(1), Y(1));
+        b.h.Mover(true, X(20), Y(5));
+        b.h.Soltar(true, X(20), Y(5));
+        const char marca = goma ? ' ' : '*';
+        int filaAnterior = 0;
+        for (int c = 1; c <= 20; ++c) {
+            std::vector<int> filas;
+            for (int r = 1; r <= 5; ++r)
+                if (b.g.Contenido(c, r) == std::string(1, marca))
+                    filas.push_back(r);
+            ASSERT_EQ(filas.size(), 1u) << herramienta << ", columna " << c;
+            if (c > 1) {
+                EXPECT_LE(std::abs(filas[0] - filaAnterior), 1) << herramienta << ", columna " << c;
+            }
+            filaAnterior = filas[0];
+        }
+        EXPECT_EQ(b.g.Contenido(1, 1), std::string(1, marca));
+        EXPECT_EQ(b.g.Contenido(20, 5), std::string(1, marca));
+        // Lo de fuera del trazo no se toca.
+        EXPECT_EQ(b.g.Contenido(21, 5), " ");
+    }
+}
+
+// Un trazo nuevo no se une con el final del anterior.
+TEST(HerramientasEditor, CadaTrazoEmpiezaEnSuCelda)
+{
+    BancoHerramientas b;
+    b.h.Herramienta = HerramientaLibre;
+    b.h.CaracterActual = "*";
+    b.h.Pulsar(true, X(2), Y(2));
+    b.h.Soltar(true, X(2), Y(2));
+    b.h.Pulsar(true, X(9), Y(2));
+    b.h.Mover(true, X(10), Y(2));
+    b.h.Soltar(true, X(10), Y(2));
+    EXPECT_EQ(Trozo(b.g, 1, 11, 2, 2), (Filas{" *      ** "}));
+}
+
+// Sin carácter elegido, las herramientas que lo pintan no hacen nada (ni
+// borran lo que hay, ni enseñan la banda); las demás no lo necesitan.
+TEST(HerramientasEditor, SinCaracterNoPintan)
+{
+    struct Caso {
+        const char* herramienta;
+        bool falta;
+    } casos[] = {{HerramientaLibre, true},   {HerramientaCajaRellena, true}, {HerramientaRellenar, true},
+                 {HerramientaCaja, false},   {HerramientaBorrar, false},     {HerramientaTexto, false},
+                 {HerramientaSeleccion, false}};
+    for (const auto& k : casos) {
+        BancoHerramientas b;
+        b.g.CargarTexto("abcdef\r\nghijkl\r\nmnopqr");
+        const std::string antes = b.g.TextoVisible();
+        b.h.Herramienta = k.herramienta;
+        EXPECT_EQ(b.h.FaltaCaracter(), k.falta) << k.herramienta;
+        if (!k.falta)
+            continue;
+        b.h.Pulsar(true, X(1), Y(1));
+        b.h.Mover(true, X(5), Y(3));
+        b.h.Soltar(true, X(5), Y(3));
+        EXPECT_EQ(b.g.TextoVisible(), antes) << k.herramienta;
+        EXPECT_TRUE(b.lienzo.invertidos.empty()) << k.herramienta;
+        // Con un carácter, la misma herramienta pinta.
+        b.h.CaracterActual = "*";
+        EXPECT_FALSE(b.h.FaltaCaracter());
+    }
 }
 
 TEST(HerramientasEditor, BorrarDejaBlancos)

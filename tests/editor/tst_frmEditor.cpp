@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <cstdlib>
 #include <optional>
 
 using namespace zentipo;
@@ -36,10 +37,9 @@ void Elegir(frmEditor& v, const char* clave)
     Hijo<QAction>(v, clave)->trigger();
 }
 
-// Un carácter de la lista, como lo elige el ratón.
+// Un carácter de la lista, como lo elige el ratón: un clic en él.
 void ElegirCaracter(frmEditor& v, char c)
 {
-    QTest::mouseClick(Hijo<QPushButton>(v, "cmd1"), Qt::LeftButton);
     auto* lista = Hijo<QListWidget>(v, "lstCaracteres");
     QListWidgetItem* item = lista->item(static_cast<unsigned char>(c) - 32);
     lista->scrollToItem(item);
@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(lista->count(), 224);
         QCOMPARE(lista->item(33)->text(), QStringLiteral("A"));
         QCOMPARE(lista->item(0xF1 - 32)->text(), QStringLiteral("\u00f1"));
-        QVERIFY(!lista->isEnabled());
+        QVERIFY(lista->isEnabled());
         const QImage& lienzo = v.Lienzo()->Imagen();
         QCOMPARE(lienzo.pixel(0, 5), qRgb(0xE0, 0xE0, 0xE0));
         QCOMPARE(lienzo.pixel(5, 12), qRgb(0xE0, 0xE0, 0xE0));
@@ -155,7 +155,6 @@ private slots:
         v.show();
         ElegirCaracter(v, 'A');
         QCOMPARE(v.Herramientas().CaracterActual, std::string("A"));
-        QVERIFY(!Hijo<QListWidget>(v, "lstCaracteres")->isEnabled());
         Elegir(v, "Libre");
         Mover(v.Lienzo(), QPointF(0, 0));
         QCOMPARE(Hijo<QLabel>(v, "PanelCelda")->text(), QStringLiteral("(0,0)"));
@@ -167,6 +166,103 @@ private slots:
         QTest::mouseClick(v.Lienzo(), Qt::LeftButton, {}, QPoint(92, 80));
         QCOMPARE(v.Rejilla().Contenido(12, 7), std::string(" "));
         QVERIFY(!HayTinta(v.Lienzo()->Imagen(), QRect(80, 64, 24, 28)));
+    }
+
+    // La lista se usa desde el principio, y sigue encendida tras cada
+    // elección; cmd1 lleva a ella con el carácter en uso marcado.
+    void laListaEligeConUnClic()
+    {
+        frmEditor v(Fuente);
+        v.show();
+        auto* lista = Hijo<QListWidget>(v, "lstCaracteres");
+        QVERIFY(lista->isEnabled());
+        for (const char c : {'A', '#', '\xF1'}) {
+            ElegirCaracter(v, c);
+            QCOMPARE(v.Herramientas().CaracterActual, std::string(1, c));
+            QVERIFY(lista->isEnabled());
+        }
+        QCOMPARE(Hijo<QLabel>(v, "PanelCaracter")->text(), QStringLiteral("Carácter: \u00f1"));
+        QTest::mouseClick(Hijo<QPushButton>(v, "cmd1"), Qt::LeftButton);
+        QCOMPARE(lista->currentRow(), 0xF1 - 32);
+        // Intro en la lista elige el marcado.
+        lista->setFocus();
+        lista->setCurrentRow('b' - 32);
+        QTest::keyClick(lista, Qt::Key_Return);
+        QCOMPARE(v.Herramientas().CaracterActual, std::string("b"));
+    }
+
+    // Sin carácter elegido, un trazo sobre el arte no lo toca ni cuenta como
+    // cambio, y la barra de estado dice qué falta; elegido uno, se dibuja.
+    void sinCaracterNoSeDibuja()
+    {
+        for (const char* herramienta : {"Libre", "CajaR", "Rellenar"}) {
+            frmEditor v(Fuente);
+            v.show();
+            v.CargarTexto("abcdef\r\nghijkl\r\nmnopqr");
+            const std::string antes = v.Rejilla().TextoVisible();
+            const std::size_t pasos = v.Historial().Pasos();
+            Elegir(v, herramienta);
+            auto* aviso = Hijo<QLabel>(v, "PanelAviso");
+            QVERIFY(aviso->text().isEmpty());
+            QTest::mousePress(v.Lienzo(), Qt::LeftButton, {}, QPoint(4, 6));
+            Mover(v.Lienzo(), QPointF(60, 50), Qt::LeftButton);
+            QTest::mouseRelease(v.Lienzo(), Qt::LeftButton, {}, QPoint(60, 50));
+            QCOMPARE(v.Rejilla().TextoVisible(), antes);
+            QVERIFY2(!v.Modificado(), herramienta);
+            QCOMPARE(v.Historial().Pasos(), pasos);
+            QVERIFY2(aviso->isVisible(), herramienta);
+            QCOMPARE(aviso->text(),
+                     QStringLiteral("Elija primero un carácter en la lista para dibujar con esta herramienta."));
+
+            ElegirCaracter(v, '*');
+            QVERIFY(aviso->text().isEmpty());
+            QTest::mousePress(v.Lienzo(), Qt::LeftButton, {}, QPoint(4, 6));
+            Mover(v.Lienzo(), QPointF(60, 50), Qt::LeftButton);
+            QTest::mouseRelease(v.Lienzo(), Qt::LeftButton, {}, QPoint(60, 50));
+            QVERIFY2(v.Rejilla().TextoVisible() != antes, herramienta);
+            QVERIFY(v.Modificado());
+        }
+    }
+
+    // Un arrastre rápido, de (1, 1) a (20, 5) en un solo movimiento del
+    // ratón, deja una línea sin huecos con el lápiz y con la goma.
+    void trazoRapidoSinHuecos()
+    {
+        for (const char* herramienta : {"Libre", "Borrar"}) {
+            frmEditor v(Fuente);
+            v.show();
+            const bool goma = std::string(herramienta) == "Borrar";
+            if (goma) {
+                std::string arte;
+                for (int r = 1; r <= 5; ++r)
+                    arte += std::string(20, 'x') + "\r\n";
+                v.CargarTexto(arte);
+            } else {
+                ElegirCaracter(v, '*');
+            }
+            Elegir(v, herramienta);
+            const auto centro = [](int c, int r) { return QPoint(8 * (c - 1) + 4, 12 * (r - 1) + 6); };
+            QTest::mousePress(v.Lienzo(), Qt::LeftButton, {}, centro(1, 1));
+            Mover(v.Lienzo(), centro(20, 5), Qt::LeftButton);
+            QTest::mouseRelease(v.Lienzo(), Qt::LeftButton, {}, centro(20, 5));
+            const std::string marca = goma ? " " : "*";
+            int anterior = 1;
+            for (int c = 1; c <= 20; ++c) {
+                int fila = 0, cuantas = 0;
+                for (int r = 1; r <= 5; ++r)
+                    if (v.Rejilla().Contenido(c, r) == marca) {
+                        fila = r;
+                        ++cuantas;
+                    }
+                QVERIFY2(cuantas == 1, qPrintable(QStringLiteral("%1, columna %2").arg(herramienta).arg(c)));
+                QVERIFY2(std::abs(fila - anterior) <= 1, qPrintable(QStringLiteral("%1, columna %2").arg(herramienta).arg(c)));
+                anterior = fila;
+            }
+            QCOMPARE(v.Rejilla().Contenido(20, 5), marca);
+            // Un trazo es un paso: deshacerlo lo quita entero.
+            Elegir(v, "mnuDeshacer");
+            QCOMPARE(v.Rejilla().Contenido(10, 3), std::string(goma ? "x" : " "));
+        }
     }
 
     void cajaArrastradaComoLaDibujaLaRejilla()

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -353,6 +354,113 @@ private slots:
         QVERIFY(!v.Herramientas().Cursor());
         Elegir(v, "mnuDeshacer");
         QCOMPARE(Trozo(v, 5, 8, 2, 3), (QStringList{"    ", "    "}));
+    }
+
+    // Lo tecleado entra por su carácter, llegue en la tecla (una letra del
+    // teclado) o del método de entrada (una tecla muerta, la de componer):
+    // la página de códigos del arte da su código a "ñ", "ú" o "€"; lo que
+    // no tiene código no se escribe y la barra de estado lo dice.
+    void textoConLetrasDeFueraDelAscii()
+    {
+        struct Caso {
+            const char* como;
+            bool metodoEntrada;
+        } casos[] = {{"teclas", false}, {"método de entrada", true}};
+        for (const auto& k : casos) {
+            Editor e;
+            frmEditor& v = *e.v;
+            Elegir(v, "Texto");
+            QVERIFY(!v.Lienzo()->testAttribute(Qt::WA_InputMethodEnabled));
+            QTest::mouseClick(v.Lienzo(), Qt::LeftButton, {}, QPoint(4, 6));
+            // Con el cursor puesto, el lienzo acepta el método de entrada.
+            QVERIFY(v.Lienzo()->testAttribute(Qt::WA_InputMethodEnabled));
+            QVERIFY(v.Lienzo()->inputMethodQuery(Qt::ImEnabled).toBool());
+            for (const QChar c : QStringLiteral("Hola \u00f1and\u00fa \u20ac\u2603!")) {
+                if (k.metodoEntrada && c.unicode() >= 0x80) {
+                    QInputMethodEvent compuesto;
+                    compuesto.setCommitString(QString(c));
+                    QApplication::sendEvent(v.Lienzo(), &compuesto);
+                } else {
+                    QTest::sendKeyEvent(QTest::Click, v.Lienzo(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+                }
+            }
+            QCOMPARE(Trozo(v, 1, 14, 1, 1), QStringList{QString::fromLatin1("Hola \xF1" "and\xFA \x80! ")});
+            QCOMPARE(Hijo<QLabel>(v, "PanelAviso")->text(),
+                     QStringLiteral("«\u2603» no está en la página de códigos del arte (Windows-1252): no se escribe."));
+            // Supr, que llega con el carácter de control 127, no es una letra: no escribe nada.
+            QTest::sendKeyEvent(QTest::Click, v.Lienzo(), Qt::Key_Delete, QString(QChar(0x7F)), Qt::NoModifier);
+            QCOMPARE(v.Rejilla().Contenido(14, 1), std::string(" "));
+            QTest::keyClick(v.Lienzo(), Qt::Key_Escape);
+            QVERIFY(!v.Lienzo()->testAttribute(Qt::WA_InputMethodEnabled));
+            // Lo escrito seguido se deshace de una vez.
+            Elegir(v, "mnuDeshacer");
+            QCOMPARE(Trozo(v, 1, 4, 1, 1), QStringList{QStringLiteral("    ")});
+        }
+    }
+
+    // «zentipo editor ARCHIVO» abre el archivo como el documento: su nombre
+    // en el título, Guardar escribe en él y abrirlo no es un paso que se
+    // deshaga. Lo mismo con arte ANSI, con sus colores.
+    void laOrdenAbreElArchivoComoDocumento()
+    {
+        struct Caso {
+            const char* archivo;
+            QByteArray contenido;
+            QByteArray guardado; // tras pintar una "x" en la celda (1, 1)
+        } casos[] = {
+            {"arte.txt", "ab\r\ncd\r\n", "xb\r\ncd\r\n"},
+            {"lf.txt", "ab\ncd\n", "xb\r\ncd\r\n"},
+            {"color.ans", "\x1b[31mab\x1b[0m\r\ncd\r\n", {}},
+        };
+        for (const auto& k : casos) {
+            const QString ruta = Ruta(k.archivo);
+            {
+                QFile f(ruta);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(k.contenido);
+            }
+            QString titulo, rutaDocumento;
+            bool deshacer = true, modificado = true;
+            std::string celdas;
+            bool conColor = false;
+            QTimer::singleShot(0, [&]() {
+                frmEditor* v = nullptr;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* f = dynamic_cast<frmEditor*>(w); f && f->isVisible())
+                        v = f;
+                if (!v) {
+                    QApplication::exit(1);
+                    return;
+                }
+                titulo = v->windowTitle();
+                rutaDocumento = v->RutaDocumento();
+                deshacer = v->Historial().PuedeDeshacer();
+                modificado = v->Modificado();
+                celdas = v->Rejilla().Contenido(1, 1) + v->Rejilla().Contenido(2, 2);
+                conColor = v->Rejilla().CeldaEn(1, 1).colores.tinta != ColorPorDefecto;
+                // Deshacer todo deja lo abierto.
+                Elegir(*v, "mnuDeshacer");
+                celdas += v->Rejilla().Contenido(1, 1);
+                // Guardar sin ruta abriría el diálogo de verdad.
+                if (!k.guardado.isEmpty() && rutaDocumento == ruta) {
+                    Trazo(*v, 1, 1);
+                    QAction* guardar = Hijo<QAction>(*v, "mnuGuardar");
+                    if (guardar->shortcut() == QKeySequence(QKeySequence::Save))
+                        guardar->trigger();
+                }
+                // Sin cerrar: cerrar con cambios preguntaría con una ventana de verdad.
+                QApplication::exit(0);
+            });
+            QCOMPARE(EjecutarEditor(Fuente, ruta, Leer(ruta)), 0);
+            QCOMPARE(titulo, QStringLiteral("%1 - Editor Ascii").arg(QString::fromUtf8(k.archivo)));
+            QCOMPARE(rutaDocumento, ruta);
+            QVERIFY(!deshacer);
+            QVERIFY(!modificado);
+            QCOMPARE(celdas, std::string("ada"));
+            QCOMPARE(conColor, QByteArray(k.archivo).endsWith(".ans"));
+            if (!k.guardado.isEmpty())
+                QCOMPARE(Leer(ruta), k.guardado);
+        }
     }
 
     void buscarYRecientes()
