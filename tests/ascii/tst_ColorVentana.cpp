@@ -107,6 +107,7 @@ private slots:
         e.Ventana->ExportarAsciiArt();
         QVERIFY(e.Dialogos.TitulosArchivo.isEmpty()); // área vacía: ni diálogo
         Convertir(e);
+        Control<QCheckBox>(e, "chkAsciiColor")->setChecked(true);
         const auto& estado = e.App->Estado();
         const auto o = MedirFuenteDibujo(QDesdeUtf8(estado.NombreFuente), estado.TamanoFuente, Negro, Blanco);
         const QString arte = TextoArea(Control<QPlainTextEdit>(e, "txtAscii"));
@@ -120,7 +121,7 @@ private slots:
         };
         // PNG de columnas × celda por filas × celda, en los colores de la imagen.
         const QImage png = QImage::fromData(exportar("arte.png"), "png");
-        QCOMPARE(e.Dialogos.TitulosArchivo.last(), QStringLiteral("Exportar el AsciiArt..."));
+        QCOMPARE(e.Dialogos.TitulosArchivo.last(), QStringLiteral("Exportar el AsciiArt... (en color, como se ve)"));
         QVERIFY(e.Dialogos.FiltrosArchivo.last().contains(QStringLiteral("*.svg")));
         QCOMPARE(png.size(), QSize(columnas * o.AnchoCelda, filas * o.AltoCelda));
         const QByteArray ans = exportar("arte.ans");
@@ -138,6 +139,45 @@ private slots:
         QVERIFY(!QFile::exists(e.Carpeta.filePath(QStringLiteral("arte.jpg"))));
     }
 
+    // Con la casilla sin marcar el área se ve en blanco y negro, y así se
+    // exporta: en cada formato, sin un solo color de la imagen; el título
+    // del diálogo lo avisa. Al marcarla, la misma conversión sale en color.
+    void exportarSinLaCasillaEsMonocromo()
+    {
+        Entorno e;
+        Convertir(e);
+        auto* casilla = Control<QCheckBox>(e, "chkAsciiColor");
+        QVERIFY(!casilla->isChecked());
+        const auto exportar = [&](const char* nombre) {
+            const QString ruta = e.Carpeta.filePath(QString::fromUtf8(nombre));
+            e.Dialogos.RutasGuardar.push_back(ruta);
+            e.Ventana->ExportarAsciiArt();
+            return Leer(ruta);
+        };
+        for (const char* archivo : {"gris.ans", "gris.svg", "gris.html"}) {
+            const QByteArray datos = exportar(archivo);
+            QVERIFY2(!datos.isEmpty(), archivo);
+            for (const char* color : {"\x1b[", "#dc1e1e", "#283ce6", "220;30;30", "40;60;230"})
+                QVERIFY2(!datos.contains(color), archivo);
+            QCOMPARE(e.Dialogos.TitulosArchivo.last(),
+                     QStringLiteral("Exportar el AsciiArt... (sin color: «AsciiArt en color» está desmarcada)"));
+        }
+        // El PNG, en el negro y el blanco del área y sus grises.
+        const QImage png = QImage::fromData(exportar("gris.png"), "png").convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!png.isNull());
+        bool gris = true;
+        for (int y = 0; y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x) {
+                const QRgb p = png.pixel(x, y);
+                gris = gris && qRed(p) == qGreen(p) && qGreen(p) == qBlue(p);
+            }
+        QVERIFY(gris);
+
+        casilla->setChecked(true);
+        QVERIFY(exportar("color.ans").startsWith("\x1b[38;2;220;30;30m"));
+        QCOMPARE(e.Dialogos.TitulosArchivo.last(), QStringLiteral("Exportar el AsciiArt... (en color, como se ve)"));
+    }
+
     void exportarEnModoFigletEsMonocromo()
     {
         Entorno e;
@@ -150,6 +190,7 @@ private slots:
         const QString ruta = e.Carpeta.filePath(QStringLiteral("letras.ans"));
         e.Dialogos.RutasGuardar.push_back(ruta);
         e.Ventana->ExportarAsciiArt();
+        QCOMPARE(e.Dialogos.TitulosArchivo.last(), QStringLiteral("Exportar el AsciiArt... (sin color, como se ve)"));
         const QByteArray ans = Leer(ruta);
         QVERIFY(!ans.isEmpty());
         QVERIFY(!ans.contains('\x1b'));
