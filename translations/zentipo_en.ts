@@ -914,6 +914,10 @@ Do you want to create it?</translation>
         <translation>The size must be between %1 and %2 points.</translation>
     </message>
     <message>
+        <source>%1 no es de ancho fijo: el AsciiArt no saldría alineado.</source>
+        <translation>%1 is not fixed-width: the ASCII art would not line up.</translation>
+    </message>
+    <message>
         <source>No se ha podido terminar la operación: %1.
 La ventana sigue como estaba.</source>
         <translation>The operation could not be finished: %1.
@@ -1757,6 +1761,18 @@ With IMAGE "-", the image comes from standard input.</translation>
         <translation>Export the ASCII art...</translation>
     </message>
     <message>
+        <source>Exportar el AsciiArt... (en color, como se ve)</source>
+        <translation>Export the ASCII art... (in colour, as shown)</translation>
+    </message>
+    <message>
+        <source>Exportar el AsciiArt... (sin color, como se ve)</source>
+        <translation>Export the ASCII art... (without colour, as shown)</translation>
+    </message>
+    <message>
+        <source>Exportar el AsciiArt... (sin color: «AsciiArt en color» está desmarcada)</source>
+        <translation>Export the ASCII art... (without colour: "Colour ASCII art" is unchecked)</translation>
+    </message>
+    <message>
         <source>Error al exportar</source>
         <translation>Export error</translation>
     </message>
@@ -2211,8 +2227,20 @@ Save only the text?</translation>
         <translation>Kerning</translation>
     </message>
     <message>
-        <source>Ali&amp;near</source>
-        <translation>Ali&amp;gn</translation>
+        <source>Ali&amp;near el arte</source>
+        <translation>Ali&amp;gn the art</translation>
+    </message>
+    <message>
+        <source>Alinear el texto escrito</source>
+        <translation>Align the typed text</translation>
+    </message>
+    <message>
+        <source>Alinea el texto escrito en el cuadro; con la disposición clásica, también el arte del área de texto</source>
+        <translation>Aligns the text typed in the box; with the classic layout, also the art in the text area</translation>
+    </message>
+    <message>
+        <source>Dónde va el arte de las disposiciones de figlet dentro del ancho de línea; el texto escrito se alinea con los botones de arriba</source>
+        <translation>Where the art of the figlet layouts goes within the line width; the typed text is aligned with the buttons above</translation>
     </message>
     <message>
         <source>Ancho completo</source>
