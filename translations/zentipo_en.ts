@@ -1761,16 +1761,16 @@ With IMAGE "-", the image comes from standard input.</translation>
         <translation>Export the ASCII art...</translation>
     </message>
     <message>
-        <source>Exportar el AsciiArt... (en color, como se ve)</source>
-        <translation>Export the ASCII art... (in colour, as shown)</translation>
+        <source>Se exporta en color, como se ve en el área de texto.</source>
+        <translation>It is exported in colour, as the text area shows it.</translation>
     </message>
     <message>
-        <source>Exportar el AsciiArt... (sin color, como se ve)</source>
-        <translation>Export the ASCII art... (without colour, as shown)</translation>
+        <source>Se exporta sin color, como se ve en el área de texto.</source>
+        <translation>It is exported without colour, as the text area shows it.</translation>
     </message>
     <message>
-        <source>Exportar el AsciiArt... (sin color: «AsciiArt en color» está desmarcada)</source>
-        <translation>Export the ASCII art... (without colour: "Colour ASCII art" is unchecked)</translation>
+        <source>Se exporta sin color, como se ve: la casilla «AsciiArt en color» está desmarcada.</source>
+        <translation>It is exported without colour, as shown: the "Colour ASCII art" box is unchecked.</translation>
     </message>
     <message>
         <source>Error al exportar</source>

@@ -53,19 +53,19 @@ void frmMain::ExportarAsciiArt()
     // Se exporta lo que se ve: en color solo si el área pinta ahora los
     // colores de la última conversión (la casilla marcada y el mismo texto);
     // si no (la casilla sin marcar, FIGlet, un texto cambiado a mano),
-    // monocromo. El título del diálogo lo dice antes de elegir.
+    // monocromo. El diálogo lo dice antes de elegir.
     const QString texto = TextoArea(txtAscii_);
     const auto& ultimo = ColoresArea().LienzoActual();
     const bool enColor = ColoresArea().Activo() && ultimo && ultimo->EnColor &&
                          ColoresAreaAscii::MismoTexto(*ultimo, texto);
-    const char* titulo = "Exportar el AsciiArt... (en color, como se ve)";
+    const char* nota = "Se exporta en color, como se ve en el área de texto.";
     if (!enColor)
-        titulo = ColoresArea().Activo() ? "Exportar el AsciiArt... (sin color, como se ve)"
-                                        : "Exportar el AsciiArt... (sin color: «AsciiArt en color» está desmarcada)";
+        nota = ColoresArea().Activo() ? "Se exporta sin color, como se ve en el área de texto."
+                                      : "Se exporta sin color, como se ve: la casilla «AsciiArt en color» está desmarcada.";
     int filtro = -1;
     const QString ruta = app_.Dialogos().DialogoGuardarFiltro(this, QString::fromUtf8(FiltroExportar),
-                                                               QString::fromUtf8(titulo), QString(),
-                                                               QStringLiteral("png"), filtro);
+                                                               QStringLiteral("Exportar el AsciiArt..."), QString(),
+                                                               QStringLiteral("png"), filtro, QString::fromUtf8(nota));
     if (ruta.isEmpty())
         return;
     // La terminación manda; si no dice nada conocido, el filtro elegido.

@@ -7,7 +7,9 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListView>
 #include <QScreen>
 #include <QTreeView>
@@ -202,10 +204,17 @@ QString ServicioDialogosQt::DialogoGuardar(QWidget* dueno, const QString& filtro
 }
 
 QString ServicioDialogosQt::DialogoGuardarFiltro(QWidget* dueno, const QString& filtro, const QString& titulo,
-                                                  const QString& carpeta, const QString& extension, int& elegido)
+                                                  const QString& carpeta, const QString& extension, int& elegido,
+                                                  const QString& nota)
 {
     DialogoGuardarQt d(dueno, titulo);
     PrepararDialogoArchivo(d, filtro, carpeta);
+    if (auto* rejilla = qobject_cast<QGridLayout*>(d.layout()); rejilla && !nota.isEmpty()) {
+        auto* lblNota = new QLabel(Traducir(nota), &d);
+        lblNota->setObjectName(QStringLiteral("lblNota"));
+        lblNota->setWordWrap(true);
+        rejilla->addWidget(lblNota, rejilla->rowCount(), 0, 1, rejilla->columnCount());
+    }
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
     d.setDefaultSuffix(extension);

@@ -7,9 +7,13 @@
 #include "core/DibujoLienzoQt.hpp"
 #include "app/frmOpcAlgoritmo.hpp"
 #include "core/Modos.hpp"
+#include "core/ServicioDialogosQt.hpp"
 #include "core/TextoQt.hpp"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QCheckBox>
 #include <QFile>
 #include <QImage>
@@ -17,6 +21,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTimer>
 
 using namespace zentipo;
 using namespace zentipo::pruebas;
@@ -121,7 +126,8 @@ private slots:
         };
         // PNG de columnas × celda por filas × celda, en los colores de la imagen.
         const QImage png = QImage::fromData(exportar("arte.png"), "png");
-        QCOMPARE(e.Dialogos.TitulosArchivo.last(), QStringLiteral("Exportar el AsciiArt... (en color, como se ve)"));
+        QCOMPARE(e.Dialogos.TitulosArchivo.last(), QStringLiteral("Exportar el AsciiArt..."));
+        QCOMPARE(e.Dialogos.NotasArchivo.last(), QStringLiteral("Se exporta en color, como se ve en el área de texto."));
         QVERIFY(e.Dialogos.FiltrosArchivo.last().contains(QStringLiteral("*.svg")));
         QCOMPARE(png.size(), QSize(columnas * o.AnchoCelda, filas * o.AltoCelda));
         const QByteArray ans = exportar("arte.ans");
@@ -140,8 +146,8 @@ private slots:
     }
 
     // Con la casilla sin marcar el área se ve en blanco y negro, y así se
-    // exporta: en cada formato, sin un solo color de la imagen; el título
-    // del diálogo lo avisa. Al marcarla, la misma conversión sale en color.
+    // exporta: en cada formato, sin un solo color de la imagen; el
+    // diálogo lo avisa. Al marcarla, la misma conversión sale en color.
     void exportarSinLaCasillaEsMonocromo()
     {
         Entorno e;
@@ -159,8 +165,8 @@ private slots:
             QVERIFY2(!datos.isEmpty(), archivo);
             for (const char* color : {"\x1b[", "#dc1e1e", "#283ce6", "220;30;30", "40;60;230"})
                 QVERIFY2(!datos.contains(color), archivo);
-            QCOMPARE(e.Dialogos.TitulosArchivo.last(),
-                     QStringLiteral("Exportar el AsciiArt... (sin color: «AsciiArt en color» está desmarcada)"));
+            QCOMPARE(e.Dialogos.NotasArchivo.last(),
+                     QStringLiteral("Se exporta sin color, como se ve: la casilla «AsciiArt en color» está desmarcada."));
         }
         // El PNG, en el negro y el blanco del área y sus grises.
         const QImage png = QImage::fromData(exportar("gris.png"), "png").convertToFormat(QImage::Format_RGB32);
@@ -175,7 +181,28 @@ private slots:
 
         casilla->setChecked(true);
         QVERIFY(exportar("color.ans").startsWith("\x1b[38;2;220;30;30m"));
-        QCOMPARE(e.Dialogos.TitulosArchivo.last(), QStringLiteral("Exportar el AsciiArt... (en color, como se ve)"));
+        QCOMPARE(e.Dialogos.NotasArchivo.last(), QStringLiteral("Se exporta en color, como se ve en el área de texto."));
+    }
+
+    // La nota se lee en el diálogo de verdad, bajo los archivos.
+    void notaEnElDialogoDeGuardar()
+    {
+        QString vista;
+        QTimer::singleShot(0, [&]() {
+            auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialogo);
+            auto* nota = dialogo->findChild<QLabel*>(QStringLiteral("lblNota"));
+            QVERIFY(nota && nota->isVisible());
+            vista = nota->text();
+            dialogo->reject();
+        });
+        ServicioDialogosQt dialogos;
+        int filtro = -1;
+        const QString ruta = dialogos.DialogoGuardarFiltro(nullptr, QStringLiteral("Texto|*.txt"),
+                                                           QStringLiteral("Exportar el AsciiArt..."), QString(),
+                                                           QStringLiteral("txt"), filtro, QStringLiteral("Una nota."));
+        QVERIFY(ruta.isEmpty());
+        QCOMPARE(vista, QStringLiteral("Una nota."));
     }
 
     void exportarEnModoFigletEsMonocromo()
@@ -190,7 +217,7 @@ private slots:
         const QString ruta = e.Carpeta.filePath(QStringLiteral("letras.ans"));
         e.Dialogos.RutasGuardar.push_back(ruta);
         e.Ventana->ExportarAsciiArt();
-        QCOMPARE(e.Dialogos.TitulosArchivo.last(), QStringLiteral("Exportar el AsciiArt... (sin color, como se ve)"));
+        QCOMPARE(e.Dialogos.NotasArchivo.last(), QStringLiteral("Se exporta sin color, como se ve en el área de texto."));
         const QByteArray ans = Leer(ruta);
         QVERIFY(!ans.isEmpty());
         QVERIFY(!ans.contains('\x1b'));
