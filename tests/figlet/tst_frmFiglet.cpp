@@ -302,20 +302,20 @@ private slots:
         QCOMPARE(e.Dialogos.Mensajes.size(), std::size_t{3});
     }
 
-    // Dos alineaciones, una junto a otra, y cada una dice qué alinea.
-    void lasDosAlineacionesSeDistinguen()
+    void alineacionEInformacion()
     {
         Entorno e(datos_.path());
         ModoTexto(e);
-        auto* texto = Control<QLabel>(e, "lblAlinearTexto");
         auto* barra = Control<QToolBar>(e, "TBFIGAlinea");
+        // Dos alineaciones, una junto a otra, y cada una dice qué alinea: la
+        // etiqueta de los botones, pegada a ellos y en su fila.
+        auto* texto = Control<QLabel>(e, "lblAlinearTexto");
         auto* arte = Control<QLabel>(e, "lblAlineacionEstandar");
         QCOMPARE(texto->text(), QStringLiteral("Alinear el texto escrito"));
         QCOMPARE(arte->text(), QStringLiteral("Ali&near el arte"));
         QCOMPARE(arte->buddy(), Control(e, "cboAlineacionEstandar"));
         QVERIFY(texto->isVisible() && arte->isVisible());
         QVERIFY(!texto->toolTip().isEmpty() && !Control(e, "cboAlineacionEstandar")->toolTip().isEmpty());
-        // La etiqueta, pegada a los botones y en su misma fila.
         const QRect botones(barra->mapTo(e.Ventana.get(), QPoint()), barra->size());
         const QRect etiqueta(texto->mapTo(e.Ventana.get(), QPoint()), texto->size());
         QVERIFY(etiqueta.right() < botones.left());
@@ -326,13 +326,6 @@ private slots:
             QCOMPARE(a->toolTip(), QString::fromUtf8(clave));
             QVERIFY(!a->icon().isNull());
         }
-    }
-
-    void alineacionEInformacion()
-    {
-        Entorno e(datos_.path());
-        ModoTexto(e);
-        auto* barra = Control<QToolBar>(e, "TBFIGAlinea");
         for (auto [clave, alineacion] : {std::pair{"Derecha", Qt::AlignRight}, std::pair{"Centrado", Qt::AlignHCenter},
                                          std::pair{"Izquierda", Qt::AlignLeft}}) {
             barra->findChild<QAction*>(QString::fromUtf8(clave))->trigger();
