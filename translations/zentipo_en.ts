@@ -922,6 +922,10 @@ Do you want to create it?</translation>
         <translation>The size must be between %1 and %2 points.</translation>
     </message>
     <message>
+        <source>%1 no es de ancho fijo: el AsciiArt no saldría alineado.</source>
+        <translation>%1 is not fixed-width: the ASCII art would not line up.</translation>
+    </message>
+    <message>
         <source>No se ha podido terminar la operación: %1.
 La ventana sigue como estaba.</source>
         <translation>The operation could not be finished: %1.
@@ -1785,6 +1789,18 @@ With IMAGE "-", the image comes from standard input.</translation>
         <translation>Export the ASCII art...</translation>
     </message>
     <message>
+        <source>Se exporta en color, como se ve en el área de texto.</source>
+        <translation>It is exported in colour, as the text area shows it.</translation>
+    </message>
+    <message>
+        <source>Se exporta sin color, como se ve en el área de texto.</source>
+        <translation>It is exported without colour, as the text area shows it.</translation>
+    </message>
+    <message>
+        <source>Se exporta sin color, como se ve: la casilla «AsciiArt en color» está desmarcada.</source>
+        <translation>It is exported without colour, as shown: the "Colour ASCII art" box is unchecked.</translation>
+    </message>
+    <message>
         <source>Error al exportar</source>
         <translation>Export error</translation>
     </message>
@@ -2239,8 +2255,20 @@ Save only the text?</translation>
         <translation>Kerning</translation>
     </message>
     <message>
-        <source>Ali&amp;near</source>
-        <translation>Ali&amp;gn</translation>
+        <source>Ali&amp;near el arte</source>
+        <translation>Ali&amp;gn the art</translation>
+    </message>
+    <message>
+        <source>Alinear el texto escrito</source>
+        <translation>Align the typed text</translation>
+    </message>
+    <message>
+        <source>Alinea el texto escrito en el cuadro; con la disposición clásica, también el arte del área de texto</source>
+        <translation>Aligns the text typed in the box; with the classic layout, also the art in the text area</translation>
+    </message>
+    <message>
+        <source>Dónde va el arte de las disposiciones de figlet dentro del ancho de línea; el texto escrito se alinea con los botones de arriba</source>
+        <translation>Where the art of the figlet layouts goes within the line width; the typed text is aligned with the buttons above</translation>
     </message>
     <message>
         <source>Ancho completo</source>
