@@ -105,8 +105,9 @@ std::variant<Origen, int> AbrirOrigen(const Animacion& a, const QString& origen)
         });
         return o;
     }
-    // Lo que sigue lee el GIF por su ruta, más de una vez; lo que queda de él
-    // al terminar está en memoria.
+    // El GIF se lee por su ruta, y más de una vez: el de la entrada estándar
+    // pasa antes a un archivo de paso, borrado al volver (lo que se queda en
+    // el origen ya está en memoria).
     const QString nombre = NombreEntrada(origen);
     EntradaComoArchivo entrada(origen);
     if (const QString error = entrada.Preparar(); !error.isEmpty())
