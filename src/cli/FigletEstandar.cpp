@@ -2,6 +2,7 @@
 
 #include "cli/EntradaSalida.hpp"
 #include "cli/FormatosSalida.hpp"
+#include "cli/SalidaEstandar.hpp"
 #include "core/EstadoSesion.hpp"
 #include "core/Lienzo.hpp"
 #include "core/TextoQt.hpp"
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 
 #include <array>
-#include <cstdio>
 
 namespace zentipo::cli {
 
@@ -165,7 +165,7 @@ int EjecutarFigletEstandar(const DefinicionOrden& orden, Llamada& llamada, const
         return EscribirArteEstandar(orden, salida, arte);
     }
     DisponerFigletATrozos(fuente, entrada, opciones, BytesPorTramo,
-        [](std::string_view trozo) { return fwrite(trozo.data(), 1, trozo.size(), stdout) == trozo.size(); });
+        [](std::string_view trozo) { return EscribirEstandar(trozo, false); });
     return EscribirSalida(orden, QByteArray());
 }
 

@@ -6,6 +6,7 @@
 #include "cli/FormatosSalida.hpp"
 #include "cli/FigletEstandar.hpp"
 #include "cli/Opciones.hpp"
+#include "cli/SalidaEstandar.hpp"
 #include "cli/Ordenes.hpp"
 #include "core/ArchivosTexto.hpp"
 #include "core/EstadoSesion.hpp"
@@ -17,7 +18,6 @@
 
 #include <QFileInfo>
 
-#include <cstdio>
 #include <map>
 
 namespace zentipo::cli {
@@ -99,8 +99,7 @@ constexpr std::size_t BytesPorTramo = std::size_t{4} << 20;
 int EscribirArte(const FuenteFiglet& fuente, std::u16string_view texto)
 {
     RenderizarFigletATrozos(fuente, texto, BytesPorTramo, [](std::string_view trozo) {
-        const std::string utf8 = Win1252AUtf8(QuitarCr(trozo));
-        return fwrite(utf8.data(), 1, utf8.size(), stdout) == utf8.size();
+        return EscribirEstandar(Win1252AUtf8(QuitarCr(trozo)), false);
     });
     // Sin nada más que escribir, EscribirSalida vacía la salida y avisa si
     // algo ha fallado por el camino (ferror no se borra solo).
