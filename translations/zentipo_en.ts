@@ -1004,6 +1004,14 @@ The window is as it was.</translation>
         <translation>incomplete BMP image</translation>
     </message>
     <message>
+        <source>imagen BMP de OS/2 con una compresión que no se lee</source>
+        <translation>OS/2 BMP image with a compression that cannot be read</translation>
+    </message>
+    <message>
+        <source>imagen BMP con una JPEG o una PNG dentro, que no se lee</source>
+        <translation>BMP image with an embedded JPEG or PNG, which cannot be read</translation>
+    </message>
+    <message>
         <source>imagen PNG incompleta o dañada</source>
         <translation>incomplete or damaged PNG image</translation>
     </message>
