@@ -186,8 +186,17 @@ int EjecutarFiglet(const QStringList& argumentos)
             return FalloTrabajo(Orden, QStringLiteral("no se puede leer la entrada estándar: %1")
                                            .arg(QDesdeUtf8(entrada.Error())));
         const QByteArray& leido = entrada.Valor();
-        const std::string_view vista(leido.constData(), static_cast<std::size_t>(leido.size()));
-        texto = EsUtf8(vista) ? QString::fromUtf8(leido) : QDesdeWin1252(vista);
+        std::string_view vista(leido.constData(), static_cast<std::size_t>(leido.size()));
+        // El salto con que acaba lo que llega por una tubería cierra la última
+        // línea, no abre otra: sin él sale lo mismo que con el texto como
+        // argumento, como en figlet. Una línea vacía de verdad (dos saltos)
+        // sigue dando su bloque.
+        if (vista.ends_with("\r\n"))
+            vista.remove_suffix(2);
+        else if (vista.ends_with('\n'))
+            vista.remove_suffix(1);
+        texto = EsUtf8(vista) ? QString::fromUtf8(vista.data(), static_cast<qsizetype>(vista.size()))
+                              : QDesdeWin1252(vista);
     }
     // Las líneas del texto se separan con CR LF, como en el cuadro de texto.
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
