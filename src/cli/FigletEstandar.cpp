@@ -5,6 +5,7 @@
 #include "cli/SalidaEstandar.hpp"
 #include "core/EstadoSesion.hpp"
 #include "core/Lienzo.hpp"
+#include "core/TextoDeFuera.hpp"
 #include "core/TextoQt.hpp"
 #include "figlet/ArchivosEstandar.hpp"
 #include "figlet/DisposicionFiglet.hpp"
@@ -165,7 +166,7 @@ int EjecutarFigletEstandar(const DefinicionOrden& orden, Llamada& llamada, const
         return EscribirArteEstandar(orden, salida, arte);
     }
     DisponerFigletATrozos(fuente, entrada, opciones, BytesPorTramo,
-        [](std::string_view trozo) { return EscribirEstandar(trozo, false); });
+        [](std::string_view trozo) { return EscribirEstandar(ArteVisibleEnTerminal(trozo), false); });
     return EscribirSalida(orden, QByteArray());
 }
 

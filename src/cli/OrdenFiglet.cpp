@@ -86,7 +86,7 @@ std::string ArbolCategorias(const std::vector<NodoCategoria>& nodos)
 // El arte en Windows-1252 con CR LF, como UTF-8 con LF.
 QByteArray SalidaDeArte(std::string_view arte)
 {
-    return QByteArray::fromStdString(Win1252AUtf8(QuitarCr(arte)));
+    return QByteArray::fromStdString(ArteVisibleEnTerminal(Win1252AUtf8(QuitarCr(arte))));
 }
 
 // Bytes de arte que se tienen en memoria a la vez, como mucho: la memoria
@@ -99,7 +99,7 @@ constexpr std::size_t BytesPorTramo = std::size_t{4} << 20;
 int EscribirArte(const FuenteFiglet& fuente, std::u16string_view texto)
 {
     RenderizarFigletATrozos(fuente, texto, BytesPorTramo, [](std::string_view trozo) {
-        return EscribirEstandar(Win1252AUtf8(QuitarCr(trozo)), false);
+        return EscribirEstandar(ArteVisibleEnTerminal(Win1252AUtf8(QuitarCr(trozo))), false);
     });
     // Sin nada más que escribir, EscribirSalida vacía la salida y avisa si
     // algo ha fallado por el camino (ferror no se borra solo).
