@@ -16,6 +16,8 @@ paquetes=(
     libgtest-dev libbenchmark-dev fonts-dejavu-core
     xvfb xauth imagemagick libjpeg-turbo-progs hyperfine jp2a chafa gifsicle libvips-tools time
     clang libclang-rt-14-dev
+    # el orden en que se sustituye un archivo (tests/cli/probar_escritura.sh)
+    strace
     # las páginas en un navegador de verdad
     chromium python3
     # el manual, el icono, el completado y el paquete de Debian

@@ -62,30 +62,20 @@ std::string LectorBmp::LeerFilas(int y, int n, std::uint8_t* bgra)
     return {};
 }
 
-EscritorBmp24::~EscritorBmp24()
-{
-    if (!hecho_ && !directo_ && archivo_.isOpen())
-        archivo_.remove();
-}
-
 QString EscritorBmp24::Fallo(const QString& motivo)
 {
-    if (!directo_ && archivo_.isOpen())
-        archivo_.remove();
+    temporal_.Descartar();
+    especial_.close();
     hecho_ = true;
     return motivo;
 }
 
-QString EscritorBmp24::Abrir(const QString& rutaPedida, int ancho, int alto)
+QString EscritorBmp24::Abrir(const QString& ruta, int ancho, int alto)
 {
-    // Como QSaveFile en el camino del PNG: un enlace simbólico se sigue y se
-    // sustituye el archivo al que apunta, que conserva sus permisos.
-    ruta_ = rutaPedida;
-    for (int salto = 0; salto < 32 && QFileInfo(ruta_).isSymLink(); ++salto)
-        ruta_ = QFileInfo(ruta_).symLinkTarget();
     if (ancho <= 0 || alto <= 0 || std::int64_t{ancho} * alto > LimitePixeles)
         return QStringLiteral("una imagen vacía o demasiado grande no se escribe");
-    if (QFileInfo(ruta_).isDir())
+    const ClaseDestino clase = ClaseDeDestino(ruta);
+    if (clase == ClaseDestino::Carpeta)
         return QStringLiteral("es una carpeta");
     ancho_ = ancho;
     alto_ = alto;
@@ -93,30 +83,31 @@ QString EscritorBmp24::Abrir(const QString& rutaPedida, int ancho, int alto)
     const std::uint64_t pixeles = std::uint64_t{fila_} * static_cast<std::uint64_t>(alto);
     if (pixeles + 54 > std::numeric_limits<std::uint32_t>::max())
         return QStringLiteral("la imagen no cabe en un BMP");
-    // Al lado, con otro nombre, y renombrado al acabar: la sustitución es de
-    // una vez, como con QSaveFile, pero sin esperar a que el disco confirme
-    // cada byte (eso, para 72 MB, se lleva más que todo lo demás). Sobre una
-    // tubería o un dispositivo se escribe en él mismo.
-    directo_ = EsDestinoEspecial(ruta_);
-    if (directo_) {
-        archivo_.setFileName(ruta_);
-        if (!archivo_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return archivo_.errorString();
-    }
-    if (!archivo_.isOpen())
-        if (QString error = AbrirTemporalAlLado(ruta_, archivo_, QIODevice::Unbuffered); !error.isEmpty())
+    // Al lado y puesto en su sitio al acabar, como con QSaveFile, pero sin
+    // esperar al disco cuando no hay un archivo que perder (eso, para 72 MB,
+    // se lleva más que todo lo demás). Sobre una tubería o un dispositivo se
+    // escribe en él mismo.
+    if (clase == ClaseDestino::Especial) {
+        especial_.setFileName(ruta);
+        if (!especial_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return especial_.errorString();
+        archivo_ = &especial_;
+    } else {
+        if (QString error = temporal_.Abrir(ruta, QIODevice::Unbuffered); !error.isEmpty())
             return error;
+        archivo_ = &temporal_.Archivo();
+    }
     std::uint8_t cabecera[54];
     CabeceraBmp24(cabecera, ancho, alto);
-    if (archivo_.write(reinterpret_cast<const char*>(cabecera), sizeof cabecera) != qint64{sizeof cabecera})
-        return Fallo(MotivoEscritura(archivo_));
+    if (archivo_->write(reinterpret_cast<const char*>(cabecera), sizeof cabecera) != qint64{sizeof cabecera})
+        return Fallo(MotivoEscritura(*archivo_));
     posicion_ = sizeof cabecera;
     return {};
 }
 
 QString EscritorBmp24::EscribirFilas(int y, int n, const std::uint8_t* bgra)
 {
-    if (hecho_ || !archivo_.isOpen())
+    if (hecho_ || !archivo_)
         return QStringLiteral("el archivo ya no se escribe");
     if (Interrumpido())
         return Fallo(QStringLiteral("interrumpido"));
@@ -132,34 +123,30 @@ QString EscritorBmp24::EscribirFilas(int y, int n, const std::uint8_t* bgra)
     for (int k = 0; k < n; ++k)
         FilaBgraABgr(bgra + filaBgra * static_cast<std::size_t>(n - 1 - k), bloque_.data() + fila_ * static_cast<std::size_t>(k),
                      static_cast<std::size_t>(ancho_));
-    if (inicio != posicion_ && !archivo_.seek(inicio))
-        return Fallo(archivo_.errorString());
-    if (archivo_.write(reinterpret_cast<const char*>(bloque_.data()), static_cast<qint64>(bytes)) !=
+    if (inicio != posicion_ && !archivo_->seek(inicio))
+        return Fallo(archivo_->errorString());
+    if (archivo_->write(reinterpret_cast<const char*>(bloque_.data()), static_cast<qint64>(bytes)) !=
         static_cast<qint64>(bytes))
-        return Fallo(MotivoEscritura(archivo_));
+        return Fallo(MotivoEscritura(*archivo_));
     posicion_ = inicio + static_cast<qint64>(bytes);
     return {};
 }
 
 QString EscritorBmp24::Confirmar()
 {
-    if (hecho_ || !archivo_.isOpen())
+    if (hecho_ || !archivo_)
         return QStringLiteral("el archivo ya no se escribe");
     if (Interrumpido())
         return Fallo(QStringLiteral("interrumpido"));
-    bool bien = archivo_.flush();
-    QString error = bien ? QString() : MotivoEscritura(archivo_);
-    archivo_.close();
-    if (bien && archivo_.error() != QFileDevice::NoError)
-        error = MotivoEscritura(archivo_);
-    if (directo_ || !error.isEmpty()) {
-        if (!directo_)
-            archivo_.remove();
-        hecho_ = true;
-        return error;
-    }
     hecho_ = true;
-    return SustituirPorTemporal(archivo_, ruta_);
+    if (archivo_ == &temporal_.Archivo())
+        return temporal_.Confirmar();
+    bool bien = especial_.flush();
+    QString error = bien ? QString() : MotivoEscritura(especial_);
+    especial_.close();
+    if (bien && especial_.error() != QFileDevice::NoError)
+        error = MotivoEscritura(especial_);
+    return error;
 }
 
 QString GuardarBmp24(const QString& ruta, const std::uint8_t* bgra, int ancho, int alto)

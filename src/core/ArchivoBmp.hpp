@@ -2,6 +2,7 @@
 // El archivo BMP por filas: leer las de un BMP sencillo sin tenerlo entero y
 // escribir uno de 24 bits, el que escribe la orden «filtro».
 
+#include "core/ArchivosTexto.hpp"
 #include "core/Bmp.hpp"
 #include "core/Interrupcion.hpp"
 
@@ -44,13 +45,12 @@ private:
 
 // Escribe un BMP de 24 bits de abajo arriba con los mismos bytes que el
 // escritor de Qt, por filas y en cualquier orden de franjas, sin la imagen
-// entera en memoria. Se escribe en un archivo al lado que sustituye al de la
-// ruta de una vez al confirmar; sin confirmar, el destructor lo borra. Mientras
-// vive, una señal no lo deja atrás: EscribirFilas la ve y para.
+// entera en memoria. Se escribe en un TemporalAlLado que sustituye al de la
+// ruta de una vez al confirmar; sin confirmar, no deja nada. Mientras vive,
+// una señal no lo deja atrás: EscribirFilas la ve y para.
 class EscritorBmp24 {
 public:
     EscritorBmp24() = default;
-    ~EscritorBmp24();
     EscritorBmp24(const EscritorBmp24&) = delete;
     EscritorBmp24& operator=(const EscritorBmp24&) = delete;
 
@@ -66,9 +66,9 @@ private:
     QString Fallo(const QString& motivo);
 
     const ZonaInterrumpible zona_;
-    QFile archivo_;
-    QString ruta_;
-    bool directo_ = false;
+    TemporalAlLado temporal_;
+    QFile especial_;            // una tubería o un dispositivo, que se escribe directamente
+    QFile* archivo_ = nullptr;  // uno de los dos
     bool hecho_ = false;
     int ancho_ = 0;
     int alto_ = 0;
