@@ -11,9 +11,13 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#endif
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -70,6 +74,15 @@ namespace {
 
 thread_local bool enLote = false;
 
+// El archivo al final de los enlaces simbólicos de "ruta", como lo busca
+// QSaveFile; exista o no.
+QString SeguirEnlaces(QString ruta)
+{
+    for (int salto = 0; salto < 32 && QFileInfo(ruta).isSymLink(); ++salto)
+        ruta = QFileInfo(ruta).symLinkTarget();
+    return ruta;
+}
+
 QString NombreDePaso(const QString& ruta)
 {
     return ruta + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
@@ -116,7 +129,7 @@ QString SincronizarCarpeta(const QString& carpeta)
     return bien ? QString() : qt_error_string(error);
 #else
     // Sin una llamada que vacíe un sistema de archivos entero, cada archivo
-    // ya se confirmó al escribirlo (véase ArchivoSalida).
+    // que sustituía a otro ya se confirmó al escribirlo (TemporalAlLado).
     (void)carpeta;
     return {};
 #endif
@@ -142,10 +155,7 @@ QString TemporalAlLado::Abrir(const QString& ruta, QIODevice::OpenMode modo)
 {
     Descartar();
     lote_ = enLote;
-    ruta_ = ruta;
-    if (!lote_)
-        for (int salto = 0; salto < 32 && QFileInfo(ruta_).isSymLink(); ++salto)
-            ruta_ = QFileInfo(ruta_).symLinkTarget();
+    ruta_ = lote_ ? ruta : SeguirEnlaces(ruta);
     struct stat antes {};
     habia_ = ::lstat(QFile::encodeName(ruta_).constData(), &antes) == 0;
     // Un archivo nuevo nace con los permisos de cualquier otro (0666 menos la
@@ -193,11 +203,12 @@ QString TemporalAlLado::Sustituir()
     // Lo que sustituye a un archivo está en el disco antes de quitarlo: si no,
     // el nombre podría quedar en un archivo vacío con el viejo ya borrado. Uno
     // nuevo no espera: un corte no le quita nada a nadie.
+    // En un lote se espera una vez al final, con syncfs, donde lo hay.
     const auto esperar = [&] {
 #ifdef Q_OS_LINUX
         return lote_ || ::fdatasync(fd) == 0;
 #else
-        return lote_ || ::fsync(fd) == 0;
+        return ::fsync(fd) == 0;
 #endif
     };
     if (habia_ && !esperar())
@@ -249,15 +260,12 @@ QString TemporalAlLado::Sustituir()
 
 #else
 
-// Sin permisos POSIX ni sincronización por archivo: como antes.
+// Sin permisos POSIX: los del viejo, en cuanto se abre.
 QString TemporalAlLado::Abrir(const QString& ruta, QIODevice::OpenMode modo)
 {
     Descartar();
     lote_ = enLote;
-    ruta_ = ruta;
-    if (!lote_)
-        for (int salto = 0; salto < 32 && QFileInfo(ruta_).isSymLink(); ++salto)
-            ruta_ = QFileInfo(ruta_).symLinkTarget();
+    ruta_ = lote_ ? ruta : SeguirEnlaces(ruta);
     habia_ = QFileInfo::exists(ruta_);
     for (int intento = 0; intento < 16; ++intento) {
         paso_ = NombreDePaso(ruta_);
@@ -274,6 +282,10 @@ QString TemporalAlLado::Abrir(const QString& ruta, QIODevice::OpenMode modo)
 
 QString TemporalAlLado::Sustituir()
 {
+#ifdef Q_OS_WIN
+    if (habia_ && ::_commit(archivo_.handle()) != 0)
+        return qt_error_string(errno);
+#endif
     archivo_.close();
     if (archivo_.error() != QFileDevice::NoError)
         return MotivoEscritura(archivo_);

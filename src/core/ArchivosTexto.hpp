@@ -46,7 +46,8 @@ QString MotivoEscritura(const QFileDevice& archivo);
 // - ningún archivo espera a que el disco lo confirme antes de tomar su
 //   nombre (lo que hacen QSaveFile y TemporalAlLado al sustituir uno): un
 //   lote de mil archivos esperaría mil veces. Quien lo pone espera una vez al
-//   final, con SincronizarCarpeta, antes de dar el lote por bueno;
+//   final, con SincronizarCarpeta, antes de dar el lote por bueno (donde el
+//   sistema no tiene cómo, cada archivo espera como siempre);
 // - un enlace simbólico que ya está en la carpeta se sustituye por el
 //   archivo, nunca se sigue: alguien pudo dejarlo ahí para que el lote
 //   escribiera fuera de ella.
