@@ -2,8 +2,9 @@
 # Cómo se sustituye un archivo que ya existe: sus datos nuevos llegan al disco
 # antes de que tomen su nombre (si no, un corte de luz podía dejar el nombre
 # en un archivo vacío con el viejo ya borrado); uno nuevo no espera; un lote
-# espera una vez, al final. Y en la carpeta de un lote, un enlace simbólico
-# se sustituye, nunca se sigue: nada se escribe fuera de ella.
+# espera una vez, al final; y lo nuevo tiene los permisos del viejo antes de
+# su primer byte. En la carpeta de un lote, un enlace simbólico se sustituye,
+# nunca se sigue: nada se escribe fuera de ella.
 . "$(dirname "$0")/comun.sh"
 limitar_memoria
 
@@ -13,12 +14,14 @@ cd "$tmp" || exit 1
 cp "$datos/mosaico_7x5.bmp" a.bmp
 cp "$datos/muestra.jpg" a.jpg
 
-# --- El orden, visto con strace -----------------------------------------------
+# --- El orden y los permisos, vistos con strace ------------------------------
 
-# Las llamadas que sincronizan y las que dan nombre, en orden, sin el número
-# de proceso. strace puede faltar, o no poder seguir procesos.
+# Las llamadas que sincronizan y las que dan nombre (o las de LLAMADAS), en
+# orden, sin el número de proceso. strace puede faltar, o no poder seguir
+# procesos.
 traza() {
-    strace -f -qq -o "$tmp/traza.txt" -e trace=fsync,fdatasync,syncfs,rename,renameat,renameat2,linkat "$zentipo" "$@" \
+    strace -f -qq -o "$tmp/traza.txt" -e trace="${LLAMADAS:-fsync,fdatasync,syncfs,rename,renameat,renameat2,linkat}" \
+        "$zentipo" "$@" \
         >/dev/null 2>"$tmp/traza.err" || falla "$*: código $? ($(head -c 300 "$tmp/traza.err"))"
     sed -E 's/^[0-9]+ +//' "$tmp/traza.txt" | grep -v -e '^<\.\.\.' -e '^+++' -e '^---'
 }
@@ -62,6 +65,25 @@ FIN
     s=$(grep -n -E '^syncfs\(' <<<"$t" | tail -1 | cut -d: -f1)
     r=$(grep -n -E '^(rename|renameat|renameat2|linkat)\(' <<<"$t" | tail -1 | cut -d: -f1)
     [ -n "$s" ] && [ -n "$r" ] && [ "$s" -gt "$r" ] || falla "el lote no espera al disco al final: $t"
+
+    # El que sustituye a uno de 0640 nace solo para su dueño (0600, sin nombre
+    # o con uno nuevo) y toma los 0640 antes de recibir ningún byte.
+    while IFS='|' read -r destino args; do
+        cp a.bmp "$destino"
+        chmod 640 "$destino"
+        # shellcheck disable=SC2086 # los argumentos de la tabla van partidos
+        t=$(LLAMADAS=openat,fchmod,write traza $args)
+        apertura=$(grep -E '^openat\(.*(O_TMPFILE|O_EXCL).*\) = [0-9]+$' <<<"$t" | head -1)
+        fd=${apertura##*= }
+        [[ $apertura == *", 0600) = "* ]] || falla "$args: el temporal no nace con 0600: ${apertura:-ninguno}"
+        c=$(linea "^fchmod\($fd, 0640\)" <<<"$t")
+        w=$(linea "^write\($fd," <<<"$t")
+        [ "$c" != 0 ] && [ "$w" != 0 ] && [ "$c" -lt "$w" ] ||
+            falla "$args: no toma los 0640 antes del primer byte: $(grep -E "^[a-z]+\\($fd," <<<"$t" | head -3 | cut -c1-80)"
+    done <<'FIN'
+p.bmp|filtro negativo a.bmp p.bmp
+q.txt|ascii a.jpg -o q.txt --ancho 20
+FIN
 
     # Un segundo corte en la misma carpeta sustituye los fotogramas del primero.
     "$zentipo" dividir "$datos/dos_fotogramas.gif" cortes >/dev/null || falla "dividir"
