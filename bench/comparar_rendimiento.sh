@@ -27,13 +27,15 @@ DOS_NUCLEOS=
 # nombre|qué se compara
 COMPARACIONES=(
   "arranque|el arranque de --version y de cada orden con una entrada pequeña"
-  "filtros|zentipo filtro negativo y grises de un BMP de 6000 × 4000 frente a cp (≤ 2,0×) y a convert de un hilo (≤ 0,3×), y su memoria (≤ 1,3× el archivo)"
+  "filtros|zentipo filtro negativo y grises de un BMP de 6000 × 4000 a un nombre nuevo frente a cp (≤ 2,0×) y a convert de un hilo (≤ 0,3×), sustituyendo frente a cp, y su memoria (≤ 1,3× el archivo)"
   "ascii_jp2a|zentipo ascii de una JPEG de 6000 × 4000 a 200 columnas frente a jp2a (≤ 0,6×)"
   "ventana|la ventana con esa JPEG: cargarla frente a decodificarla (≤ 1,1×) y los deslizadores (< 30 ms)"
   "lotes|zentipo ascii de 1000 JPEG de 1920 × 1080 con --hilos 1 y tantos como núcleos (≥ 0,9 × núcleos), frente a xargs -P jp2a (≤ 0,5×), y la salida igual"
 )
 
 # --- Comparaciones -------------------------------------------------------
+
+borrar_arranque() { rm -rf "$TEMPORAL/negativo.bmp" "$TEMPORAL/cortes"/*; }
 
 # Cada orden con una entrada de pocos bytes: lo que cuesta el proceso, sin el
 # trabajo. Las que no dibujan con fuentes no crean la aplicación gráfica de
@@ -61,7 +63,11 @@ comparacion_arranque() {
     "$z ascii $t/gris.jpg --ancho 20"
     "$z anim $t/dos.gif -o $t/anim.html --ancho 20"
   )
+  # Lo que sustituiría a lo de la vuelta anterior esperaría al disco: aquí se
+  # mide el arranque, y cada vuelta escribe nombres nuevos.
+  ANTES=borrar_arranque
   alternar "${ordenes[@]}"
+  ANTES=
   local k base=${MEDIANAS[0]}
   for ((k = 0; k < ${#ordenes[@]}; k++)); do
     local nombre=${ordenes[k]#"$z "}
@@ -74,6 +80,16 @@ comparacion_arranque() {
   done
 }
 
+# Lo que va a escribir a un nombre nuevo la orden k de la comparación de
+# filtros se borra antes, fuera del cronómetro; lo que sustituye, no.
+borrar_nuevos() {
+  case $1 in
+  0) rm -f "$TEMPORAL/cp_nuevo.bmp" ;;
+  2) rm -f "$TEMPORAL/convert_nuevo.bmp" ;;
+  3) rm -f "$TEMPORAL/zentipo_nuevo.bmp" ;;
+  esac
+}
+
 comparacion_filtros() {
   local z
   z=$(programa_zentipo)
@@ -84,25 +100,35 @@ comparacion_filtros() {
   kib=$(($(stat -c %s "$FOTO_BMP") / 1024))
   fila "archivo" "$(basename "$FOTO_BMP"), $kib KiB"
   local t=$TEMPORAL filtro opciones veces pico
+  # A un nombre nuevo (nada que perder: nadie espera al disco) y sustituyendo
+  # un archivo que ya está: cp lo vacía y lo reescribe en su sitio, sin
+  # esperar al disco; zentipo escribe al lado y no toma el nombre hasta que
+  # lo nuevo está en el disco (fdatasync), así que su cifra lleva esa espera.
   while IFS='|' read -r filtro opciones; do
     echo "  -- $filtro (convert $opciones)"
+    ANTES=borrar_nuevos
     # shellcheck disable=SC2086 # las opciones de convert van partidas
-    alternar "cp $FOTO_BMP $t/cp.bmp" "convert -limit thread 1 $FOTO_BMP $opciones -type TrueColor BMP3:$t/convert.bmp" \
-      "$z filtro $filtro $FOTO_BMP $t/zentipo.bmp"
-    fila "cp" "${MEDIANAS[0]} ms"
-    fila "convert -limit thread 1" "${MEDIANAS[1]} ms"
-    fila "zentipo filtro $filtro" "${MEDIANAS[2]} ms"
-    veces=$(dividir "${MEDIANAS[2]}" "${MEDIANAS[0]}")
-    fila "proporción frente a cp" "${veces}×"
+    alternar "cp $FOTO_BMP $t/cp_nuevo.bmp" "cp $FOTO_BMP $t/cp.bmp" \
+      "convert -limit thread 1 $FOTO_BMP $opciones -type TrueColor BMP3:$t/convert_nuevo.bmp" \
+      "$z filtro $filtro $FOTO_BMP $t/zentipo_nuevo.bmp" "$z filtro $filtro $FOTO_BMP $t/zentipo.bmp"
+    ANTES=
+    fila "cp a un nombre nuevo" "${MEDIANAS[0]} ms"
+    fila "cp sustituyendo" "${MEDIANAS[1]} ms"
+    fila "convert -limit thread 1 (nombre nuevo)" "${MEDIANAS[2]} ms"
+    fila "zentipo filtro $filtro a un nombre nuevo" "${MEDIANAS[3]} ms"
+    fila "zentipo filtro $filtro sustituyendo" "${MEDIANAS[4]} ms (con fdatasync)"
+    veces=$(dividir "${MEDIANAS[3]}" "${MEDIANAS[0]}")
+    fila "proporción frente a cp, nombre nuevo" "${veces}×"
     fila "  objetivo ≤ 2,0×" "$(veredicto "$veces" 2.0)"
-    veces=$(dividir "${MEDIANAS[2]}" "${MEDIANAS[1]}")
+    fila "proporción frente a cp, sustituyendo" "$(dividir "${MEDIANAS[4]}" "${MEDIANAS[1]}")× (zentipo espera al disco, cp no)"
+    veces=$(dividir "${MEDIANAS[3]}" "${MEDIANAS[2]}")
     fila "proporción frente a convert" "${veces}×"
     fila "  objetivo ≤ 0,3×" "$(veredicto "$veces" 0.3)"
     pico=$(pico_kib "$z" filtro "$filtro" "$FOTO_BMP" "$t/zentipo.bmp")
     veces=$(dividir "$pico" "$kib")
     fila "pico de memoria (VmHWM)" "$((pico / 1024)) MiB = ${veces}× el archivo"
     fila "  objetivo ≤ 1,3×" "$(veredicto "$veces" 1.3)"
-    if cmp -s <(tail -c +55 "$t/zentipo.bmp") <(tail -c +55 "$t/convert.bmp"); then
+    if cmp -s <(tail -c +55 "$t/zentipo.bmp") <(tail -c +55 "$t/convert_nuevo.bmp"); then
       fila "mismos píxeles que convert" "sí"
     else
       fila "mismos píxeles que convert" "no (redondean de otra manera)"

@@ -18,6 +18,8 @@ paquetes=(
     # el dibujo con el ratón y el teclado de verdad (y un teclado español)
     xdotool x11-xkb-utils
     clang libclang-rt-14-dev
+    # el orden en que se sustituye un archivo (tests/cli/probar_escritura.sh)
+    strace
     # las páginas en un navegador de verdad
     chromium python3
     # el manual, el icono, el completado y el paquete de Debian

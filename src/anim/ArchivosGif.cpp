@@ -119,6 +119,12 @@ Resultado<int> EscribirEnCarpetaUsuario(const QString& carpeta, std::size_t n,
     // Solo los nombres que el corte escribe, con sus mayúsculas: en Linux
     // «FOTOGRAMA 01.BMP» es otro archivo.
     const QStringList viejos = dir.entryList({QStringLiteral("Fotograma *.bmp")}, QDir::Files | QDir::CaseSensitive);
+    // Los que sustituyen a los de un corte anterior llegan al disco antes de
+    // tomar su nombre: un corte de luz no deja fotogramas vacíos en lugar de
+    // los que había.
+    if (!viejos.isEmpty())
+        if (const QString error = SincronizarCarpeta(paso.path()); !error.isEmpty())
+            return R::Fallo("no se puede escribir " + Utf8DesdeQ(carpeta) + ": " + Utf8DesdeQ(error));
     QStringList nuevos;
     for (std::size_t i = 1; i <= n; ++i) {
         const QString nombre = QDesdeUtf8(NombreFotograma(i));

@@ -175,9 +175,10 @@ int EjecutarLote(const DefinicionOrden& orden, const QStringList& entradas, cons
     int vivos = 0;
     const auto trabajar = [&] {
         const TrabajoDeUnHilo unHilo;
-        // Cada archivo toma su nombre sin esperar al disco; se espera una
-        // vez, al final, por todos.
-        const SinEsperarAlDisco sinEsperar;
+        // Cada archivo toma su nombre sin esperar al disco (se espera una
+        // vez, al final, por todos), y los enlaces que hubiera en la carpeta
+        // se sustituyen sin seguirlos.
+        const EscrituraDeLote enLote;
         for (;;) {
             const qsizetype i = siguiente.fetch_add(1);
             if (i >= n || Interrumpido())

@@ -2,12 +2,19 @@
 
 #include "core/ArchivosTexto.hpp"
 #include "core/CargadorImagenes.hpp"
+#include "core/HilosTrabajo.hpp"
 #include "core/ImagenBGRA.hpp"
 
 #include <QFileInfo>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <limits>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace zentipo {
 
@@ -60,30 +67,126 @@ std::string LectorBmp::LeerFilas(int y, int n, std::uint8_t* bgra)
     return {};
 }
 
-EscritorBmp24::~EscritorBmp24()
+// Un hilo que hace encargos en orden, uno tras otro, mientras quien los
+// encarga sigue con lo suyo: escribe cada franja del BMP mientras se prepara
+// la siguiente. El núcleo tarda en copiar una franja a la caché de páginas
+// (y en darle sitio en el sistema de archivos) más o menos lo que se tarda en
+// leerla, filtrarla y convertirla; así las dos cosas van a la vez.
+class HiloAyudante {
+public:
+    // Sin hilo (std::system_error) si el sistema no da otro.
+    HiloAyudante() : hilo_([this] { Trabajar(); }) {}
+
+    // Los encargos que no han empezado no se hacen; el que va, acaba.
+    ~HiloAyudante()
+    {
+        {
+            const std::lock_guard l(cerrojo_);
+            parar_ = true;
+        }
+        cambio_.notify_all();
+        hilo_.join();
+    }
+    HiloAyudante(const HiloAyudante&) = delete;
+    HiloAyudante& operator=(const HiloAyudante&) = delete;
+
+    // El número del encargo, para esperarlo.
+    std::uint64_t Encargar(std::function<void()> encargo)
+    {
+        std::uint64_t numero;
+        {
+            const std::lock_guard l(cerrojo_);
+            pendientes_.push_back(std::move(encargo));
+            numero = ++encargados_;
+        }
+        cambio_.notify_all();
+        return numero;
+    }
+
+    // Hasta que estén hechos ese encargo y los de antes. Lo que hizo se ve
+    // desde aquí al volver.
+    void Esperar(std::uint64_t numero)
+    {
+        std::unique_lock l(cerrojo_);
+        cambio_.wait(l, [&] { return hechos_ >= numero; });
+    }
+
+private:
+    void Trabajar()
+    {
+        std::unique_lock l(cerrojo_);
+        for (;;) {
+            cambio_.wait(l, [&] { return parar_ || !pendientes_.empty(); });
+            if (parar_)
+                return;
+            const std::function<void()> encargo = std::move(pendientes_.front());
+            pendientes_.pop_front();
+            l.unlock();
+            encargo();
+            l.lock();
+            ++hechos_;
+            cambio_.notify_all();
+        }
+    }
+
+    std::mutex cerrojo_;
+    std::condition_variable cambio_;
+    std::deque<std::function<void()>> pendientes_;
+    std::uint64_t encargados_ = 0;
+    std::uint64_t hechos_ = 0;
+    bool parar_ = false;
+    std::thread hilo_;
+};
+
+namespace {
+
+// Un ayudante si el trabajo puede abrir hilos (dentro de un lote, que ya ocupa
+// cada núcleo, no) y el sistema lo da.
+std::unique_ptr<HiloAyudante> Ayudante()
 {
-    if (!hecho_ && !directo_ && archivo_.isOpen())
-        archivo_.remove();
+    if (HilosPorTrabajo() <= 1)
+        return nullptr;
+    try {
+        return std::make_unique<HiloAyudante>();
+    } catch (const std::system_error&) {
+        return nullptr;
+    }
 }
+
+// Un bloque de "archivo" en "inicio", que sigue a lo escrito hasta "posicion"
+// salvo en un archivo normal, donde se puede ir a cualquier sitio. Vacío si
+// se escribió entero, o el motivo.
+QString EscribirBloque(QFile& archivo, qint64& posicion, qint64 inicio, const std::uint8_t* datos, std::size_t bytes)
+{
+    if (inicio != posicion && !archivo.seek(inicio))
+        return archivo.errorString();
+    if (archivo.write(reinterpret_cast<const char*>(datos), static_cast<qint64>(bytes)) != static_cast<qint64>(bytes))
+        return MotivoEscritura(archivo);
+    posicion = inicio + static_cast<qint64>(bytes);
+    return {};
+}
+
+} // namespace
+
+EscritorBmp24::EscritorBmp24() = default;
+
+EscritorBmp24::~EscritorBmp24() = default;
 
 QString EscritorBmp24::Fallo(const QString& motivo)
 {
-    if (!directo_ && archivo_.isOpen())
-        archivo_.remove();
+    ayudante_.reset();
+    temporal_.Descartar();
+    especial_.close();
     hecho_ = true;
     return motivo;
 }
 
-QString EscritorBmp24::Abrir(const QString& rutaPedida, int ancho, int alto)
+QString EscritorBmp24::Abrir(const QString& ruta, int ancho, int alto)
 {
-    // Como QSaveFile en el camino del PNG: un enlace simbólico se sigue y se
-    // sustituye el archivo al que apunta, que conserva sus permisos.
-    ruta_ = rutaPedida;
-    for (int salto = 0; salto < 32 && QFileInfo(ruta_).isSymLink(); ++salto)
-        ruta_ = QFileInfo(ruta_).symLinkTarget();
     if (ancho <= 0 || alto <= 0 || std::int64_t{ancho} * alto > LimitePixeles)
         return QStringLiteral("una imagen vacía o demasiado grande no se escribe");
-    if (QFileInfo(ruta_).isDir())
+    const ClaseDestino clase = ClaseDeDestino(ruta);
+    if (clase == ClaseDestino::Carpeta)
         return QStringLiteral("es una carpeta");
     ancho_ = ancho;
     alto_ = alto;
@@ -91,30 +194,32 @@ QString EscritorBmp24::Abrir(const QString& rutaPedida, int ancho, int alto)
     const std::uint64_t pixeles = std::uint64_t{fila_} * static_cast<std::uint64_t>(alto);
     if (pixeles + 54 > std::numeric_limits<std::uint32_t>::max())
         return QStringLiteral("la imagen no cabe en un BMP");
-    // Al lado, con otro nombre, y renombrado al acabar: la sustitución es de
-    // una vez, como con QSaveFile, pero sin esperar a que el disco confirme
-    // cada byte (eso, para 72 MB, se lleva más que todo lo demás). Sobre una
-    // tubería o un dispositivo se escribe en él mismo.
-    directo_ = EsDestinoEspecial(ruta_);
-    if (directo_) {
-        archivo_.setFileName(ruta_);
-        if (!archivo_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return archivo_.errorString();
-    }
-    if (!archivo_.isOpen())
-        if (QString error = AbrirTemporalAlLado(ruta_, archivo_, QIODevice::Unbuffered); !error.isEmpty())
+    // Al lado y puesto en su sitio al acabar, como con QSaveFile, pero sin
+    // esperar al disco cuando no hay un archivo que perder (eso, para 72 MB,
+    // se lleva más que todo lo demás). Sobre una tubería o un dispositivo se
+    // escribe en él mismo.
+    if (clase == ClaseDestino::Especial) {
+        especial_.setFileName(ruta);
+        if (!especial_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return especial_.errorString();
+        archivo_ = &especial_;
+    } else {
+        if (QString error = temporal_.Abrir(ruta, QIODevice::Unbuffered); !error.isEmpty())
             return error;
+        archivo_ = &temporal_.Archivo();
+    }
     std::uint8_t cabecera[54];
     CabeceraBmp24(cabecera, ancho, alto);
-    if (archivo_.write(reinterpret_cast<const char*>(cabecera), sizeof cabecera) != qint64{sizeof cabecera})
-        return Fallo(MotivoEscritura(archivo_));
+    if (archivo_->write(reinterpret_cast<const char*>(cabecera), sizeof cabecera) != qint64{sizeof cabecera})
+        return Fallo(MotivoEscritura(*archivo_));
     posicion_ = sizeof cabecera;
+    ayudante_ = Ayudante();
     return {};
 }
 
 QString EscritorBmp24::EscribirFilas(int y, int n, const std::uint8_t* bgra)
 {
-    if (hecho_ || !archivo_.isOpen())
+    if (hecho_ || !archivo_)
         return QStringLiteral("el archivo ya no se escribe");
     if (Interrumpido())
         return Fallo(QStringLiteral("interrumpido"));
@@ -123,41 +228,58 @@ QString EscritorBmp24::EscribirFilas(int y, int n, const std::uint8_t* bgra)
     // De abajo arriba: la última fila de la franja es la primera en el archivo.
     const qint64 inicio = 54 + static_cast<qint64>(fila_) * (alto_ - y - n);
     const std::size_t bytes = fila_ * static_cast<std::size_t>(n);
+    // Con el ayudante, los bloques se turnan: cada uno se vuelve a llenar
+    // cuando ha acabado su escritura, mientras se escriben los otros. Cuatro y
+    // no dos: el núcleo que lo copió al escribirlo lo tiene aún en su caché, y
+    // llenarlo enseguida obliga a quitárselo (con dos, un 10 % más lento).
+    Bloque& bloque = bloques_[ayudante_ ? siguiente_ : 0];
+    if (ayudante_) {
+        ayudante_->Esperar(bloque.Encargo);
+        if (!bloque.Error.isEmpty())
+            return Fallo(bloque.Error);
+        siguiente_ = (siguiente_ + 1) % static_cast<int>(std::size(bloques_));
+    }
     // El relleno de cada fila sale a cero: la conversión nunca lo escribe.
-    if (bloque_.size() < bytes)
-        bloque_.resize(bytes, 0);
+    if (bloque.Datos.size() < bytes)
+        bloque.Datos.resize(bytes, 0);
     const std::size_t filaBgra = static_cast<std::size_t>(ancho_) * 4;
     for (int k = 0; k < n; ++k)
-        FilaBgraABgr(bgra + filaBgra * static_cast<std::size_t>(n - 1 - k), bloque_.data() + fila_ * static_cast<std::size_t>(k),
-                     static_cast<std::size_t>(ancho_));
-    if (inicio != posicion_ && !archivo_.seek(inicio))
-        return Fallo(archivo_.errorString());
-    if (archivo_.write(reinterpret_cast<const char*>(bloque_.data()), static_cast<qint64>(bytes)) !=
-        static_cast<qint64>(bytes))
-        return Fallo(MotivoEscritura(archivo_));
-    posicion_ = inicio + static_cast<qint64>(bytes);
+        FilaBgraABgr(bgra + filaBgra * static_cast<std::size_t>(n - 1 - k),
+                     bloque.Datos.data() + fila_ * static_cast<std::size_t>(k), static_cast<std::size_t>(ancho_));
+    const auto escribir = [this, &bloque, inicio, bytes] {
+        bloque.Error = EscribirBloque(*archivo_, posicion_, inicio, bloque.Datos.data(), bytes);
+    };
+    if (!ayudante_) {
+        escribir();
+        return bloque.Error.isEmpty() ? QString() : Fallo(bloque.Error);
+    }
+    bloque.Encargo = ayudante_->Encargar(escribir);
     return {};
 }
 
 QString EscritorBmp24::Confirmar()
 {
-    if (hecho_ || !archivo_.isOpen())
+    if (hecho_ || !archivo_)
         return QStringLiteral("el archivo ya no se escribe");
     if (Interrumpido())
         return Fallo(QStringLiteral("interrumpido"));
-    bool bien = archivo_.flush();
-    QString error = bien ? QString() : MotivoEscritura(archivo_);
-    archivo_.close();
-    if (bien && archivo_.error() != QFileDevice::NoError)
-        error = MotivoEscritura(archivo_);
-    if (directo_ || !error.isEmpty()) {
-        if (!directo_)
-            archivo_.remove();
-        hecho_ = true;
-        return error;
+    if (ayudante_) {
+        for (const Bloque& b : bloques_) {
+            ayudante_->Esperar(b.Encargo);
+            if (!b.Error.isEmpty())
+                return Fallo(b.Error);
+        }
+        ayudante_.reset();
     }
     hecho_ = true;
-    return SustituirPorTemporal(archivo_, ruta_);
+    if (archivo_ == &temporal_.Archivo())
+        return temporal_.Confirmar();
+    bool bien = especial_.flush();
+    QString error = bien ? QString() : MotivoEscritura(especial_);
+    especial_.close();
+    if (bien && especial_.error() != QFileDevice::NoError)
+        error = MotivoEscritura(especial_);
+    return error;
 }
 
 QString GuardarBmp24(const QString& ruta, const std::uint8_t* bgra, int ancho, int alto)

@@ -2,6 +2,7 @@
 // El archivo BMP por filas: leer las de un BMP sencillo sin tenerlo entero y
 // escribir uno de 24 bits, el que escribe la orden «filtro».
 
+#include "core/ArchivosTexto.hpp"
 #include "core/Bmp.hpp"
 #include "core/Interrupcion.hpp"
 
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace zentipo {
+
+class HiloAyudante;
 
 // Un BMP sencillo (el que lee DecodificarBmpSencillo) abierto para leer sus
 // filas a trozos.
@@ -44,12 +47,13 @@ private:
 
 // Escribe un BMP de 24 bits de abajo arriba con los mismos bytes que el
 // escritor de Qt, por filas y en cualquier orden de franjas, sin la imagen
-// entera en memoria. Se escribe en un archivo al lado que sustituye al de la
-// ruta de una vez al confirmar; sin confirmar, el destructor lo borra. Mientras
-// vive, una señal no lo deja atrás: EscribirFilas la ve y para.
+// entera en memoria. Se escribe en un TemporalAlLado que sustituye al de la
+// ruta de una vez al confirmar; sin confirmar, no deja nada. Fuera de un
+// lote, cada franja se escribe en otro hilo mientras se prepara la siguiente.
+// Mientras vive, una señal no lo deja atrás: EscribirFilas la ve y para.
 class EscritorBmp24 {
 public:
-    EscritorBmp24() = default;
+    EscritorBmp24();
     ~EscritorBmp24();
     EscritorBmp24(const EscritorBmp24&) = delete;
     EscritorBmp24& operator=(const EscritorBmp24&) = delete;
@@ -65,16 +69,25 @@ public:
 private:
     QString Fallo(const QString& motivo);
 
+    struct Bloque {
+        std::vector<std::uint8_t> Datos;
+        std::uint64_t Encargo = 0; // el del ayudante que lo escribe
+        QString Error;             // el de su última escritura
+    };
+
     const ZonaInterrumpible zona_;
-    QFile archivo_;
-    QString ruta_;
-    bool directo_ = false;
+    TemporalAlLado temporal_;
+    QFile especial_;            // una tubería o un dispositivo, que se escribe directamente
+    QFile* archivo_ = nullptr;  // uno de los dos
     bool hecho_ = false;
     int ancho_ = 0;
     int alto_ = 0;
     std::size_t fila_ = 0;
-    qint64 posicion_ = 0;
-    std::vector<std::uint8_t> bloque_;
+    qint64 posicion_ = 0; // la del archivo, de quien escribe
+    Bloque bloques_[4];
+    int siguiente_ = 0;
+    // El último: su hilo acaba antes de que se suelten los bloques y el archivo.
+    std::unique_ptr<HiloAyudante> ayudante_;
 };
 
 // La imagen BGRA entera con EscritorBmp24, de abajo arriba.

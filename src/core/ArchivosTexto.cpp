@@ -11,9 +11,13 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#endif
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -66,64 +70,51 @@ QString MotivoEscritura(const QFileDevice& archivo)
     return motivo;
 }
 
-bool EsDestinoEspecial(const QString& ruta)
+namespace {
+
+thread_local bool enLote = false;
+
+// El archivo al final de los enlaces simbólicos de "ruta", como lo busca
+// QSaveFile; exista o no.
+QString SeguirEnlaces(QString ruta)
 {
-    const QFileInfo info(ruta);
-    return info.exists() && !info.isFile() && !info.isDir();
+    for (int salto = 0; salto < 32 && QFileInfo(ruta).isSymLink(); ++salto)
+        ruta = QFileInfo(ruta).symLinkTarget();
+    return ruta;
 }
 
-namespace {
-thread_local bool sinEsperar = false;
+QString NombreDePaso(const QString& ruta)
+{
+    return ruta + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+}
+
 } // namespace
 
-QString AbrirTemporalAlLado(const QString& ruta, QFile& temporal, QIODevice::OpenMode modo)
+ClaseDestino ClaseDeDestino(const QString& ruta)
 {
-    for (int intento = 0; intento < 16; ++intento) {
-        temporal.setFileName(ruta + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                                   QLatin1Char('0')));
-        if (temporal.open(QIODevice::WriteOnly | QIODevice::NewOnly | modo))
-            return {};
-    }
-    return temporal.errorString();
+    const QFileInfo info(ruta);
+    if (enLote && info.isSymLink())
+        return ClaseDestino::Archivo;
+    if (info.isDir())
+        return ClaseDestino::Carpeta;
+    if (info.exists() && !info.isFile())
+        return ClaseDestino::Especial;
+    return ClaseDestino::Archivo;
 }
 
-QString SustituirPorTemporal(QFile& temporal, const QString& ruta)
+bool EsDestinoEspecial(const QString& ruta)
 {
-    if (QFileInfo::exists(ruta))
-        temporal.setPermissions(QFileInfo(ruta).permissions());
-#ifdef Q_OS_LINUX
-    // Los dos nombres se cambian de una vez y luego se borra el viejo, que ha
-    // quedado en el del temporal: la ruta siempre nombra un archivo entero.
-    // En ext4, renombrar encima de un archivo que existe pone al disco en el
-    // momento todo el nuevo (auto_da_alloc), y con un BMP de 72 MB eso era más
-    // de la mitad de lo que tardaba un filtro entero; el intercambio no lo
-    // hace, y el archivo va al disco cuando el sistema lo escribe, como
-    // cualquier otro que no se sincroniza. Sin archivo anterior (o en un
-    // sistema de archivos que no intercambia), el renombrado de siempre.
-    const QByteArray origen = QFile::encodeName(temporal.fileName());
-    const QByteArray destino = QFile::encodeName(ruta);
-    if (::renameat2(AT_FDCWD, origen.constData(), AT_FDCWD, destino.constData(), RENAME_EXCHANGE) == 0) {
-        ::unlink(origen.constData());
-        return {};
-    }
-#endif
-    std::error_code e;
-    std::filesystem::rename(std::filesystem::path(temporal.fileName().toStdU16String()),
-                            std::filesystem::path(ruta.toStdU16String()), e);
-    if (!e)
-        return {};
-    temporal.remove();
-    return QString::fromStdString(e.message());
+    return ClaseDeDestino(ruta) == ClaseDestino::Especial;
 }
 
-SinEsperarAlDisco::SinEsperarAlDisco() : anterior_(sinEsperar)
+EscrituraDeLote::EscrituraDeLote() : anterior_(enLote)
 {
-    sinEsperar = true;
+    enLote = true;
 }
 
-SinEsperarAlDisco::~SinEsperarAlDisco()
+EscrituraDeLote::~EscrituraDeLote()
 {
-    sinEsperar = anterior_;
+    enLote = anterior_;
 }
 
 QString SincronizarCarpeta(const QString& carpeta)
@@ -138,46 +129,223 @@ QString SincronizarCarpeta(const QString& carpeta)
     return bien ? QString() : qt_error_string(error);
 #else
     // Sin una llamada que vacíe un sistema de archivos entero, cada archivo
-    // ya se confirmó al escribirlo (véase ArchivoSalida).
+    // que sustituía a otro ya se confirmó al escribirlo (TemporalAlLado).
     (void)carpeta;
     return {};
 #endif
+}
+
+TemporalAlLado::~TemporalAlLado()
+{
+    Descartar();
+}
+
+void TemporalAlLado::Descartar()
+{
+    if (archivo_.isOpen())
+        archivo_.close();
+    if (!paso_.isEmpty())
+        QFile::remove(paso_);
+    paso_.clear();
+}
+
+#ifdef Q_OS_UNIX
+
+QString TemporalAlLado::Abrir(const QString& ruta, QIODevice::OpenMode modo)
+{
+    Descartar();
+    lote_ = enLote;
+    ruta_ = lote_ ? ruta : SeguirEnlaces(ruta);
+    struct stat antes {};
+    habia_ = ::lstat(QFile::encodeName(ruta_).constData(), &antes) == 0;
+    // Un archivo nuevo nace con los permisos de cualquier otro (0666 menos la
+    // umask, que quita el sistema), que son ya los suyos; el que sustituye a
+    // otro nace solo para su dueño y toma los del viejo antes de recibir nada.
+    // Un enlace de un lote se sustituye como si no hubiera nada.
+    const bool conservar = habia_ && S_ISREG(antes.st_mode);
+    const mode_t creacion = conservar ? 0600 : 0666;
+    int fd = -1;
+#ifdef Q_OS_LINUX
+    // Sin nombre no lo ve nadie, y ni un SIGKILL ni un corte de luz lo dejan
+    // a medias en la carpeta. Toma nombre con linkat por /proc/self/fd.
+    if (::access("/proc/self/fd", X_OK) == 0)
+        fd = ::open(QFile::encodeName(QFileInfo(ruta_).absolutePath()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
+                    creacion);
+#endif
+    for (int intento = 0; fd < 0 && intento < 16; ++intento) {
+        paso_ = NombreDePaso(ruta_);
+        fd = ::open(QFile::encodeName(paso_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, creacion);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        const int error = errno;
+        paso_.clear();
+        return qt_error_string(error);
+    }
+    if (conservar && ::fchmod(fd, antes.st_mode & 0777) != 0) {
+        const int error = errno;
+        ::close(fd);
+        Descartar();
+        return qt_error_string(error);
+    }
+    if (!archivo_.open(fd, QIODevice::WriteOnly | modo, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        Descartar();
+        return archivo_.errorString();
+    }
+    return {};
+}
+
+QString TemporalAlLado::Sustituir()
+{
+    const int fd = archivo_.handle();
+    // Lo que sustituye a un archivo está en el disco antes de quitarlo: si no,
+    // el nombre podría quedar en un archivo vacío con el viejo ya borrado. Uno
+    // nuevo no espera: un corte no le quita nada a nadie.
+    // En un lote se espera una vez al final, con syncfs, donde lo hay.
+    const auto esperar = [&] {
+#ifdef Q_OS_LINUX
+        return lote_ || ::fdatasync(fd) == 0;
+#else
+        return ::fsync(fd) == 0;
+#endif
+    };
+    if (habia_ && !esperar())
+        return qt_error_string(errno);
+    const QByteArray destino = QFile::encodeName(ruta_);
+#ifdef Q_OS_LINUX
+    if (paso_.isEmpty()) {
+        const QByteArray propio = "/proc/self/fd/" + QByteArray::number(fd);
+        // Uno nuevo toma su nombre de una vez; si otro lo ha creado mientras
+        // tanto, se sustituye como cualquiera.
+        if (!habia_) {
+            if (::linkat(AT_FDCWD, propio.constData(), AT_FDCWD, destino.constData(), AT_SYMLINK_FOLLOW) == 0)
+                return {};
+            if (errno != EEXIST || !esperar())
+                return qt_error_string(errno);
+        }
+        for (int intento = 0; paso_.isEmpty(); ++intento) {
+            paso_ = NombreDePaso(ruta_);
+            if (::linkat(AT_FDCWD, propio.constData(), AT_FDCWD, QFile::encodeName(paso_).constData(),
+                         AT_SYMLINK_FOLLOW) == 0)
+                break;
+            const int error = errno;
+            paso_.clear();
+            if (error != EEXIST || intento == 15)
+                return qt_error_string(error);
+        }
+    }
+#endif
+    const QByteArray origen = QFile::encodeName(paso_);
+#ifdef Q_OS_LINUX
+    // Los dos nombres se cambian de una vez y luego se borra el viejo, que ha
+    // quedado en el de paso: la ruta siempre nombra un archivo entero. En
+    // ext4, renombrar encima de un archivo que existe pone en marcha la
+    // escritura del nuevo (auto_da_alloc), que en un lote se haría archivo a
+    // archivo; el intercambio no, y el lote espera una vez al final. Sin nada
+    // que intercambiar (o en un sistema de archivos que no sabe), el
+    // renombrado de siempre.
+    if (::renameat2(AT_FDCWD, origen.constData(), AT_FDCWD, destino.constData(), RENAME_EXCHANGE) == 0) {
+        ::unlink(origen.constData());
+        paso_.clear();
+        return {};
+    }
+#endif
+    if (::rename(origen.constData(), destino.constData()) != 0)
+        return qt_error_string(errno);
+    paso_.clear();
+    return {};
+}
+
+#else
+
+// Sin permisos POSIX: los del viejo, en cuanto se abre.
+QString TemporalAlLado::Abrir(const QString& ruta, QIODevice::OpenMode modo)
+{
+    Descartar();
+    lote_ = enLote;
+    ruta_ = lote_ ? ruta : SeguirEnlaces(ruta);
+    habia_ = QFileInfo::exists(ruta_);
+    for (int intento = 0; intento < 16; ++intento) {
+        paso_ = NombreDePaso(ruta_);
+        archivo_.setFileName(paso_);
+        if (archivo_.open(QIODevice::WriteOnly | QIODevice::NewOnly | modo)) {
+            if (habia_)
+                archivo_.setPermissions(QFileInfo(ruta_).permissions());
+            return {};
+        }
+    }
+    paso_.clear();
+    return archivo_.errorString();
+}
+
+QString TemporalAlLado::Sustituir()
+{
+#ifdef Q_OS_WIN
+    if (habia_ && ::_commit(archivo_.handle()) != 0)
+        return qt_error_string(errno);
+#endif
+    archivo_.close();
+    if (archivo_.error() != QFileDevice::NoError)
+        return MotivoEscritura(archivo_);
+    std::error_code e;
+    std::filesystem::rename(std::filesystem::path(paso_.toStdU16String()), std::filesystem::path(ruta_.toStdU16String()),
+                            e);
+    if (e)
+        return QString::fromStdString(e.message());
+    paso_.clear();
+    return {};
+}
+
+#endif
+
+QString TemporalAlLado::Confirmar()
+{
+    if (!archivo_.isOpen())
+        return QStringLiteral("el archivo ya no se escribe");
+    QString error = archivo_.flush() ? Sustituir() : MotivoEscritura(archivo_);
+    if (error.isEmpty() && archivo_.isOpen()) {
+        archivo_.close();
+        if (archivo_.error() != QFileDevice::NoError)
+            error = MotivoEscritura(archivo_);
+    }
+    if (!error.isEmpty())
+        Descartar();
+    return error;
 }
 
 ArchivoSalida::ArchivoSalida(const QString& ruta) : ruta_(ruta) {}
 
 ArchivoSalida::~ArchivoSalida()
 {
-    // Sin confirmar, QSaveFile borra su temporal al destruirse; el propio, aquí.
+    // Sin confirmar, QSaveFile borra su temporal al destruirse, y TemporalAlLado el suyo.
     if (auto* guardado = dynamic_cast<QSaveFile*>(archivo_.get()))
         guardado->cancelWriting();
-    else if (temporal_ && archivo_)
-        static_cast<QFile*>(archivo_.get())->remove();
+}
+
+QFileDevice& ArchivoSalida::Dispositivo()
+{
+    if (temporal_)
+        return temporal_->Archivo();
+    return *archivo_;
 }
 
 QString ArchivoSalida::Abrir()
 {
-    if (QFileInfo(ruta_).isDir())
+    switch (ClaseDeDestino(ruta_)) {
+    case ClaseDestino::Carpeta:
         return QStringLiteral("es una carpeta");
-    if (EsDestinoEspecial(ruta_)) {
+    case ClaseDestino::Especial:
         archivo_ = std::make_unique<QFile>(ruta_);
-#ifdef Q_OS_LINUX
-    } else if (sinEsperar) {
-        // Como QSaveFile: un enlace simbólico se sigue y se sustituye el
-        // archivo al que apunta.
-        QString ruta = ruta_;
-        for (int salto = 0; salto < 32 && QFileInfo(ruta).isSymLink(); ++salto)
-            ruta = QFileInfo(ruta).symLinkTarget();
-        ruta_ = ruta;
-        auto temporal = std::make_unique<QFile>();
-        if (QString error = AbrirTemporalAlLado(ruta_, *temporal); !error.isEmpty())
-            return error;
-        archivo_ = std::move(temporal);
-        temporal_ = true;
-        return {};
-#endif
-    } else {
+        break;
+    case ClaseDestino::Archivo:
+        if (enLote) {
+            temporal_ = std::make_unique<TemporalAlLado>();
+            return temporal_->Abrir(ruta_);
+        }
         archivo_ = std::make_unique<QSaveFile>(ruta_);
+        break;
     }
     if (!archivo_->open(QIODevice::WriteOnly))
         return archivo_->errorString();
@@ -186,14 +354,16 @@ QString ArchivoSalida::Abrir()
 
 void ArchivoSalida::Escribir(const QByteArray& datos)
 {
-    if (error_.isEmpty() && archivo_->write(datos) != datos.size())
-        error_ = MotivoEscritura(*archivo_);
+    if (error_.isEmpty() && Dispositivo().write(datos) != datos.size())
+        error_ = MotivoEscritura(Dispositivo());
 }
 
 QString ArchivoSalida::Confirmar()
 {
     if (!error_.isEmpty())
         return error_;
+    if (temporal_)
+        return temporal_->Confirmar();
     if (auto* guardado = dynamic_cast<QSaveFile*>(archivo_.get())) {
         if (!guardado->commit())
             return MotivoEscritura(*guardado);
@@ -204,10 +374,6 @@ QString ArchivoSalida::Confirmar()
     archivo_->close();
     if (archivo_->error() != QFileDevice::NoError)
         return MotivoEscritura(*archivo_);
-    if (temporal_) {
-        temporal_ = false;
-        return SustituirPorTemporal(*static_cast<QFile*>(archivo_.get()), ruta_);
-    }
     return {};
 }
 

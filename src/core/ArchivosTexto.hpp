@@ -28,9 +28,14 @@ std::string TextoDesdeSistema(const QByteArray& bytes);
 // Marca de orden de bytes con que empiezan las páginas HTML en UTF-8.
 QByteArray MarcaPaginaHtml();
 
-// Si la ruta nombra algo que existe sin ser un archivo normal ni una carpeta:
-// una tubería, un dispositivo, /dev/stdout. Eso se escribe directamente, porque
-// el temporal renombrado lo sustituiría por un archivo.
+// Lo que hay en "ruta" para quien va a escribir en ella: un archivo (o nada)
+// que se sustituye, una carpeta, o un destino especial, que existe sin ser un
+// archivo normal ni una carpeta (una tubería, un dispositivo, /dev/stdout) y
+// se escribe directamente, porque el temporal renombrado lo sustituiría por
+// un archivo. Se mira al final de sus enlaces simbólicos, salvo en un lote
+// (EscrituraDeLote), donde un enlace es algo que se sustituye.
+enum class ClaseDestino { Archivo, Carpeta, Especial };
+ClaseDestino ClaseDeDestino(const QString& ruta);
 bool EsDestinoEspecial(const QString& ruta);
 
 // Por qué ha fallado la última escritura en "archivo". Qt deja "Unknown error"
@@ -38,24 +43,22 @@ bool EsDestinoEspecial(const QString& ruta);
 // de lo permitido); entonces se dice el del sistema. Se llama justo después.
 QString MotivoEscritura(const QFileDevice& archivo);
 
-// El archivo de paso de "ruta": uno nuevo en su misma carpeta, con otro
-// nombre, abierto para escribir con "modo". Vacío si se abrió, o el motivo.
-[[nodiscard]] QString AbrirTemporalAlLado(const QString& ruta, QFile& temporal, QIODevice::OpenMode modo = {});
-// Pone el temporal (ya escrito y cerrado) en lugar de "ruta" de una vez, con
-// los permisos del archivo que había, sin esperar a que el disco lo
-// confirme. Si no puede, lo borra. Vacío si todo fue bien, o el motivo.
-[[nodiscard]] QString SustituirPorTemporal(QFile& temporal, const QString& ruta);
-
-// Mientras vive, ArchivoSalida no espera en este hilo a que el disco
-// confirme cada archivo antes de darle su nombre (lo que hace QSaveFile): un
-// lote de mil archivos esperaría mil veces. Quien lo pone espera una vez al
-// final, con SincronizarCarpeta. La sustitución sigue siendo de una vez.
-class SinEsperarAlDisco {
+// Mientras vive, este hilo escribe en la carpeta de salida de un lote:
+// - ningún archivo espera a que el disco lo confirme antes de tomar su
+//   nombre (lo que hacen QSaveFile y TemporalAlLado al sustituir uno): un
+//   lote de mil archivos esperaría mil veces. Quien lo pone espera una vez al
+//   final, con SincronizarCarpeta, antes de dar el lote por bueno (donde el
+//   sistema no tiene cómo, cada archivo espera como siempre);
+// - un enlace simbólico que ya está en la carpeta se sustituye por el
+//   archivo, nunca se sigue: alguien pudo dejarlo ahí para que el lote
+//   escribiera fuera de ella.
+// La sustitución sigue siendo de una vez.
+class EscrituraDeLote {
 public:
-    SinEsperarAlDisco();
-    ~SinEsperarAlDisco();
-    SinEsperarAlDisco(const SinEsperarAlDisco&) = delete;
-    SinEsperarAlDisco& operator=(const SinEsperarAlDisco&) = delete;
+    EscrituraDeLote();
+    ~EscrituraDeLote();
+    EscrituraDeLote(const EscrituraDeLote&) = delete;
+    EscrituraDeLote& operator=(const EscrituraDeLote&) = delete;
 
 private:
     bool anterior_;
@@ -65,8 +68,44 @@ private:
 // carpeta. Vacío si todo fue bien, o el motivo.
 [[nodiscard]] QString SincronizarCarpeta(const QString& carpeta);
 
-// Un archivo que se escribe de una vez, a trozos: con QSaveFile salvo sobre un
-// destino especial, donde se escribe en él mismo.
+// El archivo que sustituye a una ruta de una vez. Se escribe al lado, en la
+// misma carpeta: sin nombre mientras se escribe si el sistema lo permite, y si
+// no con uno de paso. Es privado desde su primer byte: nace solo para su
+// dueño y toma los permisos del archivo que sustituye antes de recibir nada
+// (uno de 0600 nunca se deja leer). Al confirmarlo toma el nombre; si ya había
+// un archivo, sus datos llegan antes al disco, para que un corte de luz no deje
+// el nombre en un archivo vacío con el viejo ya borrado (en un lote, eso lo
+// hace una sola espera al final). Sin confirmar, no deja nada.
+class TemporalAlLado {
+public:
+    TemporalAlLado() = default;
+    ~TemporalAlLado();
+    TemporalAlLado(const TemporalAlLado&) = delete;
+    TemporalAlLado& operator=(const TemporalAlLado&) = delete;
+
+    // Abre el de "ruta" para escribir con "modo". Como QSaveFile, un enlace
+    // simbólico se sigue y se sustituye el archivo al que apunta, salvo en un
+    // lote. Vacío si se abrió, o el motivo.
+    [[nodiscard]] QString Abrir(const QString& ruta, QIODevice::OpenMode modo = {});
+    QFile& Archivo() { return archivo_; }
+    // Lo pone en lugar de la ruta; si no puede, lo descarta. Vacío si todo
+    // fue bien, o el motivo.
+    [[nodiscard]] QString Confirmar();
+    void Descartar();
+
+private:
+    QString Sustituir();
+
+    QFile archivo_;
+    QString ruta_;  // el destino, con sus enlaces ya seguidos fuera de un lote
+    QString paso_;  // el nombre de paso, si lo tiene
+    bool habia_ = false; // ruta_ nombraba algo al abrir
+    bool lote_ = false;
+};
+
+// Un archivo que se escribe de una vez, a trozos: con QSaveFile, o con
+// TemporalAlLado en un lote, salvo sobre un destino especial, donde se
+// escribe en él mismo.
 class ArchivoSalida {
 public:
     explicit ArchivoSalida(const QString& ruta);
@@ -82,9 +121,11 @@ public:
     [[nodiscard]] QString Confirmar();
 
 private:
+    QFileDevice& Dispositivo();
+
     QString ruta_;
-    std::unique_ptr<QFileDevice> archivo_;
-    bool temporal_ = false; // archivo_ es un temporal al lado, sin QSaveFile
+    std::unique_ptr<QFileDevice> archivo_;     // QSaveFile o el destino especial
+    std::unique_ptr<TemporalAlLado> temporal_; // en un lote
     QString error_;
 };
 

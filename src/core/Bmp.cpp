@@ -36,30 +36,64 @@ void Poner(std::uint8_t* p, std::uint32_t v, int n)
 
 #if ZENTIPO_BARAJADO
 // Con el barajado de bytes (SSSE3, en casi todo procesador x86-64 de hoy
-// aunque no en la base), de cuatro en cuatro píxeles: 12 bytes a 16 y al
-// revés. Solo donde los 16 bytes que se leen o escriben caen dentro de los de
-// la fila (sin su relleno); el resto, con el bucle de siempre. Devuelven los
-// píxeles hechos.
-__attribute__((target("ssse3"))) std::size_t BarajarABgra(const std::uint8_t* s, std::uint8_t* d, std::size_t ancho)
+// aunque no en la base), de dieciséis en dieciséis píxeles y luego de cuatro
+// en cuatro: 12 bytes a 16 y al revés. Solo donde los 16 bytes que se leen o
+// escriben caen dentro de los de la fila (sin su relleno); el resto, con el
+// bucle de siempre. Devuelven los píxeles hechos.
+
+// Cuatro píxeles de 3 bytes, los 12 primeros de "v", a 16 bytes en "d".
+__attribute__((target("ssse3"))) inline void PonerBgra(std::uint8_t* d, __m128i v)
 {
     const __m128i orden = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
     const __m128i cuarto = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(_mm_shuffle_epi8(v, orden), cuarto));
+}
+
+// Cuatro píxeles de 4 bytes en "s" a sus 12 bytes, al principio del resultado.
+__attribute__((target("ssse3"))) inline __m128i TomarBgr(const std::uint8_t* s)
+{
+    const __m128i orden = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    return _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)), orden);
+}
+
+__attribute__((target("ssse3"))) std::size_t BarajarABgra(const std::uint8_t* s, std::uint8_t* d, std::size_t ancho)
+{
     std::size_t x = 0;
-    for (; x + 6 <= ancho; x += 4) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 3 * x));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4 * x), _mm_or_si128(_mm_shuffle_epi8(v, orden), cuarto));
+    // De dieciséis en dieciséis, tres lecturas seguidas de 16 bytes: cada
+    // grupo de cuatro píxeles sale de dos de ellas.
+    for (; x + 16 <= ancho; x += 16) {
+        const std::uint8_t* p = s + 3 * x;
+        const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+        const __m128i v2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32));
+        PonerBgra(d + 4 * x, v0);
+        PonerBgra(d + 4 * x + 16, _mm_alignr_epi8(v1, v0, 12));
+        PonerBgra(d + 4 * x + 32, _mm_alignr_epi8(v2, v1, 8));
+        PonerBgra(d + 4 * x + 48, _mm_srli_si128(v2, 4));
     }
+    for (; x + 6 <= ancho; x += 4)
+        PonerBgra(d + 4 * x, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 3 * x)));
     return x;
 }
 
 __attribute__((target("ssse3"))) std::size_t BarajarABgr(const std::uint8_t* s, std::uint8_t* d, std::size_t ancho)
 {
-    const __m128i orden = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
     std::size_t x = 0;
-    for (; x + 6 <= ancho; x += 4) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 4 * x));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 3 * x), _mm_shuffle_epi8(v, orden));
+    // De dieciséis en dieciséis: los 48 bytes en tres escrituras que no se
+    // pisan (las de cuatro en cuatro se pisan, y cada una que cruza una línea
+    // de caché cuesta dos).
+    for (; x + 16 <= ancho; x += 16) {
+        const __m128i a = TomarBgr(s + 4 * x);
+        const __m128i b = TomarBgr(s + 4 * x + 16);
+        const __m128i c = TomarBgr(s + 4 * x + 32);
+        const __m128i e = TomarBgr(s + 4 * x + 48);
+        std::uint8_t* p = d + 3 * x;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_or_si128(a, _mm_slli_si128(b, 12)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 16), _mm_or_si128(_mm_srli_si128(b, 4), _mm_slli_si128(c, 8)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 32), _mm_or_si128(_mm_srli_si128(c, 8), _mm_slli_si128(e, 4)));
     }
+    for (; x + 6 <= ancho; x += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 3 * x), TomarBgr(s + 4 * x));
     return x;
 }
 

@@ -87,12 +87,21 @@ void PorFilas(ContextoFiltro& c, CambioFila cambiar, int escala = 100, int base 
 }
 
 // Lo mismo con una función de la palabra de cada píxel, que ha de dejar el
-// cuarto byte como estaba.
+// cuarto byte como estaba. En tramos de un número fijo de píxeles: con -O2,
+// GCC solo vectoriza un bucle que no deja píxeles sueltos al final, y el de
+// la fila entera, con su ancho cualquiera, iba de uno en uno.
 template <class CambioPixel>
 void PorPalabras(ContextoFiltro& c, CambioPixel cambiar)
 {
     PorFilas(c, [cambiar](std::uint8_t* fila, std::size_t ancho) {
-        for (std::size_t x = 0; x < ancho; ++x)
+        constexpr std::size_t Tramo = 64;
+        std::size_t x = 0;
+        for (; x + Tramo <= ancho; x += Tramo) {
+            std::uint8_t* q = fila + 4 * x;
+            for (std::size_t k = 0; k < Tramo; ++k)
+                EscribirPixel(q + 4 * k, cambiar(LeerPixel(q + 4 * k)));
+        }
+        for (; x < ancho; ++x)
             EscribirPixel(fila + 4 * x, cambiar(LeerPixel(fila + 4 * x)));
     });
 }

@@ -56,9 +56,11 @@ n=$("$zentipo" dividir "$tmp/ruido.gif" "$tmp/corte") || falla "dividir sin tope
 [ "$n" -lt 5 ] || falla "el GIF de ruido da $n fotogramas; la prueba necesita menos de 5"
 [ "$(ls "$tmp/corte" | wc -l)" = "$n" ] || falla "sobran fotogramas del corte anterior: $(ls "$tmp/corte")"
 
-# Una señal a media escritura: el trabajo sale por su camino, borra su .tmp
-# y el proceso acaba por la señal. 9000 × 8000 píxeles tardan en escribirse
-# lo bastante para llegar a verlo.
+# Una señal a media escritura: el trabajo sale por su camino, descarta su
+# temporal y el proceso acaba por la señal. 9000 × 8000 píxeles tardan en
+# escribirse lo bastante para llegar a verlo. El temporal no tiene nombre
+# mientras se escribe (o lo tiene, donde el sistema no deja otra cosa): se
+# busca en /proc.
 python3 - "$tmp/enorme.bmp" <<'PY'
 import struct, sys
 w, h = 9000, 8000
@@ -72,7 +74,7 @@ for senal in INT TERM HUP; do
     "$zentipo" filtro negativo "$tmp/enorme.bmp" "$tmp/senal.bmp" 2>"$tmp/senal.err" &
     pid=$!
     for _ in $(seq 1 2000); do
-        compgen -G "$tmp/senal.bmp.*.tmp" >/dev/null && break
+        ls -l "/proc/$pid/fd" 2>/dev/null | grep -q -e "-> $tmp/#" -e "-> $tmp/senal.bmp" && break
         sleep 0.005
     done
     # Si ya había acabado no hay nada que mirar (y nada a medias).

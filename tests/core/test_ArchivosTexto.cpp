@@ -1,5 +1,7 @@
 #include "core/ArchivosTexto.hpp"
 
+#include "core/ArchivoBmp.hpp"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -9,10 +11,42 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zentipo {
+
+namespace {
+
+QByteArray Leer(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(no se lee)");
+}
+
+// Los permisos de los archivos que este proceso tiene abiertos en "carpeta":
+// el de paso de un escritor, tenga nombre o no (entonces /proc lo enseña como
+// «carpeta/#número (deleted)»).
+std::vector<mode_t> ModosAbiertosEn(const QString& carpeta)
+{
+    std::vector<mode_t> modos;
+    const QByteArray dentro = QFile::encodeName(QDir(carpeta).canonicalPath()) + '/';
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& n : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        const QByteArray enlace = QFile::encodeName(fds.filePath(n));
+        char destino[4096];
+        const ssize_t largo = ::readlink(enlace.constData(), destino, sizeof destino);
+        struct stat info {};
+        if (largo > 0 && QByteArray(destino, largo).startsWith(dentro) && ::stat(enlace.constData(), &info) == 0 &&
+            S_ISREG(info.st_mode))
+            modos.push_back(info.st_mode & 0777);
+    }
+    return modos;
+}
+
+} // namespace
 
 // El tope cuenta los bytes que llegan, no el tamaño que dice el archivo: un
 // dispositivo sin fin no hace crecer la memoria sin límite.
@@ -108,15 +142,16 @@ TEST(ArchivosTexto, SoloSeLeeUnArchivoNormal)
     }
 }
 
-// Con y sin esperar al disco, la escritura es la misma: el archivo nuevo
-// sustituye al viejo de una vez (con sus permisos, a través de un enlace
-// simbólico), uno sin confirmar no deja nada, y en la carpeta no queda
-// ningún temporal.
-TEST(ArchivosTexto, SustitucionDeUnaVezConYSinEsperarAlDisco)
+// Dentro y fuera de un lote, la escritura es la misma: el archivo nuevo
+// sustituye al viejo de una vez (con sus permisos), uno sin confirmar no deja
+// nada, y en la carpeta no queda ningún temporal. Lo que cambia es el enlace
+// simbólico: uno solo lo sigue y escribe en su destino; en un lote se
+// sustituye el enlace, y su destino se queda como estaba.
+TEST(ArchivosTexto, SustitucionDeUnaVezDentroYFueraDeUnLote)
 {
-    for (const bool sinEsperar : {false, true}) {
-        std::optional<SinEsperarAlDisco> modo;
-        if (sinEsperar)
+    for (const bool lote : {false, true}) {
+        std::optional<EscrituraDeLote> modo;
+        if (lote)
             modo.emplace();
         QTemporaryDir dir;
         const QString ruta = dir.filePath(QStringLiteral("arte.txt"));
@@ -130,17 +165,97 @@ TEST(ArchivosTexto, SustitucionDeUnaVezConYSinEsperarAlDisco)
             ASSERT_TRUE(sinConfirmar.Abrir().isEmpty());
             sinConfirmar.Escribir("a medias");
         }
-        ASSERT_TRUE(EscribirArchivo(enlace, "nuevo").isEmpty()) << sinEsperar;
-        EXPECT_EQ(QFileInfo(enlace).isSymLink(), true) << sinEsperar;
-        QFile leido(ruta);
-        ASSERT_TRUE(leido.open(QIODevice::ReadOnly));
-        EXPECT_EQ(leido.readAll(), "nuevo") << sinEsperar;
+        ASSERT_TRUE(EscribirArchivo(ruta, "nuevo").isEmpty()) << lote;
+        ASSERT_TRUE(EscribirArchivo(enlace, "por el enlace").isEmpty()) << lote;
+        EXPECT_EQ(QFileInfo(enlace).isSymLink(), !lote) << lote;
+        EXPECT_EQ(Leer(ruta), lote ? "nuevo" : "por el enlace") << lote;
+        EXPECT_EQ(Leer(enlace), "por el enlace") << lote;
         EXPECT_EQ(QFile::permissions(ruta), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
                                                 QFileDevice::WriteUser)
-            << sinEsperar;
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System).size(), 2) << sinEsperar;
+            << lote;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System).size(), 2) << lote;
         EXPECT_TRUE(SincronizarCarpeta(dir.path()).isEmpty());
     }
+}
+
+// En un lote, lo que alguien dejó en la carpeta como enlace se sustituye sin
+// mirar adónde apunta: ni a otro archivo, ni a nada, ni a una carpeta o un
+// dispositivo. Nada se escribe fuera de la carpeta.
+TEST(ArchivosTexto, UnLoteSustituyeLosEnlacesSinSeguirlos)
+{
+    QTemporaryDir dir;
+    const QDir raiz(dir.path());
+    ASSERT_TRUE(raiz.mkdir(QStringLiteral("salida")));
+    ASSERT_TRUE(raiz.mkdir(QStringLiteral("carpeta")));
+    ASSERT_TRUE(EscribirArchivo(raiz.filePath(QStringLiteral("victima")), "suyo").isEmpty());
+    struct Caso {
+        const char* apunta;
+        bool bmp;
+    };
+    const Caso casos[] = {{"../victima", false}, {"../victima", true}, {"../nada", false}, {"../nada", true},
+                          {"../carpeta", false}, {"../carpeta", true}, {"/dev/null", false}, {"/dev/null", true}};
+    const EscrituraDeLote lote;
+    int n = 0;
+    for (const Caso& c : casos) {
+        const QString ruta = raiz.filePath(QStringLiteral("salida/%1").arg(n++));
+        ASSERT_TRUE(QFile::link(QString::fromLatin1(c.apunta), ruta));
+        const std::uint8_t pixel[4] = {1, 2, 3, 255};
+        const QString error = c.bmp ? GuardarBmp24(ruta, pixel, 1, 1) : EscribirArchivo(ruta, "del lote");
+        EXPECT_TRUE(error.isEmpty()) << c.apunta << ": " << error.toStdString();
+        EXPECT_FALSE(QFileInfo(ruta).isSymLink()) << c.apunta;
+        EXPECT_EQ(QFileInfo(ruta).size(), c.bmp ? 58 : 8) << c.apunta;
+    }
+    EXPECT_EQ(Leer(raiz.filePath(QStringLiteral("victima"))), "suyo");
+    EXPECT_EQ(raiz.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("carpeta"), QStringLiteral("salida"), QStringLiteral("victima")}));
+    EXPECT_TRUE(QDir(raiz.filePath(QStringLiteral("carpeta"))).isEmpty());
+}
+
+// Mientras se escribe, el archivo de paso ya tiene los permisos del que va a
+// sustituir (o los de uno nuevo): uno de 0600 no se deja leer por nadie más ni
+// un momento, con el temporal con nombre o sin él. Se mira por /proc, como lo
+// vería otro proceso del mismo usuario, antes de escribir nada más que la
+// cabecera, a medias y al acabar.
+TEST(ArchivosTexto, ElTemporalTieneSusPermisosMientrasSeEscribe)
+{
+    const mode_t mascara = ::umask(0);
+    ::umask(mascara);
+    const mode_t nuevo = 0666 & ~mascara;
+    for (const bool lote : {false, true})
+        for (const bool bmp : {false, true})
+            for (const mode_t antes : {mode_t{0}, mode_t{0600}, mode_t{0640}, mode_t{0604}}) {
+                std::optional<EscrituraDeLote> modo;
+                if (lote)
+                    modo.emplace();
+                const auto donde = ::testing::Message() << (lote ? "lote, " : "") << (bmp ? "bmp, " : "texto, ")
+                                                        << std::oct << antes;
+                QTemporaryDir dir;
+                const QString ruta = dir.filePath(QStringLiteral("destino"));
+                if (antes != 0) {
+                    ASSERT_TRUE(EscribirArchivo(ruta, "viejo").isEmpty());
+                    ASSERT_EQ(::chmod(QFile::encodeName(ruta).constData(), antes), 0);
+                }
+                const mode_t esperado = antes != 0 ? antes : nuevo;
+                const std::vector<std::uint8_t> fila(4 * 50, 0x40);
+                EscritorBmp24 escritorBmp;
+                ArchivoSalida escritorTexto(ruta);
+                ASSERT_TRUE((bmp ? escritorBmp.Abrir(ruta, 50, 2) : escritorTexto.Abrir()).isEmpty()) << donde;
+                EXPECT_EQ(ModosAbiertosEn(dir.path()), std::vector<mode_t>{esperado}) << donde;
+                if (bmp) {
+                    ASSERT_TRUE(escritorBmp.EscribirFilas(1, 1, fila.data()).isEmpty());
+                } else {
+                    escritorTexto.Escribir(QByteArray(100000, 'x'));
+                }
+                EXPECT_EQ(ModosAbiertosEn(dir.path()), std::vector<mode_t>{esperado}) << donde;
+                if (bmp) {
+                    ASSERT_TRUE(escritorBmp.EscribirFilas(0, 1, fila.data()).isEmpty());
+                }
+                ASSERT_TRUE((bmp ? escritorBmp.Confirmar() : escritorTexto.Confirmar()).isEmpty()) << donde;
+                struct stat hecho {};
+                ASSERT_EQ(::stat(QFile::encodeName(ruta).constData(), &hecho), 0);
+                EXPECT_EQ(hecho.st_mode & 0777, esperado) << donde;
+                EXPECT_EQ(QFileInfo(ruta).size(), bmp ? 54 + 2 * 152 : 100000) << donde;
+            }
 }
 
 } // namespace zentipo
