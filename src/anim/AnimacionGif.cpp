@@ -82,6 +82,14 @@ std::uint64_t AnimacionGif::PixelesComponer(std::span<const std::size_t> fotogra
     return total;
 }
 
+std::pair<int, int> AnimacionGif::MedidasFotograma(std::size_t k) const
+{
+    if (k < 1 || k > origen_.size() || origen_[k - 1])
+        return lienzo_;
+    const std::string archivo = BytesFotograma(Bytes(), corte_, k);
+    return TamanoLienzoGif(LeerEstructuraGif(std::span(reinterpret_cast<const std::uint8_t*>(archivo.data()), archivo.size())));
+}
+
 Imagen FotogramaSuelto(std::span<const std::uint8_t> archivo)
 {
     if (!GifPrimerFotogramaCompleto(archivo))

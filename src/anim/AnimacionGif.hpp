@@ -54,6 +54,9 @@ public:
 
     // Lo que pide componer esos fotogramas (desde 1, en orden creciente).
     std::uint64_t PixelesComponer(std::span<const std::size_t> fotogramas) const;
+    // El ancho y el alto de la imagen del fotograma k (desde 1) sin
+    // decodificarla: el lienzo, o la pantalla de su archivo si se lee aparte.
+    std::pair<int, int> MedidasFotograma(std::size_t k) const;
     // Si el fotograma k se compone sobre los anteriores (sin archivo aparte).
     bool Compuesto(std::size_t k) const { return origen_[k - 1].has_value(); }
 

@@ -33,9 +33,12 @@ espera 1 "el GIF pide escribir" dividir "$topes/dividir_amplification.gif" "$tmp
 )
 
 # Pasado «ulimit -f» la escritura falla con su motivo y no queda nada a medias.
+# El motivo es el texto del sistema, en inglés sin LANGUAGE (con la
+# traducción de la biblioteca de C instalada, LANGUAGE=es lo daría en español).
 convert -size 300x300 xc: +noise Random "BMP3:$tmp/rojo.bmp" || falla "convert"
 (
     ulimit -f 64
+    export LANGUAGE=
     espera 1 "File too large" web "$tmp/rojo.bmp" -o "$tmp/limitada.html" --exacta --tamano 5
     espera 1 "File too large" filtro negativo "$tmp/rojo.bmp" "$tmp/limitado.bmp"
     espera 1 "File too large" ascii "$tmp/rojo.bmp" --ancho 4000 -o "$tmp/limitado.txt"
@@ -54,6 +57,7 @@ convert -seed 7 -delay 10 -size 200x200 xc: +noise Random xc: +noise Random "$tm
     falla "convert del GIF"
 (
     ulimit -f 20
+    export LANGUAGE=
     espera 1 "File too large" dividir "$tmp/ruido.gif" "$tmp/corte"
 )
 [ "$(cd "$tmp/corte" && md5sum ./*)" = "$antes" ] || falla "dividir a medias cambió la carpeta"
@@ -111,17 +115,21 @@ convert -seed 3 -delay 10 -size 400x400 xc: +noise Random xc: +noise Random "$tm
 timeout 20 "$zentipo" anim "$tmp/ancho.gif" -o "$tmp/ancho.html" --ancho 2000 || falla "anim a 2000 columnas"
 grep -q '&amp;\|&lt;' "$tmp/ancho.html" || falla "la página ancha no escapa nada"
 
-# anim tras Ctrl+C: ni la carpeta privada ni la página a medias. 300
+# anim tras Ctrl+C: ni la carpeta privada ni la página a medias. 150
 # fotogramas iguales de 400 × 400 (el segundo del GIF ancho, repetido) a 1500
-# columnas tardan lo bastante. La señal llega con la página ya abierta (el
-# temporal de QSaveFile puede no tener nombre: se mira en /proc).
-python3 - "$tmp/ancho.gif" "$tmp/largo.gif" <<'PY'
+# columnas tardan lo bastante y dan unos 210 MB, bajo el tope de la página.
+# La señal llega con la página ya abierta (el temporal de QSaveFile puede no
+# tener nombre: se mira en /proc).
+repetir_segundo() {
+    python3 - "$tmp/ancho.gif" "$2" "$1" <<'PY'
 import sys
 b = open(sys.argv[1], "rb").read()
 primero = b.index(b"\x21\xf9")
 segundo = b.index(b"\x21\xf9", primero + 1)
-open(sys.argv[2], "wb").write(b[:primero] + b[primero:segundo] * 300 + b";")
+open(sys.argv[2], "wb").write(b[:primero] + b[primero:segundo] * int(sys.argv[3]) + b";")
 PY
+}
+repetir_segundo 150 "$tmp/largo.gif"
 mkdir -p "$tmp/privado" "$tmp/ejecucion"
 chmod 700 "$tmp/ejecucion"
 XDG_RUNTIME_DIR=$tmp/ejecucion TMPDIR=$tmp/privado "$zentipo" anim "$tmp/largo.gif" -o "$tmp/largo.html" --ancho 1500 2>/dev/null &
