@@ -107,15 +107,21 @@ LectorFotogramasGif::LectorFotogramasGif(const AnimacionGif& animacion)
 {
 }
 
+const CompositorGif* LectorFotogramasGif::Compuesto(std::size_t k)
+{
+    if (k < 1 || k > a_.Fotogramas() || !a_.origen_[k - 1] || !compositor_.Valido())
+        return nullptr;
+    compositor_.Avanzar(*a_.origen_[k - 1]);
+    return &compositor_;
+}
+
 Imagen LectorFotogramasGif::Fotograma(std::size_t k)
 {
     if (k < 1 || k > a_.Fotogramas())
         return {};
-    if (const auto& o = a_.origen_[k - 1]) {
-        if (!compositor_.Valido())
-            return {};
-        compositor_.Avanzar(*o);
-        return std::make_shared<const ImagenBGRA>(compositor_.Fotograma());
+    if (a_.origen_[k - 1]) {
+        const CompositorGif* c = Compuesto(k);
+        return c ? std::make_shared<const ImagenBGRA>(c->Fotograma()) : Imagen{};
     }
     const std::string archivo = BytesFotograma(a_.Bytes(), a_.corte_, k);
     return FotogramaSuelto(std::span(reinterpret_cast<const std::uint8_t*>(archivo.data()), archivo.size()));

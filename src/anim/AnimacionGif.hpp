@@ -77,6 +77,10 @@ public:
     explicit LectorFotogramasGif(const AnimacionGif& animacion);
     // El fotograma k (desde 1), o nulo si su archivo del corte no se lee.
     Imagen Fotograma(std::size_t k);
+    // Si el fotograma k se compone sobre los anteriores, el compositor con
+    // él ya dibujado, para escribirlo sin copiarlo (vale hasta la siguiente
+    // llamada); nulo si se lee aparte o no se puede componer.
+    const CompositorGif* Compuesto(std::size_t k);
 
 private:
     const AnimacionGif& a_;

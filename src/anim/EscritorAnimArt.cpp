@@ -6,13 +6,10 @@
 #include "anim/PaginaAnimArt.hpp"
 #include "core/ArchivosTexto.hpp"
 #include "core/CargadorImagenes.hpp"
-#include "core/FormatoImagen.hpp"
 #include "core/TextoQt.hpp"
 #include "core/TopePagina.hpp"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <algorithm>
 
@@ -31,34 +28,13 @@ std::string MensajePixelesAnimArt(std::uint64_t total, std::size_t imagenes)
            " millones";
 }
 
-namespace {
-
-// Solo la cabecera. Un GIF lo decodifica Qt al tamaño de su pantalla
-// lógica, aunque el fotograma sea un punto, y su lector de Qt no dice ese
-// tamaño sin decodificar: se leen los 10 primeros bytes.
-std::optional<std::pair<int, int>> MedidasArchivo(const QString& a)
-{
-    QFile f(a);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray c = f.read(10);
-    if (const auto pantalla =
-            PantallaGif({reinterpret_cast<const std::uint8_t*>(c.constData()), static_cast<std::size_t>(c.size())}))
-        return pantalla;
-    f.close();
-    const QSize s = QImageReader(a).size();
-    if (!s.isValid())
-        return std::nullopt;
-    return std::pair{s.width(), s.height()};
-}
-
-} // namespace
-
 std::string ComprobarPixelesAnimArt(const QStringList& archivos)
 {
+    // Solo las cabeceras: de un GIF, su pantalla lógica, aunque el
+    // fotograma sea un punto.
     std::int64_t total = 0;
     for (const QString& a : archivos)
-        if (const auto m = MedidasArchivo(a))
+        if (const auto m = MedidasImagen(a))
             total += std::int64_t{m->first} * m->second;
     if (total <= LimitePixelesAnimArt)
         return {};
@@ -81,7 +57,7 @@ public:
     }
     QString Nombre(int j) const override { return QFileInfo(archivos_[j]).fileName(); }
     std::string Comprobar() const override { return ComprobarPixelesAnimArt(archivos_); }
-    std::optional<std::pair<int, int>> Medidas(int j) const override { return MedidasArchivo(archivos_[j]); }
+    std::optional<std::pair<int, int>> Medidas(int j) const override { return MedidasImagen(archivos_[j]); }
     TiemposAnimArt Tiempos() const override
     {
         return {std::vector<int>(static_cast<std::size_t>(archivos_.size()), RetardoPlantilla), 0};

@@ -95,8 +95,6 @@ std::variant<Origen, int> AbrirOrigen(const Animacion& a, const QString& origen)
     }
     if (!EmpiezaComoGif(origen))
         return FalloTrabajo(Orden, QStringLiteral("«%1» no es un GIF ni una carpeta").arg(origen));
-    if (auto gif = CargarImagen(origen))
-        o.anterior = std::move(gif).Valor();
     // Los fotogramas son los del corte, compuestos en memoria: no hace
     // falta escribir sus archivos, pero su tope es el mismo.
     const auto gif = CargarAnimacionGif(origen);
@@ -129,6 +127,11 @@ std::variant<Origen, int> AbrirOrigen(const Animacion& a, const QString& origen)
         for (int k = 1; k <= n; ++k)
             elegidos.push_back(static_cast<std::size_t>(k));
     }
+    // Un primer fotograma compuesto siempre se lee: el GIF entero (con una
+    // pantalla grande, cientos de megas) solo se carga si hace falta.
+    if (!animacion.Compuesto(elegidos.front()))
+        if (auto imagen = CargarImagen(origen))
+            o.anterior = std::move(imagen).Valor();
     o.fuente = FuenteGif(gif.Valor(), std::move(elegidos));
     return o;
 }

@@ -449,6 +449,24 @@ Resultado<MapaBGRA> DecodificarMapaBGRA(std::span<const std::uint8_t> bytes)
     return R::Ok(std::move(m));
 }
 
+std::optional<std::pair<int, int>> MedidasImagen(const QString& ruta)
+{
+    // Una tubería o un dispositivo no se abren: se quedarían esperando.
+    if (!QFileInfo(ruta).isFile())
+        return std::nullopt;
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray c = f.read(10);
+    if (const auto pantalla = PantallaGif(Bytes(c)))
+        return pantalla;
+    f.close();
+    const QSize s = QImageReader(ruta).size();
+    if (!s.isValid())
+        return std::nullopt;
+    return std::pair{s.width(), s.height()};
+}
+
 QImage VistaQImage(const ImagenBGRA& imagen)
 {
     if (imagen.Vacia())

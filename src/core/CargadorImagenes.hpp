@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace zentipo {
@@ -61,6 +62,11 @@ private:
 Resultado<MapaBGRA> CargarMapaBGRA(const QString& ruta);
 // Lo mismo de unos bytes ya leídos.
 Resultado<MapaBGRA> DecodificarMapaBGRA(std::span<const std::uint8_t> bytes);
+
+// El ancho y el alto que dice la cabecera de un archivo de imagen, sin
+// decodificarlo (de un GIF, su pantalla lógica, a la que lo decodifica Qt);
+// nada si no es un archivo normal o su cabecera no lo dice.
+std::optional<std::pair<int, int>> MedidasImagen(const QString& ruta);
 
 // Una QImage que mira los píxeles de la imagen sin copiarlos; vale mientras
 // la imagen viva y no cambie de tamaño.
