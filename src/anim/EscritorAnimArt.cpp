@@ -134,8 +134,10 @@ QString Recorrer(FuenteAnimArt& fuente, const ConversorArte& conversor, Imagen a
     return {};
 }
 
-// Lo menos que ocupará la página: el arte de cada imagen sin escapar, por sus
-// medidas; la que no las dice repite el de la anterior, como al convertir.
+// Lo que ocupará la página con el arte de cada imagen del tamaño que dan sus
+// medidas, sin escapar (el escape lo agranda: lo que se quede corto lo para
+// el tope al escribir); la que no las dice repite el de la anterior, como al
+// convertir.
 std::uint64_t EstimarPaginaAnimArt(const FuenteAnimArt& fuente, const ConversorArte& conversor, const Imagen& anterior,
                                    std::size_t cabecera)
 {

@@ -74,7 +74,9 @@ std::string ComprobarTamanoConversion(int anchoImagen, int altoImagen, const Opc
                                       const TablaDensidades& tabla);
 
 // Los bytes del texto que daría la conversión de una imagen de ese tamaño,
-// con el CR LF de cada fila; 0 fuera de los topes o de los modos de imagen.
+// sin convertirla: cada fila con su CR LF (la última no lo lleva, y las
+// negras del final se quitan, así que es lo más que ocupa); 0 fuera de los
+// topes o de los modos de imagen.
 std::uint64_t BytesArteConversion(int anchoImagen, int altoImagen, const OpcionesConversion& opciones,
                                   const TablaDensidades& tabla);
 

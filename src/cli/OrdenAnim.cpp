@@ -22,6 +22,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <variant>
 
@@ -155,12 +156,15 @@ std::optional<int> PrepararConversion(Animacion& a, int ancho)
     return std::nullopt;
 }
 
-int EscribirAnimacion(const Animacion& a, Origen o, const QString& salida)
+// Lo que se escribe de "o", que viene de "origen" (para los mensajes).
+int EscribirAnimacion(const Animacion& a, Origen o, const QString& origen, const QString& salida)
 {
     const QFont letra = FuenteAscii(a.ajustes.Fuente, a.ajustes.Puntos);
     const TiemposAnimArt tiempos = o.fuente->Tiempos();
     const ConversorAscii conversor(a.opciones, *a.tabla, a.bloques);
-    const QString error = EscribirArchivoOEstandar(salida, [&](const QString& destino) {
+    QString error;
+    try {
+        error = EscribirArchivoOEstandar(salida, [&](const QString& destino) {
         switch (static_cast<Formato>(a.formato)) {
         case Formato::Gif:
             return ExportarGifAnimado(destino, *o.fuente, conversor, letra, std::move(o.anterior), MarcaInterrupcion());
@@ -171,7 +175,10 @@ int EscribirAnimacion(const Animacion& a, Origen o, const QString& salida)
         }
         return EscribirAnimArt(destino, *o.fuente, conversor, std::move(o.anterior), {}, MarcaInterrupcion(),
                                a.conTiempos ? &tiempos : nullptr);
-    });
+        });
+    } catch (const std::bad_alloc&) {
+        return FalloTrabajo(Orden, QStringLiteral("no hay memoria suficiente para hacer el AnimArt de «%1»").arg(origen));
+    }
     if (!error.isEmpty())
         return FalloTrabajo(Orden, QStringLiteral("no se puede escribir %1: %2").arg(NombreSalida(salida), error));
     return 0;
@@ -219,7 +226,7 @@ int EjecutarAnim(const QStringList& argumentos)
             return *codigo;
         if (const auto codigo = PrepararConversion(a, ancho))
             return *codigo;
-        return EscribirAnimacion(a, std::get<Origen>(std::move(origen)), salida);
+        return EscribirAnimacion(a, std::get<Origen>(std::move(origen)), origenes.front(), salida);
     }
     if (const auto codigo = PrepararConversion(a, ancho))
         return *codigo;
@@ -230,7 +237,7 @@ int EjecutarAnim(const QStringList& argumentos)
             auto origen = AbrirOrigen(a, entrada);
             if (const int* codigo = std::get_if<int>(&origen))
                 return *codigo;
-            return EscribirAnimacion(a, std::get<Origen>(std::move(origen)), destino);
+            return EscribirAnimacion(a, std::get<Origen>(std::move(origen)), entrada, destino);
         });
 }
 
