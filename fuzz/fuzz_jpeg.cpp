@@ -8,6 +8,7 @@
 #include "core/LectorJpeg.hpp"
 
 #include <QGuiApplication>
+#include <QImage>
 
 #include <cstring>
 
@@ -46,14 +47,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     const auto propia = DecodificarJpegMuestras(bytes, elegir);
     if (!propia)
         return 0;
-    const auto qt = DecodificarImagen(bytes);
-    fuzz::Revisar(qt);
-    if (!qt || qt.Valor()->Ancho() != propia->Ancho() || qt.Valor()->Alto() != propia->Alto())
+    // El de Qt directamente: DecodificarImagen ya pasa por el lector propio.
+    QImage qt;
+    if (!qt.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "jpeg") || qt.width() != propia.Imagen.Ancho ||
+        qt.height() != propia.Imagen.Alto || !propia.Imagen.Muestras)
         std::abort();
-    const auto m = *elegir(propia->Ancho(), propia->Alto());
-    for (const int y : m.Filas)
-        for (const int x : m.Columnas)
-            if (std::memcmp(propia->Fila(y) + 4 * x, qt.Valor()->Fila(y) + 4 * x, 4) != 0)
+    qt.convertTo(QImage::Format_RGB32);
+    // Las muestras van juntas: la (j, i) es la (Columnas[j], Filas[i]).
+    const MuestrasImagen& m = *propia.Imagen.Muestras;
+    const ImagenBGRA& juntas = *propia.Imagen.Pixeles;
+    for (std::size_t i = 0; i < m.Filas.size(); ++i)
+        for (std::size_t j = 0; j < m.Columnas.size(); ++j)
+            if (std::memcmp(juntas.Fila(static_cast<int>(i)) + 4 * j, qt.constScanLine(m.Filas[i]) + 4 * m.Columnas[j],
+                            4) != 0)
                 std::abort();
     return 0;
 }

@@ -2734,5 +2734,49 @@ at a time.</translation>
         <source>ARCHIVO.flc</source>
         <translation>FILE.flc</translation>
     </message>
+    <message>
+        <source>no hay memoria suficiente para decodificar la imagen (%1 × %2 píxeles)</source>
+        <translation>not enough memory to decode the image (%1 × %2 pixels)</translation>
+    </message>
+    <message>
+        <source>no hay memoria suficiente para decodificar la imagen</source>
+        <translation>not enough memory to decode the image</translation>
+    </message>
+    <message>
+        <source>no hay memoria suficiente para convertir %1</source>
+        <translation>not enough memory to convert %1</translation>
+    </message>
+    <message>
+        <source>no hay memoria suficiente para filtrar %1</source>
+        <translation>not enough memory to filter %1</translation>
+    </message>
+    <message>
+        <source>no hay memoria suficiente para hacer la página WebArt de %1</source>
+        <translation>not enough memory to make the WebArt page of %1</translation>
+    </message>
+    <message>
+        <source>la imagen está vacía</source>
+        <translation>the image is empty</translation>
+    </message>
+    <message>
+        <source>la página %1 ocuparía unos %2 MB; el tope es %3 MB</source>
+        <translation>the %1 page would take about %2 MB; the limit is %3 MB</translation>
+    </message>
+    <message>
+        <source>la página %1 pasa del tope de %2 MB</source>
+        <translation>the %1 page goes over the limit of %2 MB</translation>
+    </message>
+    <message>
+        <source>no se puede copiar el fotograma anterior</source>
+        <translation>cannot copy the previous frame</translation>
+    </message>
+    <message>
+        <source>no hay memoria suficiente para hacer el AnimArt de «%1»</source>
+        <translation>not enough memory to make the AnimArt of "%1"</translation>
+    </message>
+    <message>
+        <source>no hay memoria suficiente para cortar %1</source>
+        <translation>not enough memory to cut %1</translation>
+    </message>
 </context>
 </TS>

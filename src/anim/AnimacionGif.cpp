@@ -41,12 +41,18 @@ LectorFotogramasGif::LectorFotogramasGif(const AnimacionGif& animacion)
 {
 }
 
-Imagen LectorFotogramasGif::Fotograma(std::size_t k)
+const CompositorGif* LectorFotogramasGif::Compuesto(std::size_t k)
 {
     if (k < 1 || k > a_.Fotogramas() || !compositor_.Valido())
-        return {};
+        return nullptr;
     compositor_.Avanzar(k - 1);
-    return std::make_shared<const ImagenBGRA>(compositor_.Fotograma());
+    return &compositor_;
+}
+
+Imagen LectorFotogramasGif::Fotograma(std::size_t k)
+{
+    const CompositorGif* c = Compuesto(k);
+    return c ? std::make_shared<const ImagenBGRA>(c->Fotograma()) : Imagen{};
 }
 
 } // namespace zentipo

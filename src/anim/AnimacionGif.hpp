@@ -48,6 +48,9 @@ public:
 
     // Lo que pide componer esos fotogramas (desde 1, en orden creciente).
     std::uint64_t PixelesComponer(std::span<const std::size_t> fotogramas) const;
+    // El ancho y el alto de la imagen del fotograma k (desde 1) sin
+    // decodificarla: todos son del tamaño del lienzo.
+    std::pair<int, int> MedidasFotograma(std::size_t) const { return lienzo_; }
 
 private:
     friend class LectorFotogramasGif;
@@ -65,6 +68,9 @@ public:
     explicit LectorFotogramasGif(const AnimacionGif& animacion);
     // El fotograma k (desde 1), o nulo si el lienzo no se puede componer.
     Imagen Fotograma(std::size_t k);
+    // El compositor con el fotograma k ya dibujado, para escribirlo sin
+    // copiarlo (vale hasta la siguiente llamada); nulo si no se puede componer.
+    const CompositorGif* Compuesto(std::size_t k);
 
 private:
     const AnimacionGif& a_;

@@ -1,6 +1,7 @@
 #include "anim/ArchivosGif.hpp"
 
 #include "anim/CorteGif.hpp"
+#include "core/ArchivoBmp.hpp"
 #include "core/ArchivosTexto.hpp"
 #include "core/CargadorImagenes.hpp"
 #include "core/Interrupcion.hpp"
@@ -12,8 +13,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 
 
@@ -159,6 +162,26 @@ Resultado<int> DividirEnCarpetaUsuario(const QString& ruta, const QString& carpe
 
 constexpr std::uint64_t MiB = std::uint64_t{1} << 20;
 
+// El fotograma que tiene dibujado el compositor, de su lienzo al BMP a
+// franjas de unos cientos de KiB, de abajo arriba como GuardarBmp24.
+QString GuardarCompuesto(const QString& ruta, const CompositorGif& c)
+{
+    EscritorBmp24 escritor;
+    if (QString error = escritor.Abrir(ruta, c.Ancho(), c.Alto()); !error.isEmpty())
+        return error;
+    const std::size_t filaBgra = static_cast<std::size_t>(c.Ancho()) * 4;
+    const int filas = static_cast<int>(std::max<std::size_t>(1, (std::size_t{256} << 10) / filaBgra));
+    std::vector<std::uint8_t> franja(filaBgra * static_cast<std::size_t>(filas));
+    for (int fin = c.Alto(); fin > 0;) {
+        const int y = std::max(0, fin - filas);
+        c.FilasFotograma(y, fin - y, franja.data());
+        if (QString error = escritor.EscribirFilas(y, fin - y, franja.data()); !error.isEmpty())
+            return error;
+        fin = y;
+    }
+    return escritor.Confirmar();
+}
+
 // Lo que ocupa un BMP de 24 bits de ese tamaño.
 std::uint64_t BytesBmp24(int ancho, int alto)
 {
@@ -210,30 +233,49 @@ Resultado<int> DividirGIFCompuesto(const QString& ruta, const QString& carpeta)
         return R::Fallo("el GIF pide decodificar " + std::to_string(pixeles / 1'000'000) + " millones de píxeles en " +
                         std::to_string(n) + " fotogramas; el tope es " +
                         std::to_string(LimitePixelesComposicion / 1'000'000) + " millones");
-    // Un primer fotograma que no se lee es el GIF como se carga.
-    Imagen anterior;
-    if (auto r = CargarImagen(ruta))
-        anterior = std::move(r).Valor();
     return EscribirEnCarpetaUsuario(carpeta, n, [&](const QString& paso) -> std::string {
         const ZonaInterrumpible zona;
         LectorFotogramasGif lector(gif);
         std::uint64_t escritos = 0;
+        // En memoria, solo el lienzo que se compone: cada fotograma va de él
+        // al archivo, y el que no se lee repite el archivo anterior.
+        QString anterior;
+        std::uint64_t bytesAnterior = 0;
         for (std::size_t k = 1; k <= n; ++k) {
             if (Interrumpido())
                 return "interrumpido";
-            if (Imagen f = lector.Fotograma(k))
-                anterior = std::move(f);
-            if (!anterior)
-                return "el fotograma " + std::to_string(k) + " no se puede leer";
-            // Un archivo del corte que se lee aparte trae su propia pantalla.
-            escritos += BytesBmp24(anterior->Ancho(), anterior->Alto());
-            if (escritos > tope)
+            const QString destino = UnirRuta(paso, QDesdeUtf8(NombreFotograma(k)));
+            std::uint64_t bytes = bytesAnterior;
+            QString error;
+            const auto cabe = [&](int ancho, int alto) {
+                // Un archivo del corte que se lee aparte trae su propia pantalla.
+                bytes = BytesBmp24(ancho, alto);
+                return escritos + bytes <= tope;
+            };
+            bool dentro = true;
+            if (const CompositorGif* c = lector.Compuesto(k)) {
+                if ((dentro = cabe(c->Ancho(), c->Alto())))
+                    error = GuardarCompuesto(destino, *c);
+            } else if (Imagen f = lector.Fotograma(k); f || anterior.isEmpty()) {
+                // Un primer fotograma que no se lee es el GIF como se carga.
+                if (!f)
+                    if (auto r = CargarImagen(ruta))
+                        f = std::move(r).Valor();
+                if (!f)
+                    return "el fotograma " + std::to_string(k) + " no se puede leer";
+                if ((dentro = cabe(f->Ancho(), f->Alto())))
+                    error = GuardarBmp24(destino, f->Datos(), f->Ancho(), f->Alto());
+            } else if ((dentro = escritos + bytes <= tope) && !QFile::copy(anterior, destino)) {
+                error = QStringLiteral("no se puede copiar el fotograma anterior");
+            }
+            if (!dentro)
                 return "el GIF pide escribir más de " + std::to_string(tope / MiB) + " MB; el tope es " +
                        std::to_string(tope / MiB) + " MB";
-            const QString destino = UnirRuta(paso, QDesdeUtf8(NombreFotograma(k)));
-            if (const QString error = GuardarBmp24(destino, anterior->Datos(), anterior->Ancho(), anterior->Alto());
-                !error.isEmpty())
+            if (!error.isEmpty())
                 return "no se puede escribir " + Utf8DesdeQ(destino) + ": " + Utf8DesdeQ(error);
+            escritos += bytes;
+            anterior = destino;
+            bytesAnterior = bytes;
         }
         return {};
     });

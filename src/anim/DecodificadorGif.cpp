@@ -335,14 +335,21 @@ ImagenBGRA CompositorGif::Fotograma() const
 {
     if (!valido_ || lienzo_.empty())
         return {};
-    const std::size_t n = lienzo_.size();
-    std::shared_ptr<std::uint8_t[]> buf(new std::uint8_t[n * 4]);
-    auto* d = reinterpret_cast<std::uint32_t*>(buf.get());
-    const std::uint32_t* s = lienzo_.data();
-    for (std::size_t i = 0; i < n; ++i)
-        d[i] = (s[i] & Opaco) ? s[i] : BlancoOpaco;
+    std::shared_ptr<std::uint8_t[]> buf(new std::uint8_t[lienzo_.size() * 4]);
+    FilasFotograma(0, alto_, buf.get());
     std::uint8_t* datos = buf.get();
     return ImagenBGRA::Adoptar(ancho_, alto_, std::shared_ptr<void>(std::move(buf), datos), datos);
+}
+
+void CompositorGif::FilasFotograma(int y, int n, std::uint8_t* bgra) const
+{
+    if (!valido_ || y < 0 || n <= 0 || y + n > alto_)
+        return;
+    const auto ancho = static_cast<std::size_t>(ancho_);
+    auto* d = reinterpret_cast<std::uint32_t*>(bgra);
+    const std::uint32_t* s = lienzo_.data() + ancho * static_cast<std::size_t>(y);
+    for (std::size_t i = 0, total = ancho * static_cast<std::size_t>(n); i < total; ++i)
+        d[i] = (s[i] & Opaco) ? s[i] : BlancoOpaco;
 }
 
 } // namespace zentipo

@@ -47,6 +47,9 @@ public:
     const std::vector<std::uint32_t>& Lienzo() const { return lienzo_; }
     // El lienzo con lo transparente en blanco.
     ImagenBGRA Fotograma() const;
+    // Lo mismo de las filas y .. y + n − 1, en "bgra" (ancho × 4 bytes por
+    // fila): para escribirlo a franjas sin una segunda copia entera.
+    void FilasFotograma(int y, int n, std::uint8_t* bgra) const;
 
 private:
     void Empezar();

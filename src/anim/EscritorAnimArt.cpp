@@ -7,10 +7,9 @@
 #include "core/ArchivosTexto.hpp"
 #include "core/CargadorImagenes.hpp"
 #include "core/TextoQt.hpp"
+#include "core/TopePagina.hpp"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <algorithm>
 
@@ -31,29 +30,12 @@ std::string MensajePixelesAnimArt(std::uint64_t total, std::size_t imagenes)
 
 std::string ComprobarPixelesAnimArt(const QStringList& archivos)
 {
+    // Solo las cabeceras: de un GIF, su pantalla lógica, aunque el
+    // fotograma sea un punto.
     std::int64_t total = 0;
-    for (const QString& a : archivos) {
-        // Solo la cabecera. Un GIF lo decodifica Qt al tamaño de su pantalla
-        // lógica, aunque el fotograma sea un punto, y su lector de Qt no dice
-        // ese tamaño sin decodificar: se leen los 10 primeros bytes.
-        QFile f;
-        if (AbrirArchivoNormal(a, f))
-            continue;
-        const QByteArray c = f.read(10);
-        if (c.size() == 10 && c.startsWith("GIF")) {
-            const auto le16 = [&c](int i) {
-                return static_cast<std::int64_t>(static_cast<std::uint8_t>(c[i]) |
-                                                 (static_cast<std::uint8_t>(c[i + 1]) << 8));
-            };
-            total += le16(6) * le16(8);
-            continue;
-        }
-        // Del mismo archivo abierto: el nombre podría ser ya otra cosa.
-        f.seek(0);
-        const QSize s = QImageReader(&f).size();
-        if (s.isValid())
-            total += std::int64_t{s.width()} * s.height();
-    }
+    for (const QString& a : archivos)
+        if (const auto m = MedidasImagen(a))
+            total += std::int64_t{m->first} * m->second;
     if (total <= LimitePixelesAnimArt)
         return {};
     return MensajePixelesAnimArt(static_cast<std::uint64_t>(total), static_cast<std::size_t>(archivos.size()));
@@ -80,6 +62,7 @@ public:
     }
     QString Nombre(int j) const override { return QFileInfo(archivos_[j]).fileName(); }
     std::string Comprobar() const override { return ComprobarPixelesAnimArt(archivos_); }
+    std::optional<std::pair<int, int>> Medidas(int j) const override { return MedidasImagen(archivos_[j]); }
     TiemposAnimArt Tiempos() const override
     {
         return {std::vector<int>(static_cast<std::size_t>(archivos_.size()), RetardoPlantilla), 0};
@@ -108,6 +91,10 @@ public:
         return total <= static_cast<std::uint64_t>(LimitePixelesAnimArt) ? std::string()
                                                                           : MensajePixelesAnimArt(total, fotogramas_.size());
     }
+    std::optional<std::pair<int, int>> Medidas(int j) const override
+    {
+        return gif_->MedidasFotograma(fotogramas_[static_cast<std::size_t>(j)]);
+    }
     TiemposAnimArt Tiempos() const override
     {
         TiemposAnimArt t;
@@ -125,10 +112,10 @@ private:
 
 // Cada imagen de la fuente convertida, en su orden: una que no se lee repite
 // el arte de la anterior (para la primera, el de "anterior"). "cada" recibe
-// el número, la imagen leída y el arte. Vacío si acabó (o se canceló); si no,
-// el motivo.
+// el número, la imagen leída y el arte, y devuelve false para acabar ahí.
+// Vacío si acabó (o se canceló); si no, el motivo.
 QString Recorrer(FuenteAnimArt& fuente, const ConversorArte& conversor, Imagen anterior, const std::atomic<bool>* cancelar,
-                 const std::function<void(int, const Imagen&, const std::string&)>& cada)
+                 const std::function<bool(int, const Imagen&, const std::string&)>& cada)
 {
     const auto cancelado = [cancelar]() { return cancelar && cancelar->load(std::memory_order_relaxed); };
     Imagen imagen = anterior && !anterior->Vacia() ? std::move(anterior) : Imagen{};
@@ -147,9 +134,27 @@ QString Recorrer(FuenteAnimArt& fuente, const ConversorArte& conversor, Imagen a
             if (auto texto = conversor.Convertir(*imagen))
                 arte = std::move(*texto);
         }
-        cada(j, leida, arte);
+        if (!cada(j, leida, arte))
+            return {};
     }
     return {};
+}
+
+// Lo que ocupará la página con el arte de cada imagen del tamaño que dan sus
+// medidas, sin escapar (el escape lo agranda: lo que se quede corto lo para
+// el tope al escribir); la que no las dice repite el de la anterior, como al
+// convertir.
+std::uint64_t EstimarPaginaAnimArt(const FuenteAnimArt& fuente, const ConversorArte& conversor, const Imagen& anterior,
+                                   std::size_t cabecera)
+{
+    std::uint64_t total = cabecera + CierreAnimArt().size();
+    std::uint64_t arte = anterior ? conversor.BytesArte(anterior->Ancho(), anterior->Alto()) : 0;
+    for (int j = 0; j < fuente.Cantidad(); ++j) {
+        if (const auto m = fuente.Medidas(j))
+            arte = conversor.BytesArte(m->first, m->second);
+        total += arte + BloqueAnimArt(j + 1, {}).size();
+    }
+    return total;
 }
 
 bool Cancelado(const std::atomic<bool>* cancelar)
@@ -174,12 +179,13 @@ QString ReunirArtes(FuenteAnimArt& fuente, const ConversorArte& conversor, Image
                                  bytes += arte.size();
                                  if (bytes > static_cast<std::uint64_t>(LimiteArtesAnimArt)) {
                                      demasiado = true;
-                                     return;
+                                     return false;
                                  }
                                  const auto [c, f] = MedidasArte(arte);
                                  artes.Columnas = std::max(artes.Columnas, c);
                                  artes.Filas = std::max(artes.Filas, f);
                                  artes.Textos.push_back(arte);
+                                 return true;
                              });
     if (demasiado)
         return QStringLiteral("el arte de todas las imágenes pasa de %1 MB").arg(LimiteArtesAnimArt >> 20);
@@ -202,28 +208,46 @@ QString EscribirAnimArt(const QString& ruta, FuenteAnimArt& fuente, const Conver
                         const std::function<void(const FotogramaAnimArt&)>& porFotograma,
                         const std::atomic<bool>* cancelar, const TiemposAnimArt* tiempos)
 {
-    // Antes de escribir nada: lo que piden decodificar todos los fotogramas.
+    // Antes de escribir nada: lo que piden decodificar todos los fotogramas
+    // y lo que ocupará la página.
     if (const std::string demasiado = fuente.Comprobar(); !demasiado.empty())
         return QDesdeUtf8(demasiado);
+    const std::string cabecera = tiempos ? CabeceraAnimArt(fuente.Cantidad(), *tiempos) : CabeceraAnimArt(fuente.Cantidad());
+    if (const std::uint64_t estimados = EstimarPaginaAnimArt(fuente, conversor, anterior, cabecera.size());
+        estimados > LimiteBytesPagina)
+        return QDesdeUtf8(MensajeTamanoPagina("AnimArt", estimados));
     // La página se escribe en un temporario y solo al final toma su nombre.
     ArchivoSalida archivo(ruta);
     if (QString error = archivo.Abrir(); !error.isEmpty())
         return error;
-    auto escribir = [&](const std::string& win1252) { archivo.Escribir(TextoSistema(win1252)); };
+    std::uint64_t escritos = 0;
+    bool cortada = false;
+    // false si la página pasaría del tope: lo que falta ya no se escribe.
+    auto escribir = [&](const std::string& win1252) {
+        const QByteArray bytes = TextoSistema(win1252);
+        escritos += static_cast<std::uint64_t>(bytes.size());
+        cortada = cortada || escritos > LimiteBytesPagina;
+        if (!cortada)
+            archivo.Escribir(bytes);
+        return !cortada;
+    };
     archivo.Escribir(MarcaPaginaHtml());
-    escribir(tiempos ? CabeceraAnimArt(fuente.Cantidad(), *tiempos) : CabeceraAnimArt(fuente.Cantidad()));
+    escribir(cabecera);
     // Sin confirmar, el temporal se borra al cerrar el archivo.
     const QString error = Recorrer(fuente, conversor, std::move(anterior), cancelar,
                                    [&](int j, const Imagen& leida, const std::string& arte) {
-                                       escribir(BloqueAnimArt(j + 1, arte));
+                                       if (!escribir(BloqueAnimArt(j + 1, arte)))
+                                           return false;
                                        if (porFotograma)
                                            porFotograma({j + 1, leida, arte});
+                                       return true;
                                    });
     if (!error.isEmpty())
         return error;
     if (Cancelado(cancelar))
         return {};
-    escribir(CierreAnimArt());
+    if (!escribir(CierreAnimArt()) || cortada)
+        return QDesdeUtf8(MensajePaginaCortada("AnimArt"));
     return archivo.Confirmar();
 }
 

@@ -19,7 +19,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zentipo {
@@ -51,6 +53,8 @@ public:
     virtual QString Nombre(int j) const = 0;
     // Vacío si lo que piden decodificar todas cabe en el tope; si no, el mensaje.
     virtual std::string Comprobar() const = 0;
+    // El ancho y el alto de la imagen j, sin decodificarla; nada si no se saben.
+    virtual std::optional<std::pair<int, int>> Medidas(int j) const = 0;
     // Cuánto se ve cada una y cuántas veces se repite todo.
     virtual TiemposAnimArt Tiempos() const = 0;
 };
@@ -72,6 +76,9 @@ std::unique_ptr<FuenteAnimArt> FuenteGif(std::shared_ptr<const AnimacionGif> gif
 // Devuelve vacío o el motivo por el que no se pudo escribir la página. Si
 // "cancelar" se pone a true mientras tanto, para tras el fotograma en curso
 // sin dejar archivo (ni el temporal) y devuelve vacío: quien lo pidió ya lo sabe.
+// La página tiene el tope de LimiteBytesPagina (véase TopePagina): antes de
+// abrir nada se estima por las medidas de las imágenes, y lo que lo pase al
+// escribir (el escape de «&» y «<» la agranda) también la deja sin archivo.
 [[nodiscard]] QString EscribirAnimArt(const QString& ruta, FuenteAnimArt& fuente, const ConversorArte& conversor, Imagen anterior = {},
                         const std::function<void(const FotogramaAnimArt&)>& porFotograma = {},
                         const std::atomic<bool>* cancelar = nullptr, const TiemposAnimArt* tiempos = nullptr);

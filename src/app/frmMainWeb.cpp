@@ -11,6 +11,7 @@
 #include "app/frmOpcAlgoritmo.hpp"
 #include "app/Aplicacion.hpp"
 #include "core/TextoQt.hpp"
+#include "core/TopePagina.hpp"
 #include "core/Ubicaciones.hpp"
 #include "app/VistaImagen.hpp"
 #include "figlet/frmFiglet.hpp"
@@ -110,13 +111,20 @@ void frmMain::GenerarWebArt(bool exacta)
     opciones.ColorFondo = estado.ColorFondoWeb;
     // La imagen se comparte: si alguien la cambiara, tendría su propia copia.
     const Imagen imagen = app_.Imagen().CopiaActual();
-    // Una foto grande a tamaño 5 da cientos de megas: antes de escribirlos, se pregunta.
+    // Una foto grande a tamaño 5 da cientos de megas: antes de escribirlos, se
+    // pregunta; por encima del tope, ni se pregunta (el escritor la rechazaría).
     const std::uint64_t estimado = EstimarTamanoWebArt(*imagen, opciones, app_.Web());
+    if (estimado > LimiteBytesPagina) {
+        MostrarMensaje(app_.Dialogos(), this,
+                       QStringLiteral("No se ha podido guardar el WebArt en %1:\r\n%2")
+                           .arg(ruta, QDesdeUtf8(MensajeTamanoPagina("WebArt", estimado))),
+                       Estilo::Stop, QStringLiteral("Error al guardar"));
+        return;
+    }
     if (estimado > AvisoTamanoPagina) {
-        const auto megas = (estimado + MegaByte / 2) / MegaByte;
         const int r = MostrarMensaje(app_.Dialogos(), this,
                                      QStringLiteral("La página WebArt ocupará unos %1 MB.\r\n¿Desea generarla?")
-                                         .arg(megas),
+                                         .arg(MegasPagina(estimado)),
                                      Estilo::PreguntaSiNo);
         if (r != RespuestaSi)
             return;

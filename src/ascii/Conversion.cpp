@@ -93,6 +93,27 @@ std::string ComprobarTamanoConversion(int anchoImagen, int altoImagen, const Opc
            std::to_string(alto) + " filas";
 }
 
+std::uint64_t BytesArteConversion(int anchoImagen, int altoImagen, const OpcionesConversion& opciones,
+                                  const TablaDensidades& tabla)
+{
+    if (opciones.Modo < 0 || opciones.Modo > 2 ||
+        !ComprobarTamanoConversion(anchoImagen, altoImagen, opciones, tabla).empty())
+        return 0;
+    std::int64_t ancho = anchoImagen;
+    std::int64_t alto = altoImagen;
+    if (opciones.Escalar) {
+        ancho = AnchoReducido(opciones.Modo, opciones.AnchoCaracteres);
+        alto = AltoReducido(anchoImagen, altoImagen, static_cast<int>(ancho), tabla.AnchoCelda, tabla.AltoCelda);
+    }
+    // El anti-aliasing da un carácter por cada 3 × 3 píxeles reducidos.
+    if (opciones.Modo == static_cast<int>(ModoConversion::Antialias)) {
+        ancho = (ancho + 1) / 3;
+        alto = (alto + 1) / 3;
+    }
+    return static_cast<std::uint64_t>(std::max<std::int64_t>(alto, 0)) *
+           static_cast<std::uint64_t>(std::max<std::int64_t>(ancho, 0) + 2);
+}
+
 std::optional<std::string> ConvertirAscii(const ImagenBGRA& imagen, const OpcionesConversion& opciones,
                                           const TablaDensidades& tabla, const PaletaBloques& bloques,
                                           ImagenBGRA* reducida, Lienzo* lienzo)

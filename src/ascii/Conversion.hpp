@@ -73,6 +73,13 @@ inline constexpr std::int64_t LimiteCeldasColor = std::int64_t{1} << 24;
 std::string ComprobarTamanoConversion(int anchoImagen, int altoImagen, const OpcionesConversion& opciones,
                                       const TablaDensidades& tabla);
 
+// Los bytes del texto que daría la conversión de una imagen de ese tamaño,
+// sin convertirla: cada fila con su CR LF (la última no lo lleva, y las
+// negras del final se quitan, así que es lo más que ocupa); 0 fuera de los
+// topes o de los modos de imagen.
+std::uint64_t BytesArteConversion(int anchoImagen, int altoImagen, const OpcionesConversion& opciones,
+                                  const TablaDensidades& tabla);
+
 // Reduce la imagen y le aplica el algoritmo del modo. Un modo que no es de
 // imagen no da texto (nullopt): quien llama conserva el arte que tenía.
 // "reducida" recibe la imagen reducida, si se pide; "lienzo", la rejilla en
@@ -98,6 +105,10 @@ public:
     std::optional<std::string> Convertir(const ImagenBGRA& imagen) const override
     {
         return ConvertirAscii(imagen, opciones_, tabla_, bloques_);
+    }
+    std::uint64_t BytesArte(int ancho, int alto) const override
+    {
+        return BytesArteConversion(ancho, alto, opciones_, tabla_);
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace zentipo {
 
@@ -24,6 +25,20 @@ std::vector<int> Lado(int lado, int reducido)
     for (int i = 0; i < reducido; ++i)
         if (const int c = Centro(i, reducido, lado); v.empty() || c != v.back())
             v.push_back(c);
+    return v;
+}
+
+// Dónde está, entre las muestras de un lado, la que Estirar lee para cada
+// píxel de destino; -1 si no está (las muestras no eran las suyas).
+std::vector<int> Posiciones(const std::vector<int>& muestras, int lado, int reducido)
+{
+    std::vector<int> v(static_cast<std::size_t>(std::max(reducido, 0)), -1);
+    for (int i = 0; i < reducido; ++i) {
+        const int c = OrigenEstirado(i, reducido, lado);
+        const auto it = std::lower_bound(muestras.begin(), muestras.end(), c);
+        if (it != muestras.end() && *it == c)
+            v[static_cast<std::size_t>(i)] = static_cast<int>(it - muestras.begin());
+    }
     return v;
 }
 
@@ -50,6 +65,27 @@ std::optional<MuestrasImagen> MuestrasConversion(int ancho, int alto, const Opci
     const int w = AnchoReducido(opciones.Modo, opciones.AnchoCaracteres);
     const int h = AltoReducido(ancho, alto, w, tabla.AnchoCelda, tabla.AltoCelda);
     return MuestrasEstirar(ancho, alto, w, h);
+}
+
+ImagenBGRA EstirarMuestras(const ImagenBGRA& juntas, const MuestrasImagen& muestras, int ancho, int alto,
+                           int anchoReducido, int altoReducido)
+{
+    ImagenBGRA destino(anchoReducido, altoReducido, Blanco);
+    if (destino.Vacia() || ancho <= 0 || alto <= 0)
+        return destino;
+    const std::vector<int> columnas = Posiciones(muestras.Columnas, ancho, anchoReducido);
+    const std::vector<int> filas = Posiciones(muestras.Filas, alto, altoReducido);
+    for (int y = 0; y < altoReducido; ++y) {
+        const int i = filas[static_cast<std::size_t>(y)];
+        if (i < 0 || i >= juntas.Alto())
+            continue;
+        const std::uint8_t* origen = juntas.Fila(i);
+        std::uint8_t* fila = destino.Fila(y);
+        for (int x = 0; x < anchoReducido; ++x)
+            if (const int j = columnas[static_cast<std::size_t>(x)]; j >= 0 && j < juntas.Ancho())
+                std::memcpy(fila + 4 * static_cast<std::size_t>(x), origen + 4 * static_cast<std::size_t>(j), 4);
+    }
+    return destino;
 }
 
 } // namespace zentipo

@@ -22,4 +22,11 @@ MuestrasImagen MuestrasEstirar(int ancho, int alto, int anchoReducido, int altoR
 std::optional<MuestrasImagen> MuestrasConversion(int ancho, int alto, const OpcionesConversion& opciones,
                                                  const TablaDensidades& tabla);
 
+// Lo que daría Estirar de la imagen de ancho × alto a anchoReducido ×
+// altoReducido, hecho con sus muestras juntas (véase ImagenMuestreada), que
+// han de ser las de MuestrasEstirar: los mismos píxeles sin tener nunca la
+// imagen entera.
+ImagenBGRA EstirarMuestras(const ImagenBGRA& juntas, const MuestrasImagen& muestras, int ancho, int alto,
+                           int anchoReducido, int altoReducido);
+
 } // namespace zentipo

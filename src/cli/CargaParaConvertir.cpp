@@ -12,19 +12,29 @@ CargaParaConvertir::CargaParaConvertir(const QString& ruta)
 {
 }
 
-Resultado<Imagen> CargaParaConvertir::Terminar(int ancho, const OpcionesConversion& opciones,
-                                               const Resultado<TablaDensidades>& tabla)
+Resultado<ImagenParaConvertir> CargaParaConvertir::Terminar(int ancho, const OpcionesConversion& opciones,
+                                                            const Resultado<TablaDensidades>& tabla)
 {
+    using R = Resultado<ImagenParaConvertir>;
     // Sin tabla la orden no convierte, pero antes dice lo que tenga la imagen.
-    if (!tabla)
-        return carga_->Terminar({});
     OpcionesConversion conversion = opciones;
-    // El ancho que pone la orden antes de convertir.
-    conversion.AnchoCaracteres =
-        ancho > 0 ? ancho : CalcularAnchoPantalla(ValorTamanoInicial, tabla.Valor().AnchoCelda);
-    return carga_->Terminar([&](int anchoImagen, int altoImagen) {
+    if (tabla)
+        // El ancho que pone la orden antes de convertir.
+        conversion.AnchoCaracteres =
+            ancho > 0 ? ancho : CalcularAnchoPantalla(ValorTamanoInicial, tabla.Valor().AnchoCelda);
+    const auto leida = carga_->Terminar(tabla ? ElegirMuestras([&](int anchoImagen, int altoImagen) {
         return MuestrasConversion(anchoImagen, altoImagen, conversion, tabla.Valor());
-    });
+    })
+                                              : ElegirMuestras());
+    if (!leida)
+        return R::Fallo(leida.Error());
+    const ImagenMuestreada& m = leida.Valor();
+    if (!m.Muestras || !ComprobarTamanoConversion(m.Ancho, m.Alto, conversion, tabla.Valor()).empty())
+        return R::Ok({m.Pixeles, m.Ancho, m.Alto, false});
+    const int w = AnchoReducido(conversion.Modo, conversion.AnchoCaracteres);
+    const int h = AltoReducido(m.Ancho, m.Alto, w, tabla.Valor().AnchoCelda, tabla.Valor().AltoCelda);
+    auto reducida = std::make_shared<const ImagenBGRA>(EstirarMuestras(*m.Pixeles, *m.Muestras, m.Ancho, m.Alto, w, h));
+    return R::Ok({std::move(reducida), m.Ancho, m.Alto, true});
 }
 
 } // namespace zentipo::cli

@@ -15,17 +15,27 @@
 
 namespace zentipo::cli {
 
+// Lo que se convierte: la imagen del archivo, o ya reducida a un píxel por
+// celda (la de Estirar) cuando de ella solo se han leído las muestras.
+struct ImagenParaConvertir {
+    Imagen Pixeles;
+    int Ancho = 0; // los de la imagen del archivo, para los topes y los mensajes
+    int Alto = 0;
+    bool Reducida = false; // Pixeles se convierte sin escalar
+};
+
 class CargaParaConvertir {
 public:
     // Lee la ruta, o la entrada estándar con «-», y empieza a decodificar.
     explicit CargaParaConvertir(const QString& ruta);
 
-    // Lo que CargarImagenOEstandar, con los mismos errores, para convertirla
-    // con estas opciones, esta tabla y "ancho" columnas (0: las del
-    // deslizador de tamaño en la pantalla, como hace la orden). Solo valen
-    // los píxeles que ConvertirAscii lee con esas opciones; sin tabla, la
-    // imagen entera. Una sola vez.
-    Resultado<Imagen> Terminar(int ancho, const OpcionesConversion& opciones, const Resultado<TablaDensidades>& tabla);
+    // La imagen, con los mismos errores que CargarImagenOEstandar, para
+    // convertirla con estas opciones, esta tabla y "ancho" columnas (0: las
+    // del deslizador de tamaño en la pantalla, como hace la orden); sin
+    // tabla, la imagen entera. Fuera de los topes de la conversión, sin
+    // reducir. Una sola vez.
+    Resultado<ImagenParaConvertir> Terminar(int ancho, const OpcionesConversion& opciones,
+                                            const Resultado<TablaDensidades>& tabla);
 
 private:
     std::unique_ptr<CargaMuestreada> carga_;

@@ -2,6 +2,7 @@
 
 #include "cli/EntradaSalida.hpp"
 #include "core/ArchivosTexto.hpp"
+#include "core/CargadorImagenes.hpp"
 #include "core/HilosTrabajo.hpp"
 #include "core/Interrupcion.hpp"
 #include "core/TextoQt.hpp"
@@ -29,9 +30,14 @@
 #include <io.h>
 #define ZENTIPO_ERRORES_A_TERMINAL() (_isatty(_fileno(stderr)) != 0)
 #else
+#include <sys/resource.h>
 #include <unistd.h>
 #define ZENTIPO_ERRORES_A_TERMINAL() (isatty(STDERR_FILENO) != 0)
 #endif
+
+#include <fstream>
+#include <limits>
+#include <string>
 
 namespace zentipo::cli {
 
@@ -112,7 +118,89 @@ private:
     Reloj::time_point ultima_{};
 };
 
+// Lo que pide una entrada a la memoria del lote, por su cabecera: 0 si no
+// la tiene (una carpeta, un WMF, lo que no se lee), que no espera a nadie.
+std::uint64_t MemoriaEntrada(const QString& entrada)
+{
+    const auto medidas = MedidasImagen(entrada);
+    if (!medidas)
+        return 0;
+    return static_cast<std::uint64_t>(std::max(medidas->first, 0)) *
+           static_cast<std::uint64_t>(std::max(medidas->second, 0)) * 8;
+}
+
+#ifndef _WIN32
+// La memoria virtual que el proceso ya ocupa (bibliotecas, pilas de los
+// hilos), de /proc; 0 si no se sabe.
+std::uint64_t MemoriaVirtualEnUso()
+{
+    std::ifstream estado("/proc/self/status");
+    std::string linea;
+    while (std::getline(estado, linea))
+        if (linea.rfind("VmSize:", 0) == 0)
+            return std::stoull(linea.substr(7)) * 1024;
+    return 0;
+}
+#endif
+
+// Cuánta memoria piden a la vez las entradas que van: cada una espera a que
+// quepa la suya, o a ir sola.
+class MemoriaEnUso {
+public:
+    explicit MemoriaEnUso(std::uint64_t presupuesto) : presupuesto_(presupuesto) {}
+
+    // false si llega una señal mientras espera.
+    bool Tomar(std::uint64_t bytes)
+    {
+        std::unique_lock l(cerrojo_);
+        while (enUso_ > 0 && enUso_ + bytes > presupuesto_) {
+            if (Interrumpido())
+                return false;
+            hueco_.wait_for(l, std::chrono::milliseconds(100));
+        }
+        enUso_ += bytes;
+        return true;
+    }
+    void Devolver(std::uint64_t bytes)
+    {
+        {
+            const std::lock_guard l(cerrojo_);
+            enUso_ -= bytes;
+        }
+        hueco_.notify_all();
+    }
+
+private:
+    const std::uint64_t presupuesto_;
+    std::uint64_t enUso_ = 0;
+    std::mutex cerrojo_;
+    std::condition_variable hueco_;
+};
+
 } // namespace
+
+MemoriaLote MemoriaParaLote(int hilos)
+{
+    constexpr std::uint64_t CosteHilo = std::uint64_t{72} << 20;
+    MemoriaLote m{std::max(hilos, 1), std::numeric_limits<std::uint64_t>::max()};
+#ifndef _WIN32
+    std::uint64_t hay = m.Presupuesto;
+    const long paginas = sysconf(_SC_PHYS_PAGES);
+    const long pagina = sysconf(_SC_PAGESIZE);
+    if (paginas > 0 && pagina > 0)
+        hay = static_cast<std::uint64_t>(paginas) * static_cast<std::uint64_t>(pagina);
+    rlimit tope{};
+    if (getrlimit(RLIMIT_AS, &tope) == 0 && tope.rlim_cur != RLIM_INFINITY) {
+        const auto limite = static_cast<std::uint64_t>(tope.rlim_cur);
+        const std::uint64_t libre = limite - std::min(MemoriaVirtualEnUso(), limite);
+        m.Hilos = static_cast<int>(std::clamp<std::uint64_t>(libre / 2 / CosteHilo, 1, static_cast<std::uint64_t>(m.Hilos)));
+        hay = std::min(hay, libre - std::min(libre, static_cast<std::uint64_t>(m.Hilos) * CosteHilo));
+    }
+    if (hay != std::numeric_limits<std::uint64_t>::max())
+        m.Presupuesto = hay / 2;
+#endif
+    return m;
+}
 
 bool NombraCarpeta(const QString& salida)
 {
@@ -173,6 +261,8 @@ int EjecutarLote(const DefinicionOrden& orden, const QStringList& entradas, cons
     auto terminados = static_cast<qsizetype>(
         std::count_if(hechos.begin(), hechos.end(), [](const auto& h) { return h.has_value(); }));
     int vivos = 0;
+    const MemoriaLote limites = MemoriaParaLote(static_cast<int>(std::min<qsizetype>(hilos, std::max<qsizetype>(n, 1))));
+    MemoriaEnUso memoria(limites.Presupuesto);
     const auto trabajar = [&] {
         const TrabajoDeUnHilo unHilo;
         // Cada archivo toma su nombre sin esperar al disco (se espera una
@@ -185,6 +275,14 @@ int EjecutarLote(const DefinicionOrden& orden, const QStringList& entradas, cons
                 return;
             if (hechos[static_cast<std::size_t>(i)])
                 continue; // ya fallida (el nombre repetido); no la toca nadie más
+            const std::uint64_t pide = MemoriaEntrada(entradas[i]);
+            if (!memoria.Tomar(pide))
+                return; // la señal: queda sin hacer
+            struct AlAcabar {
+                MemoriaEnUso& m;
+                std::uint64_t bytes;
+                ~AlAcabar() { m.Devolver(bytes); }
+            } devolver{memoria, pide};
             Hecho h;
             {
                 CapturaErrores captura;
@@ -216,7 +314,7 @@ int EjecutarLote(const DefinicionOrden& orden, const QStringList& entradas, cons
         avisar.notify_one();
     };
     std::vector<std::thread> trabajadores;
-    const int cuantos = static_cast<int>(std::min<qsizetype>(hilos, std::max<qsizetype>(n, 1)));
+    const int cuantos = limites.Hilos;
     vivos = cuantos;
     for (int k = 0; k < cuantos; ++k) {
         try {

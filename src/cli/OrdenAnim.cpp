@@ -23,6 +23,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <variant>
 
@@ -115,8 +116,6 @@ std::variant<Origen, int> AbrirOrigen(const Animacion& a, const QString& origen)
     const QString& ruta = entrada.Ruta();
     if (!EmpiezaComoGif(ruta))
         return FalloTrabajo(Orden, QStringLiteral("%1 no es un GIF ni una carpeta").arg(nombre));
-    if (auto gif = CargarImagen(ruta))
-        o.anterior = std::move(gif).Valor();
     // Los fotogramas son los del corte, compuestos en memoria: no hace
     // falta escribir sus archivos, pero su tope es el mismo.
     const auto gif = CargarAnimacionGif(ruta);
@@ -171,12 +170,15 @@ std::optional<int> PrepararConversion(Animacion& a, int ancho)
     return std::nullopt;
 }
 
-int EscribirAnimacion(const Animacion& a, Origen o, const QString& salida)
+// Lo que se escribe de "o", que viene de "origen" (para los mensajes).
+int EscribirAnimacion(const Animacion& a, Origen o, const QString& origen, const QString& salida)
 {
     const QFont letra = FuenteAscii(a.ajustes.Fuente, a.ajustes.Puntos);
     const TiemposAnimArt tiempos = o.fuente->Tiempos();
     const ConversorAscii conversor(a.opciones, *a.tabla, a.bloques);
-    const QString error = EscribirArchivoOEstandar(salida, [&](const QString& destino) {
+    QString error;
+    try {
+        error = EscribirArchivoOEstandar(salida, [&](const QString& destino) {
         switch (static_cast<Formato>(a.formato)) {
         case Formato::Gif:
             return ExportarGifAnimado(destino, *o.fuente, conversor, letra, std::move(o.anterior), MarcaInterrupcion());
@@ -187,7 +189,10 @@ int EscribirAnimacion(const Animacion& a, Origen o, const QString& salida)
         }
         return EscribirAnimArt(destino, *o.fuente, conversor, std::move(o.anterior), {}, MarcaInterrupcion(),
                                a.conTiempos ? &tiempos : nullptr);
-    });
+        });
+    } catch (const std::bad_alloc&) {
+        return FalloTrabajo(Orden, QStringLiteral("no hay memoria suficiente para hacer el AnimArt de «%1»").arg(origen));
+    }
     if (!error.isEmpty())
         return FalloTrabajo(Orden, QStringLiteral("no se puede escribir %1: %2").arg(NombreSalida(salida), error));
     return 0;
@@ -235,7 +240,7 @@ int EjecutarAnim(const QStringList& argumentos)
             return *codigo;
         if (const auto codigo = PrepararConversion(a, ancho))
             return *codigo;
-        return EscribirAnimacion(a, std::get<Origen>(std::move(origen)), salida);
+        return EscribirAnimacion(a, std::get<Origen>(std::move(origen)), origenes.front(), salida);
     }
     if (const auto codigo = PrepararConversion(a, ancho))
         return *codigo;
@@ -246,7 +251,7 @@ int EjecutarAnim(const QStringList& argumentos)
             auto origen = AbrirOrigen(a, entrada);
             if (const int* codigo = std::get_if<int>(&origen))
                 return *codigo;
-            return EscribirAnimacion(a, std::get<Origen>(std::move(origen)), destino);
+            return EscribirAnimacion(a, std::get<Origen>(std::move(origen)), entrada, destino);
         });
 }
 

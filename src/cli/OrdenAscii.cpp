@@ -17,6 +17,7 @@
 #include "core/TextoQt.hpp"
 #include "core/Ubicaciones.hpp"
 
+#include <new>
 #include <optional>
 
 namespace zentipo::cli {
@@ -65,24 +66,31 @@ int Convertir(const Conversion& c, const QString& ruta, CargaParaConvertir& carg
     OpcionesConversion opciones = c.opciones;
     opciones.AnchoCaracteres = c.ancho > 0 ? c.ancho : CalcularAnchoPantalla(ValorTamanoInicial, tabla.Valor().AnchoCelda);
 
-    if (const std::string demasiado =
-            ComprobarTamanoConversion(imagen.Valor()->Ancho(), imagen.Valor()->Alto(), opciones, tabla.Valor());
+    const ImagenParaConvertir& leida = imagen.Valor();
+    if (const std::string demasiado = ComprobarTamanoConversion(leida.Ancho, leida.Alto, opciones, tabla.Valor());
         !demasiado.empty())
         return FalloTrabajo(Orden, NombreImagen(ruta) + QLatin1Char(' ') + QDesdeUtf8(demasiado));
-    // Dentro de los topes, los tres modos siempre dan texto.
-    Lienzo lienzo;
-    const std::string arte =
-        ConvertirAscii(*imagen.Valor(), opciones, tabla.Valor(), *bloques, nullptr, salida.SoloTexto() ? nullptr : &lienzo)
-            .value_or("");
-    if (!salida.Archivo && !salida.ConColor())
-        return EscribirSalida(Orden, QDesdeArte(arte).toUtf8() + '\n');
-    if (!salida.SoloTexto() && lienzo.Vacio() && lienzo.Filas() == 0 && !arte.empty())
-        return FalloTrabajo(Orden, QStringLiteral("el arte de %1 es demasiado grande para escribirlo en color o en "
-                                                  "dibujo (más de %2 celdas)")
-                                       .arg(NombreImagen(ruta))
-                                       .arg(LimiteCeldasColor));
-    return EscribirArteSalida(Orden, salida, arte, salida.SoloTexto() ? nullptr : &lienzo, c.ajustes.Fuente,
-                              c.ajustes.Puntos);
+    // Ya reducida, se convierte tal cual: Estirar daría la misma.
+    if (leida.Reducida)
+        opciones.Escalar = false;
+    try {
+        // Dentro de los topes, los tres modos siempre dan texto.
+        Lienzo lienzo;
+        const std::string arte = ConvertirAscii(*leida.Pixeles, opciones, tabla.Valor(), *bloques, nullptr,
+                                                salida.SoloTexto() ? nullptr : &lienzo)
+                                     .value_or("");
+        if (!salida.Archivo && !salida.ConColor())
+            return EscribirSalida(Orden, QDesdeArte(arte).toUtf8() + '\n');
+        if (!salida.SoloTexto() && lienzo.Vacio() && lienzo.Filas() == 0 && !arte.empty())
+            return FalloTrabajo(Orden, QStringLiteral("el arte de %1 es demasiado grande para escribirlo en color o en "
+                                                      "dibujo (más de %2 celdas)")
+                                           .arg(NombreImagen(ruta))
+                                           .arg(LimiteCeldasColor));
+        return EscribirArteSalida(Orden, salida, arte, salida.SoloTexto() ? nullptr : &lienzo, c.ajustes.Fuente,
+                                  c.ajustes.Puntos);
+    } catch (const std::bad_alloc&) {
+        return FalloTrabajo(Orden, QStringLiteral("no hay memoria suficiente para convertir %1").arg(NombreImagen(ruta)));
+    }
 }
 
 void PrepararRecursos(Conversion& c)

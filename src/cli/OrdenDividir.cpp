@@ -7,6 +7,9 @@
 #include "cli/Ordenes.hpp"
 #include "core/TextoQt.hpp"
 
+#include <new>
+#include <optional>
+
 namespace zentipo::cli {
 
 namespace {
@@ -41,13 +44,19 @@ int EjecutarDividir(const QStringList& argumentos)
     if (!EmpiezaComoGif(entrada.Ruta()))
         return FalloTrabajo(Orden, QStringLiteral("%1 no es un GIF").arg(nombre));
     const bool componer = llamada.Tiene("componer");
-    const auto n = componer ? DividirGIFCompuesto(entrada.Ruta(), llamada.SegundoArgumento())
-                            : DividirGIF(entrada.Ruta(), llamada.SegundoArgumento(), false);
-    if (!n)
+    std::optional<Resultado<int>> n;
+    try {
+        n = componer ? DividirGIFCompuesto(entrada.Ruta(), llamada.SegundoArgumento())
+                     : DividirGIF(entrada.Ruta(), llamada.SegundoArgumento(), false);
+    } catch (const std::bad_alloc&) {
+        // La carpeta no ha cambiado: lo escrito estaba aún en la de paso.
+        return FalloTrabajo(Orden, QStringLiteral("no hay memoria suficiente para cortar %1").arg(nombre));
+    }
+    if (!*n)
         return FalloTrabajo(Orden, (componer ? QStringLiteral("no se pueden componer los fotogramas de %1: %2")
                                              : QStringLiteral("no se puede cortar %1: %2"))
-                                       .arg(nombre, QDesdeUtf8(n.Error())));
-    return EscribirSalida(Orden, QByteArray::number(n.Valor()) + '\n');
+                                       .arg(nombre, QDesdeUtf8(n->Error())));
+    return EscribirSalida(Orden, QByteArray::number(n->Valor()) + '\n');
 }
 
 } // namespace zentipo::cli

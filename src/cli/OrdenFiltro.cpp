@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -123,6 +124,9 @@ Elegido Buscar(const QString& texto)
 // las imágenes grandes, se escribe fila a fila sin el archivo entero en memoria.
 QString EscribirImagen(const QString& ruta, const ImagenBGRA& imagen, const char* formato)
 {
+    // Qt lo diría en inglés («Image is empty»).
+    if (imagen.Vacia())
+        return QStringLiteral("la imagen está vacía");
     if (std::string_view(formato) == "bmp")
         return GuardarBmp24(ruta, imagen.Datos(), imagen.Ancho(), imagen.Alto());
     // libpng no escribe (ni lee) más de un millón de filas o columnas: se dice
@@ -205,7 +209,7 @@ struct Filtrado {
 };
 
 // El filtro de "f" sobre la imagen de "entrada", escrito en "salida".
-int Filtrar(const Filtrado& f, const QString& entrada, const QString& salida, const Formato& formato)
+int FiltrarUna(const Filtrado& f, const QString& entrada, const QString& salida, const Formato& formato)
 {
     const Elegido& elegido = f.elegido;
     if (elegido.filtro && std::string_view(formato.nombre) == "bmp")
@@ -233,6 +237,17 @@ int Filtrar(const Filtrado& f, const QString& entrada, const QString& salida, co
     if (!error.isEmpty())
         return FalloTrabajo(Orden, QStringLiteral("no se puede escribir %1: %2").arg(NombreSalida(salida), error));
     return 0;
+}
+
+// Los búferes del filtro y del codificador, que no caben: el mensaje dice
+// de qué imagen, como los demás fallos.
+int Filtrar(const Filtrado& f, const QString& entrada, const QString& salida, const Formato& formato)
+{
+    try {
+        return FiltrarUna(f, entrada, salida, formato);
+    } catch (const std::bad_alloc&) {
+        return FalloTrabajo(Orden, QStringLiteral("no hay memoria suficiente para filtrar %1").arg(NombreImagen(entrada)));
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <chrono>
+#include <new>
 
 namespace zentipo::cli {
 
@@ -46,9 +47,15 @@ int EscribirWeb(const OpcionesWebArt& opciones, const QString& texto, bool conTe
     EstadoWebArt estado;
     std::mt19937 azar(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
     PrepararPaletaWeb(estado, conTexto ? 1 : 0, Win1252DesdeQ(texto), azar);
-    const QString error = EscribirArchivoOEstandar(salida, [&](const QString& destino) {
-        return EscribirPaginaWebArt(destino, *imagen.Valor(), opciones, estado, {}, MarcaInterrupcion());
-    });
+    QString error;
+    try {
+        error = EscribirArchivoOEstandar(salida, [&](const QString& destino) {
+            return EscribirPaginaWebArt(destino, *imagen.Valor(), opciones, estado, {}, MarcaInterrupcion());
+        });
+    } catch (const std::bad_alloc&) {
+        return FalloTrabajo(Orden, QStringLiteral("no hay memoria suficiente para hacer la página WebArt de %1")
+                                       .arg(NombreImagen(ruta)));
+    }
     if (!error.isEmpty())
         return FalloTrabajo(Orden, QStringLiteral("no se puede escribir %1: %2").arg(NombreSalida(salida), error));
     return 0;

@@ -57,22 +57,68 @@ void OpacarCuarto(QImage& q)
     }
 }
 
+std::string SinMemoria(int ancho, int alto)
+{
+    return "no hay memoria suficiente para decodificar la imagen (" + std::to_string(ancho) + " × " +
+           std::to_string(alto) + " píxeles)";
+}
+
+// Si ahora mismo se podrían reservar esos bytes. El decodificador de Qt no
+// dice por qué falla: así se distingue la memoria que no llega (con «ulimit
+// -v», o en un lote de fotos grandes) de unos datos dañados.
+bool CabenBytes(std::size_t bytes)
+{
+    void* p = std::malloc(bytes);
+    std::free(p);
+    return p != nullptr;
+}
+
+// Qt pasa una imagen grande de un formato a otro en varios hilos de su
+// reserva, y si el sistema no le deja abrirlos (con «ulimit -v», por
+// ejemplo) se queda esperándolos para siempre. A franjas de menos de 2^16
+// píxeles lo hace en el hilo de quien llama. Nula si no hay memoria.
+QImage ConvertirAFranjas(const QImage& q, QImage::Format formato)
+{
+    QImage destino(q.size(), formato);
+    if (destino.isNull())
+        return {};
+    const int ancho = q.width();
+    const int filas = std::max(1, (1 << 16) / std::max(1, ancho));
+    const auto bytesFila = static_cast<std::size_t>(ancho) * 4;
+    for (int y = 0; y < q.height(); y += filas) {
+        const int n = std::min(filas, q.height() - y);
+        QImage franja(q.constScanLine(y), ancho, n, q.bytesPerLine(), q.format());
+        if (!q.colorTable().isEmpty())
+            franja.setColorTable(q.colorTable());
+        const QImage hecha = franja.convertToFormat(formato);
+        if (hecha.isNull())
+            return {};
+        for (int k = 0; k < n; ++k)
+            std::memcpy(destino.scanLine(y + k), hecha.constScanLine(k), bytesFila);
+    }
+    return destino;
+}
+
 // Toma la QImage decodificada como imagen del motor sin copiar sus píxeles.
-// El decodificador de JPEG siempre escribe el cuarto byte a 255, y es el que
-// lee las imágenes grandes: a él no se le repasa.
-Imagen AdoptarQImage(QImage q, FormatoImagen origen)
+// Ha de ser solo suya: con otra referencia viva (la del lector de GIF), el
+// primer cambio la copiaría entera.
+ResultadoImagen AdoptarQImage(QImage q)
 {
     const bool conAlfa = q.hasAlphaChannel();
     const auto formato = conAlfa ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-    if (q.format() != formato)
-        q.convertTo(formato);
-    if (!conAlfa && origen != FormatoImagen::Jpeg)
+    if (q.format() != formato) {
+        QImage hecha = ConvertirAFranjas(q, formato);
+        if (hecha.isNull())
+            return ResultadoImagen::Fallo(SinMemoria(q.width(), q.height()));
+        q = std::move(hecha);
+    }
+    if (!conAlfa)
         OpacarCuarto(q);
     auto dueno = std::make_shared<QImage>(std::move(q));
     auto img = ImagenBGRA::Adoptar(dueno->width(), dueno->height(), dueno, dueno->bits());
     if (conAlfa)
         AplanarSobreBlanco(img);
-    return std::make_shared<const ImagenBGRA>(std::move(img));
+    return ResultadoImagen::Ok(std::make_shared<const ImagenBGRA>(std::move(img)));
 }
 
 // Un lienzo donde el decodificador escribe directamente. En Linux, para una
@@ -97,10 +143,14 @@ QImage LienzoDecodificacion(const QSize& tamano)
     return {};
 }
 
-ResultadoImagen DecodificarConQt(const QByteArray& datos, FormatoImagen formato)
+// Lo que da el lector de Qt, que se destruye antes de devolverla: el de GIF
+// guarda una referencia a la imagen para el fotograma siguiente.
+Resultado<QImage> LeerConQt(std::span<const std::uint8_t> bytes, FormatoImagen formato)
 {
+    using R = Resultado<QImage>;
     QBuffer buffer;
-    buffer.setData(datos);
+    buffer.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                           static_cast<qsizetype>(bytes.size())));
     buffer.open(QIODevice::ReadOnly);
     QImageReader lector(&buffer, NombreQt(formato));
     lector.setDecideFormatFromContent(false);
@@ -108,22 +158,66 @@ ResultadoImagen DecodificarConQt(const QByteArray& datos, FormatoImagen formato)
     // Qt pone su propio límite (128 MB); el nuestro es el de LimitePixeles,
     // con margen para los búferes intermedios del decodificador.
     lector.setAllocationLimit(static_cast<int>(LimitePixeles * 4 / (1024 * 1024)) + 64);
-    const QSize tamano = lector.size();
+    QSize tamano = lector.size();
+    // Del GIF, Qt dice el tamaño de la primera imagen (o ni eso), pero
+    // decodifica al de la pantalla lógica: el tope se mira en ella.
+    if (const auto pantalla = formato == FormatoImagen::Gif ? PantallaGif(bytes) : std::nullopt;
+        pantalla && pantalla->first > 0 && pantalla->second > 0)
+        tamano = QSize(pantalla->first, pantalla->second);
     if (tamano.isValid() && qint64{tamano.width()} * tamano.height() > LimitePixeles)
-        return ResultadoImagen::Fallo("la imagen es demasiado grande (" + std::to_string(tamano.width()) + " × " +
-                                      std::to_string(tamano.height()) + " píxeles)");
-    // Si el decodificador da otro formato, reserva el suyo y este no se usa.
-    QImage q = tamano.isValid() ? LienzoDecodificacion(tamano) : QImage();
-    if (!lector.read(&q) || q.isNull())
-        return ResultadoImagen::Fallo("imagen " + std::string(NombreFormato(formato)) + " dañada o incompleta");
+        return R::Fallo("la imagen es demasiado grande (" + std::to_string(tamano.width()) + " × " +
+                        std::to_string(tamano.height()) + " píxeles)");
+    // El lienzo, del formato que va a dar el decodificador, que lo usa sin
+    // reservar otro: si no hay memoria para él, se sabe aquí. El de GIF
+    // reserva siempre el suyo.
+    QImage q;
+    if (const QImage::Format suyo = lector.imageFormat();
+        tamano.isValid() && formato != FormatoImagen::Gif && suyo != QImage::Format_Invalid) {
+        if (suyo == QImage::Format_RGB32)
+            q = LienzoDecodificacion(tamano);
+        if (q.isNull())
+            q = QImage(tamano, suyo);
+        if (q.isNull())
+            return R::Fallo(SinMemoria(tamano.width(), tamano.height()));
+    }
+    if (!lector.read(&q) || q.isNull()) {
+        q = QImage();
+        // La imagen y su paso a 32 bits.
+        if (tamano.isValid() && !CabenBytes(static_cast<std::size_t>(tamano.width()) *
+                                            static_cast<std::size_t>(tamano.height()) * 8))
+            return R::Fallo(SinMemoria(tamano.width(), tamano.height()));
+        return R::Fallo("imagen " + std::string(NombreFormato(formato)) + " dañada o incompleta");
+    }
     if (qint64{q.width()} * q.height() > LimitePixeles)
-        return ResultadoImagen::Fallo("la imagen es demasiado grande");
-    return ResultadoImagen::Ok(AdoptarQImage(std::move(q), formato));
+        return R::Fallo("la imagen es demasiado grande");
+    return R::Ok(std::move(q));
 }
 
-} // namespace
+ResultadoImagen DecodificarConQt(std::span<const std::uint8_t> bytes, FormatoImagen formato)
+{
+    auto leida = LeerConQt(bytes, formato);
+    if (!leida)
+        return ResultadoImagen::Fallo(leida.Error());
+    return AdoptarQImage(std::move(leida).Valor());
+}
 
-ResultadoImagen DecodificarImagen(std::span<const std::uint8_t> bytes)
+// Lo que dice el lector propio de JPEG; sin valor, que lo haga el de Qt.
+std::optional<ResultadoImagen> SegunLectorPropio(const LecturaJpeg& l)
+{
+    if (l)
+        return ResultadoImagen::Ok(l.Imagen.Pixeles);
+    switch (l.Fallo) {
+    case FalloJpeg::Incompleta: return ResultadoImagen::Fallo("imagen JPEG incompleta");
+    case FalloJpeg::SinMemoria: return ResultadoImagen::Fallo(SinMemoria(l.Imagen.Ancho, l.Imagen.Alto));
+    case FalloJpeg::Otro: break;
+    }
+    return std::nullopt;
+}
+
+// "probarPropio": una JPEG se decodifica primero con el lector propio, que
+// da los mismos píxeles que Qt y sabe cuándo se acaban los datos antes de
+// tiempo; quien ya lo ha probado con muestras no lo repite.
+ResultadoImagen Decodificar(std::span<const std::uint8_t> bytes, bool probarPropio)
 {
     if (bytes.empty())
         return ResultadoImagen::Fallo("el archivo está vacío");
@@ -136,6 +230,9 @@ ResultadoImagen DecodificarImagen(std::span<const std::uint8_t> bytes)
     case FormatoImagen::Jpeg:
         if (!JpegCompleto(bytes))
             return ResultadoImagen::Fallo("imagen JPEG incompleta");
+        if (probarPropio)
+            if (auto propio = SegunLectorPropio(DecodificarJpeg(bytes)))
+                return std::move(*propio);
         break;
     case FormatoImagen::Gif:
         if (!GifPrimerFotogramaCompleto(bytes))
@@ -158,9 +255,44 @@ ResultadoImagen DecodificarImagen(std::span<const std::uint8_t> bytes)
     default:
         break;
     }
-    const QByteArray datos = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                                     static_cast<qsizetype>(bytes.size()));
-    return DecodificarConQt(datos, formato);
+    return DecodificarConQt(bytes, formato);
+}
+
+// Lo que no ha reservado con cuidado (un vector, un búfer del libwmf)
+// también es memoria que no llega.
+ResultadoImagen DecodificarProtegido(std::span<const std::uint8_t> bytes, bool probarPropio)
+{
+    try {
+        return Decodificar(bytes, probarPropio);
+    } catch (const std::bad_alloc&) {
+        return ResultadoImagen::Fallo("no hay memoria suficiente para decodificar la imagen");
+    }
+}
+
+Resultado<ImagenMuestreada> Entera(const ResultadoImagen& r)
+{
+    using R = Resultado<ImagenMuestreada>;
+    if (!r)
+        return R::Fallo(r.Error());
+    return R::Ok({r.Valor(), r.Valor()->Ancho(), r.Valor()->Alto(), std::nullopt});
+}
+
+// Lo que da el lector propio con muestras, o sin valor si no es suya.
+std::optional<Resultado<ImagenMuestreada>> Muestreada(const LecturaJpeg& l)
+{
+    using R = Resultado<ImagenMuestreada>;
+    if (l)
+        return R::Ok(l.Imagen);
+    if (const auto r = SegunLectorPropio(l))
+        return Entera(*r);
+    return std::nullopt;
+}
+
+} // namespace
+
+ResultadoImagen DecodificarImagen(std::span<const std::uint8_t> bytes)
+{
+    return DecodificarProtegido(bytes, true);
 }
 
 namespace {
@@ -177,17 +309,12 @@ std::string AbrirParaLeer(const QString& ruta, QFile& archivo)
 
 } // namespace
 
-ResultadoImagen CargarImagen(const QString& ruta)
+Resultado<ImagenMuestreada> DecodificarImagenMuestras(std::span<const std::uint8_t> bytes,
+                                                      const ElegirMuestras& elegir)
 {
-    return CargarImagenMuestras(ruta, {});
-}
-
-ResultadoImagen DecodificarImagenMuestras(std::span<const std::uint8_t> bytes, const ElegirMuestras& elegir)
-{
-    if (elegir)
-        if (auto imagen = DecodificarJpegMuestras(bytes, elegir))
-            return ResultadoImagen::Ok(std::make_shared<const ImagenBGRA>(std::move(*imagen)));
-    return DecodificarImagen(bytes);
+    CargaMuestreada carga(Resultado<QByteArray>::Ok(QByteArray::fromRawData(
+        reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()))));
+    return carga.Terminar(elegir);
 }
 
 namespace {
@@ -212,12 +339,12 @@ std::span<const std::uint8_t> Bytes(const QByteArray& datos)
 
 } // namespace
 
-ResultadoImagen CargarImagenMuestras(const QString& ruta, const ElegirMuestras& elegir)
+ResultadoImagen CargarImagen(const QString& ruta)
 {
     const auto leido = LeerImagen(ruta);
     if (!leido)
         return ResultadoImagen::Fallo(leido.Error());
-    return DecodificarImagenMuestras(Bytes(leido.Valor()), elegir);
+    return DecodificarImagen(Bytes(leido.Valor()));
 }
 
 struct CargaMuestreada::Estado {
@@ -250,18 +377,26 @@ CargaMuestreada::CargaMuestreada(Resultado<QByteArray> bytes) : estado_(std::mak
 
 CargaMuestreada::~CargaMuestreada() = default;
 
-ResultadoImagen CargaMuestreada::Terminar(const ElegirMuestras& elegir)
+Resultado<ImagenMuestreada> CargaMuestreada::Terminar(const ElegirMuestras& elegir)
 {
     Estado& e = *estado_;
     if (!e.error.empty())
-        return ResultadoImagen::Fallo(e.error);
+        return Resultado<ImagenMuestreada>::Fallo(e.error);
     if (e.entera.valid())
-        return e.entera.get();
-    if (e.jpeg && elegir)
-        if (auto imagen = e.jpeg->Terminar(elegir))
-            return ResultadoImagen::Ok(std::make_shared<const ImagenBGRA>(std::move(*imagen)));
+        return Entera(e.entera.get());
+    const bool conMuestras = e.jpeg && elegir;
+    if (conMuestras) {
+        std::optional<Resultado<ImagenMuestreada>> r;
+        try {
+            r = Muestreada(e.jpeg->Terminar(elegir));
+        } catch (const std::bad_alloc&) {
+            r = Resultado<ImagenMuestreada>::Fallo("no hay memoria suficiente para decodificar la imagen");
+        }
+        if (r)
+            return std::move(*r);
+    }
     e.jpeg.reset();
-    return DecodificarImagen(Bytes(e.datos));
+    return Entera(DecodificarProtegido(Bytes(e.datos), !conMuestras));
 }
 
 Resultado<MapaBGRA> CargarMapaBGRA(const QString& ruta)
@@ -313,6 +448,23 @@ Resultado<MapaBGRA> DecodificarMapaBGRA(std::span<const std::uint8_t> bytes)
     ReservarGrande(m.Pixeles, img.Bytes());
     m.Pixeles.assign(img.Datos(), img.Datos() + img.Bytes());
     return R::Ok(std::move(m));
+}
+
+std::optional<std::pair<int, int>> MedidasImagen(const QString& ruta)
+{
+    // Una tubería o un dispositivo no se abren: se quedarían esperando. Lo
+    // que se mide es lo abierto, no lo que el nombre sea después.
+    QFile f;
+    if (AbrirArchivoNormal(ruta, f))
+        return std::nullopt;
+    const QByteArray c = f.read(10);
+    if (const auto pantalla = PantallaGif(Bytes(c)))
+        return pantalla;
+    f.seek(0);
+    const QSize s = QImageReader(&f).size();
+    if (!s.isValid())
+        return std::nullopt;
+    return std::pair{s.width(), s.height()};
 }
 
 QImage VistaQImage(const ImagenBGRA& imagen)

@@ -3,7 +3,9 @@
 // primer fotograma), JPEG, PNG e ICO con los lectores de Qt; WMF con libwmf.
 // El formato se decide por el contenido. Un archivo que no se puede leer, que
 // está corrupto o cortado, o cuya cabecera anuncia más de LimitePixeles
-// píxeles da un error y ninguna imagen.
+// píxeles da un error y ninguna imagen. La memoria que no llega para una
+// cabecera que vale se dice como tal («no hay memoria suficiente para…»),
+// nunca como un archivo dañado.
 
 #include "core/ArchivoBmp.hpp"
 #include "core/Bmp.hpp"
@@ -18,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace zentipo {
@@ -26,11 +29,11 @@ Resultado<Imagen> CargarImagen(const QString& ruta);
 Resultado<Imagen> DecodificarImagen(std::span<const std::uint8_t> bytes);
 
 // Lo mismo, con los mismos errores, cuando de la imagen solo se van a leer
-// las muestras que elija "elegir": una JPEG corriente se decodifica solo en
-// ellas (véase LectorJpeg), y de la imagen que sale solo valen esos píxeles.
-// Las demás imágenes se decodifican enteras, como siempre.
-Resultado<Imagen> CargarImagenMuestras(const QString& ruta, const ElegirMuestras& elegir);
-Resultado<Imagen> DecodificarImagenMuestras(std::span<const std::uint8_t> bytes, const ElegirMuestras& elegir);
+// las muestras que elija "elegir": de una JPEG corriente se decodifican solo
+// ellas (véase LectorJpeg) y salen juntas; las demás imágenes se decodifican
+// enteras, como siempre (véase ImagenMuestreada).
+Resultado<ImagenMuestreada> DecodificarImagenMuestras(std::span<const std::uint8_t> bytes,
+                                                      const ElegirMuestras& elegir);
 
 // Lo mismo en dos tiempos, para quien aún no sabe qué muestras va a leer:
 // al crearla se lee el archivo y se empieza a decodificar la imagen en otro
@@ -45,8 +48,8 @@ public:
     CargaMuestreada(const CargaMuestreada&) = delete;
     CargaMuestreada& operator=(const CargaMuestreada&) = delete;
 
-    // Una sola vez. Sin "elegir", la imagen entera con el lector de siempre.
-    Resultado<Imagen> Terminar(const ElegirMuestras& elegir);
+    // Una sola vez. Sin "elegir", la imagen entera.
+    Resultado<ImagenMuestreada> Terminar(const ElegirMuestras& elegir);
 
 private:
     struct Estado;
@@ -59,6 +62,11 @@ private:
 Resultado<MapaBGRA> CargarMapaBGRA(const QString& ruta);
 // Lo mismo de unos bytes ya leídos.
 Resultado<MapaBGRA> DecodificarMapaBGRA(std::span<const std::uint8_t> bytes);
+
+// El ancho y el alto que dice la cabecera de un archivo de imagen, sin
+// decodificarlo (de un GIF, su pantalla lógica, a la que lo decodifica Qt);
+// nada si no es un archivo normal o su cabecera no lo dice.
+std::optional<std::pair<int, int>> MedidasImagen(const QString& ruta);
 
 // Una QImage que mira los píxeles de la imagen sin copiarlos; vale mientras
 // la imagen viva y no cambie de tamaño.

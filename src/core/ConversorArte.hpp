@@ -5,6 +5,7 @@
 
 #include "core/ImagenBGRA.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,9 @@ public:
     virtual std::string Comprobar(int ancho, int alto) const = 0;
     // El arte de la imagen; sin valor si no da texto.
     virtual std::optional<std::string> Convertir(const ImagenBGRA& imagen) const = 0;
+    // Lo que ocupa, a lo más, el arte de una imagen de ese tamaño, sin
+    // convertirla (para estimar una página antes de escribirla); 0 si no se sabe.
+    virtual std::uint64_t BytesArte(int ancho, int alto) const = 0;
 };
 
 } // namespace zentipo

@@ -162,6 +162,13 @@ std::uint64_t PixelesLzw(std::span<const std::uint8_t> b, std::size_t i, int min
 
 } // namespace
 
+std::optional<std::pair<int, int>> PantallaGif(std::span<const std::uint8_t> b)
+{
+    if (b.size() < 10 || b[0] != 'G' || b[1] != 'I' || b[2] != 'F')
+        return std::nullopt;
+    return std::pair{b[6] | (b[7] << 8), b[8] | (b[9] << 8)};
+}
+
 bool GifPrimerFotogramaCompleto(std::span<const std::uint8_t> b)
 {
     auto saltarSubbloques = [&](std::size_t& i) {

@@ -7,8 +7,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace zentipo {
 
@@ -24,6 +26,9 @@ std::string_view NombreFormato(FormatoImagen f);
 // fotograma cortado de un GIF le falta el byte final, y eso sí vale.
 bool JpegCompleto(std::span<const std::uint8_t> bytes);
 bool GifPrimerFotogramaCompleto(std::span<const std::uint8_t> bytes);
+// Ancho y alto de la pantalla lógica de un GIF, de su cabecera; nada si no
+// llega a tenerla. Qt decodifica a ese tamaño aunque el fotograma sea un punto.
+std::optional<std::pair<int, int>> PantallaGif(std::span<const std::uint8_t> bytes);
 // Un PNG entero: sus bloques caben en el archivo, su código de control cuadra
 // y acaba en IEND. libpng no se entera de uno cortado sin escribir su propio
 // mensaje de error en la salida de errores.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -30,15 +31,34 @@ namespace {
 struct Errores {
     jpeg_error_mgr base;
     std::jmp_buf salto;
+    // Los datos de la imagen acaban antes de su última fila: libjpeg da con
+    // el marcador de fin (o con el final del archivo) a media imagen y
+    // rellena lo que falta. Otro marcador a media imagen son datos dañados.
+    bool cortada = false;
+    bool sinMemoria = false;
 };
 
 extern "C" void SalirConError(j_common_ptr c)
 {
-    std::longjmp(reinterpret_cast<Errores*>(c->err)->salto, 1);
+    auto* e = reinterpret_cast<Errores*>(c->err);
+    if (c->err->msg_code == JERR_OUT_OF_MEMORY)
+        e->sinMemoria = true;
+    std::longjmp(e->salto, 1);
 }
 
 // Los avisos se cuentan (num_warnings) y no se escriben: uno solo basta
-// para dejar la imagen al lector de Qt.
+// para dejar la imagen al lector de Qt, salvo el de unos datos que se acaban.
+extern "C" void Avisar(j_common_ptr c, int nivel)
+{
+    if (nivel >= 0)
+        return; // mensajes de traza
+    const bool enElFin = c->err->msg_code == JWRN_HIT_MARKER && c->is_decompressor &&
+                         reinterpret_cast<j_decompress_ptr>(c)->unread_marker == 0xD9;
+    if (enElFin || c->err->msg_code == JWRN_JPEG_EOF)
+        reinterpret_cast<Errores*>(c->err)->cortada = true;
+    ++c->err->num_warnings;
+}
+
 extern "C" void SinMensajes(j_common_ptr) {}
 
 struct Descompresor {
@@ -50,6 +70,7 @@ struct Descompresor {
     {
         c.err = jpeg_std_error(&e.base);
         e.base.error_exit = SalirConError;
+        e.base.emit_message = Avisar;
         e.base.output_message = SinMensajes;
     }
     ~Descompresor()
@@ -72,14 +93,13 @@ bool Protegido(Descompresor& d, Paso paso)
     return true;
 }
 
-// Memoria a cero que el sistema da sin tocarla: solo cuestan las páginas en
-// que se escribe. Para la imagen entera, páginas enormes, que se van a
-// llenar todas de golpe.
-std::shared_ptr<std::uint8_t> Lienzo(std::size_t bytes, bool entero)
+// El lienzo, que se llena entero (la imagen o sus muestras juntas): lo
+// grande, en páginas enormes. Nulo si no hay memoria.
+std::shared_ptr<std::uint8_t> Lienzo(std::size_t bytes)
 {
 #ifdef __linux__
     constexpr std::size_t Enorme = std::size_t{2} << 20;
-    if (entero && bytes >= Enorme) {
+    if (bytes >= Enorme) {
         void* p = nullptr;
         const std::size_t redondeo = (bytes + Enorme - 1) / Enorme * Enorme;
         if (posix_memalign(&p, Enorme, redondeo) != 0)
@@ -87,19 +107,8 @@ std::shared_ptr<std::uint8_t> Lienzo(std::size_t bytes, bool entero)
         madvise(p, redondeo, MADV_HUGEPAGE);
         return {static_cast<std::uint8_t*>(p), [](std::uint8_t* q) { std::free(q); }};
     }
-    // Del resto solo se escriben las filas de las muestras: proyectado aparte,
-    // las páginas que nadie toca no llegan a existir. Con calloc, una vez
-    // devuelto el primero, malloc sube su umbral y los siguientes salen del
-    // montón, puestos a cero enteros a mano.
-    if (!entero && bytes >= Enorme) {
-        void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (p == MAP_FAILED)
-            return nullptr;
-        return {static_cast<std::uint8_t*>(p), [bytes](std::uint8_t* q) { munmap(q, bytes); }};
-    }
 #endif
-    (void)entero;
-    void* p = std::calloc(bytes, 1);
+    void* p = std::calloc(std::max<std::size_t>(bytes, 1), 1);
     if (!p)
         return nullptr;
     return {static_cast<std::uint8_t*>(p), [](std::uint8_t* q) { std::free(q); }};
@@ -138,8 +147,8 @@ bool Empezar(Descompresor& d, std::span<const std::uint8_t> bytes, bool cabecera
 }
 
 // Lo que decodifica uno de los descompresores: las filas [primera, fin) de
-// la lista, y las columnas de "columnas" de cada una; con "hastaElFinal" lee
-// además lo que queda del archivo.
+// la lista, y las columnas de "columnas" de cada una, que van juntas a la
+// fila i del lienzo; con "hastaElFinal" lee además lo que queda del archivo.
 struct Tramo {
     const std::vector<int>* filas;
     std::size_t primera, fin;
@@ -187,17 +196,24 @@ bool DecodificarTramo(Descompresor& d, const Tramo& t, std::uint8_t* pixeles, st
     JDIMENSION desde = t.desde, cuantas = t.cuantas;
     if (!Recortar(d, desde, cuantas))
         return false;
-    std::vector<std::uint8_t> fila(static_cast<std::size_t>(cuantas) * 4);
+    // También desde el otro hilo: la falta de memoria se dice, no se lanza.
+    std::vector<std::uint8_t> fila;
+    try {
+        fila.resize(static_cast<std::size_t>(cuantas) * 4);
+    } catch (const std::bad_alloc&) {
+        d.e.sinMemoria = true;
+        return false;
+    }
+    const std::vector<int>& columnas = *t.columnas;
     const bool bien = Protegido(d, [&] {
         for (std::size_t i = t.primera; i < t.fin; ++i) {
             const auto y = static_cast<JDIMENSION>((*t.filas)[i]);
             IrAFila(c, y, fila.data());
             JSAMPROW f = fila.data();
             jpeg_read_scanlines(&c, &f, 1);
-            std::uint8_t* destino = pixeles + filaBgra * y;
-            for (const int x : *t.columnas)
-                std::memcpy(destino + 4 * static_cast<std::size_t>(x),
-                            fila.data() + 4 * (static_cast<std::size_t>(x) - desde), 4);
+            std::uint8_t* destino = pixeles + filaBgra * i;
+            for (std::size_t j = 0; j < columnas.size(); ++j)
+                std::memcpy(destino + 4 * j, fila.data() + 4 * (static_cast<std::size_t>(columnas[j]) - desde), 4);
         }
         if (t.hastaElFinal) {
             // Los datos que quedan también se leen, y lo que tengan de malo se
@@ -293,10 +309,12 @@ void MitadDeAbajo(JpegMuestreada::Estado& e, std::future<const Plan*> plan)
 
 } // namespace
 
-JpegMuestreada::JpegMuestreada(std::span<const std::uint8_t> bytes) : estado_(std::make_unique<Estado>())
+JpegMuestreada::JpegMuestreada(std::span<const std::uint8_t> bytes, bool adelantar)
+    : estado_(std::make_unique<Estado>())
 {
     estado_->bytes = bytes;
-    if (bytes.empty() || DetectarFormato(bytes.first(std::min<std::size_t>(bytes.size(), 16))) != FormatoImagen::Jpeg)
+    if (!adelantar || bytes.empty() ||
+        DetectarFormato(bytes.first(std::min<std::size_t>(bytes.size(), 16))) != FormatoImagen::Jpeg)
         return;
     // Solo la cabecera, para no abrir un hilo que no va a servir.
     if (HilosPorTrabajo() < 2)
@@ -318,7 +336,7 @@ JpegMuestreada::~JpegMuestreada()
     estado_->Esperar();
 }
 
-std::optional<ImagenBGRA> JpegMuestreada::Terminar(const ElegirMuestras& elegir)
+LecturaJpeg JpegMuestreada::Terminar(const ElegirMuestras& elegir)
 {
     Estado& e = *estado_;
     const std::span<const std::uint8_t> bytes = e.bytes;
@@ -328,28 +346,54 @@ std::optional<ImagenBGRA> JpegMuestreada::Terminar(const ElegirMuestras& elegir)
         Estado& e;
         ~AlSalir() { e.Esperar(); }
     } alSalir{e};
+    LecturaJpeg r;
     // Lo mismo que se mira antes de dárselo a Qt: lo que no pasa, lo dice él.
     if (bytes.empty() || DetectarFormato(bytes.first(std::min<std::size_t>(bytes.size(), 16))) != FormatoImagen::Jpeg ||
         !JpegCompleto(bytes))
-        return std::nullopt;
+        return r;
     Descompresor d;
+    // Sin imagen, por qué, de lo que han dicho los descompresores que han trabajado.
+    const auto fallo = [&r](std::initializer_list<const Descompresor*> usados) {
+        r.Fallo = FalloJpeg::Otro;
+        for (const Descompresor* u : usados)
+            if (u->e.sinMemoria)
+                r.Fallo = FalloJpeg::SinMemoria;
+        for (const Descompresor* u : usados)
+            if (r.Fallo == FalloJpeg::Otro && u->e.cortada)
+                r.Fallo = FalloJpeg::Incompleta;
+        r.Imagen.Muestras.reset();
+        return r;
+    };
     if (!Empezar(d, bytes, true))
-        return std::nullopt;
+        return fallo({&d});
     jpeg_decompress_struct& c = d.c;
     const int ancho = static_cast<int>(c.image_width);
     const int alto = static_cast<int>(c.image_height);
-    std::optional<MuestrasImagen> muestras = elegir ? elegir(ancho, alto) : std::nullopt;
+    r.Imagen.Ancho = ancho;
+    r.Imagen.Alto = alto;
+    r.Imagen.Muestras = elegir ? elegir(ancho, alto) : std::nullopt;
+    const std::optional<MuestrasImagen>& muestras = r.Imagen.Muestras;
     if (muestras && (!Crecientes(muestras->Filas, alto) || !Crecientes(muestras->Columnas, ancho)))
-        return std::nullopt;
+        return fallo({});
     const bool dos = e.hilo.joinable() && muestras && EnDosMitades(c);
-    const std::size_t filaBgra = static_cast<std::size_t>(ancho) * 4;
-    auto lienzo = Lienzo(filaBgra * static_cast<std::size_t>(alto), !muestras);
-    if (!lienzo)
-        return std::nullopt;
+    // Con muestras, el lienzo es solo el de ellas, juntas.
+    const int anchoLienzo = muestras ? static_cast<int>(muestras->Columnas.size()) : ancho;
+    const int altoLienzo = muestras ? static_cast<int>(muestras->Filas.size()) : alto;
+    const std::size_t filaBgra = static_cast<std::size_t>(anchoLienzo) * 4;
+    auto lienzo = Lienzo(filaBgra * static_cast<std::size_t>(altoLienzo));
+    if (!lienzo) {
+        d.e.sinMemoria = true;
+        return fallo({&d});
+    }
     std::uint8_t* const pixeles = lienzo.get();
     c.out_color_space = JCS_EXT_BGRX;
     if (!Protegido(d, [&] { jpeg_start_decompress(&c); }) || c.output_components != 4)
-        return std::nullopt;
+        return fallo({&d});
+    const auto adoptar = [&] {
+        r.Imagen.Pixeles = std::make_shared<const ImagenBGRA>(
+            ImagenBGRA::Adoptar(anchoLienzo, altoLienzo, lienzo, pixeles));
+        return r;
+    };
 
     if (!muestras) {
         e.Dar(nullptr);
@@ -361,8 +405,8 @@ std::optional<ImagenBGRA> JpegMuestreada::Terminar(const ElegirMuestras& elegir)
             jpeg_finish_decompress(&c);
         });
         if (!bien || c.err->num_warnings != 0)
-            return std::nullopt;
-        return ImagenBGRA::Adoptar(ancho, alto, lienzo, pixeles);
+            return fallo({&d});
+        return adoptar();
     }
 
     const std::vector<int>& filas = muestras->Filas;
@@ -396,14 +440,21 @@ std::optional<ImagenBGRA> JpegMuestreada::Terminar(const ElegirMuestras& elegir)
     const bool bienArriba =
         DecodificarTramo(d, {&filas, 0, corte, &columnas, desde, cuantas, corte == filas.size()}, pixeles, filaBgra);
     e.Esperar();
-    if (!bienArriba || (corte < filas.size() && !e.bienAbajo))
-        return std::nullopt;
-    return ImagenBGRA::Adoptar(ancho, alto, lienzo, pixeles);
+    if (corte < filas.size() && (!bienArriba || !e.bienAbajo))
+        return fallo({&d, &e.abajo});
+    if (!bienArriba)
+        return fallo({&d});
+    return adoptar();
 }
 
-std::optional<ImagenBGRA> DecodificarJpegMuestras(std::span<const std::uint8_t> bytes, const ElegirMuestras& elegir)
+LecturaJpeg DecodificarJpegMuestras(std::span<const std::uint8_t> bytes, const ElegirMuestras& elegir)
 {
     return JpegMuestreada(bytes).Terminar(elegir);
+}
+
+LecturaJpeg DecodificarJpeg(std::span<const std::uint8_t> bytes)
+{
+    return JpegMuestreada(bytes, false).Terminar({});
 }
 
 } // namespace zentipo

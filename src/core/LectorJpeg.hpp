@@ -8,7 +8,10 @@
 // Solo la JPEG corriente: de 1 componente (gris) o de 3 (YCbCr o RGB), sin
 // un solo aviso de libjpeg. Cualquier otra (CMYK, datos dañados que libjpeg
 // arregla a su manera, un error) no se hace aquí: quien llama la deja al
-// lector de Qt, con lo que da lo de siempre.
+// lector de Qt, con lo que da lo de siempre. Salvo dos, que Qt daría por
+// buenas o por dañadas sin serlo: unos datos que acaban antes de la última
+// fila (una JPEG cortada a la que se ha pegado el marcador de fin: Qt pinta
+// de gris lo que falta) y la memoria que no llega.
 
 #include "core/ImagenBGRA.hpp"
 #include "core/MuestrasImagen.hpp"
@@ -24,6 +27,19 @@ namespace zentipo {
 // Con el tamaño de la imagen, lo que se va a leer de ella; sin valor, todo.
 using ElegirMuestras = std::function<std::optional<MuestrasImagen>(int ancho, int alto)>;
 
+// Por qué el lector propio no ha dado la imagen.
+enum class FalloJpeg {
+    Otro,       // no es de este camino: se deja al lector de Qt
+    Incompleta, // sus datos acaban antes de la última fila
+    SinMemoria, // no hay memoria para el lienzo o para libjpeg
+};
+
+struct LecturaJpeg {
+    ImagenMuestreada Imagen; // sin Pixeles si no se ha podido; Ancho y Alto, si se han leído
+    FalloJpeg Fallo = FalloJpeg::Otro;
+    explicit operator bool() const { return Imagen.Pixeles != nullptr; }
+};
+
 // Una JPEG que se empieza a decodificar antes de saber qué se va a leer de
 // ella. Casi todo lo que cuesta una foto grande de la que se leen unas pocas
 // filas es pasar por sus datos, fila a fila y en orden; así que mientras
@@ -32,17 +48,17 @@ using ElegirMuestras = std::function<std::optional<MuestrasImagen>(int ancho, in
 // descompresor transforma las filas de su mitad, a la vez.
 class JpegMuestreada {
 public:
-    // Los bytes han de vivir lo que viva el objeto.
-    explicit JpegMuestreada(std::span<const std::uint8_t> bytes);
+    // Los bytes han de vivir lo que viva el objeto. Sin "adelantar", no se
+    // abre el otro hilo (para quien la quiere entera).
+    explicit JpegMuestreada(std::span<const std::uint8_t> bytes, bool adelantar = true);
     ~JpegMuestreada();
     JpegMuestreada(const JpegMuestreada&) = delete;
     JpegMuestreada& operator=(const JpegMuestreada&) = delete;
 
-    // La imagen de ancho × alto, una sola vez. Con muestras, solo valen los
-    // píxeles que caen en una fila y una columna de las elegidas; los demás
-    // quedan a 0 y su memoria ni se llega a tocar. Sin valor si este camino
-    // no la hace (véase arriba).
-    std::optional<ImagenBGRA> Terminar(const ElegirMuestras& elegir);
+    // La imagen, una sola vez: entera, o con muestras solo sus píxeles,
+    // juntos (véase ImagenMuestreada), sin reservar nunca el lienzo entero.
+    // Sin imagen si este camino no la hace, con el motivo (véase arriba).
+    LecturaJpeg Terminar(const ElegirMuestras& elegir);
 
     struct Estado;
 
@@ -51,6 +67,8 @@ private:
 };
 
 // Lo mismo de una vez.
-std::optional<ImagenBGRA> DecodificarJpegMuestras(std::span<const std::uint8_t> bytes, const ElegirMuestras& elegir);
+LecturaJpeg DecodificarJpegMuestras(std::span<const std::uint8_t> bytes, const ElegirMuestras& elegir);
+// La imagen entera, en el hilo de quien llama.
+LecturaJpeg DecodificarJpeg(std::span<const std::uint8_t> bytes);
 
 } // namespace zentipo

@@ -18,7 +18,9 @@ namespace zentipo {
 // La página WebArt de una imagen escrita a trozos según se hace. Si
 // "cancelar" se pone a true mientras tanto, para tras la fila en curso y no
 // deja archivo (ni el temporal; uno que ya había sigue como estaba); devuelve
-// vacío también entonces: quien lo pidió ya lo sabe.
+// vacío también entonces: quien lo pidió ya lo sabe. Una página que pasaría
+// de LimiteBytesPagina (véase TopePagina) es un fallo: estimada, antes de
+// abrir nada; escrita, en cuanto lo pasa, y tampoco deja archivo.
 [[nodiscard]] QString EscribirPaginaWebArt(const QString& ruta, const ImagenBGRA& imagen, const OpcionesWebArt& opciones,
                              EstadoWebArt& estado, const std::function<void(int)>& progreso = {},
                              const std::atomic<bool>* cancelar = nullptr);

@@ -93,6 +93,24 @@ TEST(MuestrasConversion, LaConversionSoloLeeLasMuestras)
         EXPECT_EQ(texto, textoMuestras);
         EXPECT_TRUE(reducida == reducidaMuestras);
         EXPECT_FALSE(reducida.Vacia());
+
+        // Solo las muestras, juntas, como las da el lector de JPEG: la misma
+        // imagen reducida y, convertida sin escalar, el mismo texto.
+        ImagenBGRA juntas(static_cast<int>(m->Columnas.size()), static_cast<int>(m->Filas.size()));
+        for (std::size_t i = 0; i < m->Filas.size(); ++i)
+            for (std::size_t j = 0; j < m->Columnas.size(); ++j)
+                juntas.PonerPixel(static_cast<int>(j), static_cast<int>(i), img.Pixel(m->Columnas[j], m->Filas[i]));
+        const ImagenBGRA estirada =
+            EstirarMuestras(juntas, *m, c.ancho, c.alto, reducida.Ancho(), reducida.Alto());
+        EXPECT_TRUE(estirada == reducida);
+        OpcionesConversion sinEscalar = o;
+        sinEscalar.Escalar = false;
+        EXPECT_EQ(ConvertirAscii(estirada, sinEscalar, tabla, bloques), texto);
+
+        // El tamaño del texto sin convertir: cada fila con su CR LF, menos
+        // el de la última (con una imagen al azar no hay filas negras que quitar).
+        const std::uint64_t bytes = BytesArteConversion(c.ancho, c.alto, o, tabla);
+        EXPECT_EQ(bytes, texto ? texto->size() + 2 : 0);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/CargadorImagenes.hpp"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -115,12 +117,17 @@ std::span<const std::uint8_t> Vista(const std::vector<std::uint8_t>& b)
     return {b.data(), b.size()};
 }
 
-// La imagen entera con el lector de siempre, el de Qt.
+// La imagen entera con el lector de Qt, directamente: DecodificarImagen ya
+// pasa por el lector propio.
 ImagenBGRA ConQt(const std::vector<std::uint8_t>& jpeg)
 {
-    const auto r = DecodificarImagen(Vista(jpeg));
-    EXPECT_TRUE(r) << (r ? "" : r.Error());
-    return r ? *r.Valor() : ImagenBGRA();
+    QImage q;
+    EXPECT_TRUE(q.loadFromData(jpeg.data(), static_cast<int>(jpeg.size()), "jpeg"));
+    q.convertTo(QImage::Format_RGB32);
+    ImagenBGRA img(q.width(), q.height());
+    for (int y = 0; y < q.height(); ++y)
+        std::memcpy(img.Fila(y), q.constScanLine(y), static_cast<std::size_t>(q.width()) * 4);
+    return img;
 }
 
 // Las filas y columnas de un estirado a w × h, y otros repartos: unas pocas
@@ -157,13 +164,22 @@ std::vector<MuestrasImagen> Repartos(int ancho, int alto)
     return r;
 }
 
-// Si los píxeles de las muestras son los mismos; dice el primero que no.
-::testing::AssertionResult MismasMuestras(const ImagenBGRA& a, const ImagenBGRA& b, const MuestrasImagen& m)
+// Si las muestras juntas de "propia" (solo ellas, del tamaño de las listas)
+// son los píxeles de la imagen entera; dice el primero que no.
+::testing::AssertionResult MismasMuestras(const LecturaJpeg& propia, const ImagenBGRA& entera, const MuestrasImagen& m)
 {
-    for (const int y : m.Filas)
-        for (const int x : m.Columnas)
-            if (std::memcmp(a.Fila(y) + 4 * x, b.Fila(y) + 4 * x, 4) != 0)
-                return ::testing::AssertionFailure() << "el píxel (" << x << ", " << y << ") es otro";
+    if (!propia || !propia.Imagen.Muestras)
+        return ::testing::AssertionFailure() << "sin muestras";
+    const ImagenBGRA& juntas = *propia.Imagen.Pixeles;
+    // Sin filas o sin columnas, la imagen de las muestras es vacía (0 × 0).
+    const bool vacia = m.Filas.empty() || m.Columnas.empty();
+    if (juntas.Ancho() != (vacia ? 0 : static_cast<int>(m.Columnas.size())) ||
+        juntas.Alto() != (vacia ? 0 : static_cast<int>(m.Filas.size())))
+        return ::testing::AssertionFailure() << "mide " << juntas.Ancho() << " × " << juntas.Alto();
+    for (std::size_t i = 0; i < m.Filas.size(); ++i)
+        for (std::size_t j = 0; j < m.Columnas.size(); ++j)
+            if (std::memcmp(juntas.Fila(static_cast<int>(i)) + 4 * j, entera.Fila(m.Filas[i]) + 4 * m.Columnas[j], 4) != 0)
+                return ::testing::AssertionFailure() << "el píxel (" << m.Columnas[j] << ", " << m.Filas[i] << ") es otro";
     return ::testing::AssertionSuccess();
 }
 
@@ -183,7 +199,11 @@ TEST(LectorJpeg, LasMuestrasSonLosPixelesDeQt)
 
         const auto entera = DecodificarJpegMuestras(Vista(jpeg), [](int, int) { return std::nullopt; });
         ASSERT_TRUE(entera);
-        EXPECT_TRUE(*entera == qt);
+        EXPECT_FALSE(entera.Imagen.Muestras);
+        EXPECT_TRUE(*entera.Imagen.Pixeles == qt);
+        const auto sola = DecodificarJpeg(Vista(jpeg));
+        ASSERT_TRUE(sola);
+        EXPECT_TRUE(*sola.Imagen.Pixeles == qt);
 
         for (const auto& m : Repartos(c.Ancho, c.Alto)) {
             int pedidas = 0;
@@ -195,9 +215,9 @@ TEST(LectorJpeg, LasMuestrasSonLosPixelesDeQt)
             });
             ASSERT_TRUE(propia) << m.Filas.size() << " filas";
             EXPECT_EQ(pedidas, 1);
-            ASSERT_EQ(propia->Ancho(), c.Ancho);
-            ASSERT_EQ(propia->Alto(), c.Alto);
-            ASSERT_TRUE(MismasMuestras(*propia, qt, m)) << m.Filas.size() << " × " << m.Columnas.size();
+            ASSERT_EQ(propia.Imagen.Ancho, c.Ancho);
+            ASSERT_EQ(propia.Imagen.Alto, c.Alto);
+            ASSERT_TRUE(MismasMuestras(propia, qt, m)) << m.Filas.size() << " × " << m.Columnas.size();
         }
     }
 }
@@ -235,8 +255,7 @@ TEST(LectorJpeg, SaltarDentroDeUnaFilaDeBloques)
                 m.Columnas.push_back(x);
             const auto propia =
                 DecodificarJpegMuestras(Vista(jpeg), [&](int, int) { return std::optional<MuestrasImagen>(m); });
-            ASSERT_TRUE(propia);
-            ASSERT_TRUE(MismasMuestras(*propia, qt, m)) << "vuelta " << vuelta << ", " << m.Filas.size() << " filas";
+            ASSERT_TRUE(MismasMuestras(propia, qt, m)) << "vuelta " << vuelta << ", " << m.Filas.size() << " filas";
         }
     }
 }
@@ -252,7 +271,8 @@ TEST(LectorJpeg, LoQueNoEsSuyoLoDejaAQt)
     EXPECT_FALSE(DecodificarJpegMuestras(Vista(cmyk), todas));
     const auto conMuestras = DecodificarImagenMuestras(Vista(cmyk), todas);
     ASSERT_TRUE(conMuestras);
-    EXPECT_TRUE(*conMuestras.Valor() == ConQt(cmyk));
+    EXPECT_FALSE(conMuestras.Valor().Muestras);
+    EXPECT_TRUE(*conMuestras.Valor().Pixeles == ConQt(cmyk));
 
     // Bytes cambiados en los datos de la última fila de bloques: la primera
     // fila se lee bien, pero libjpeg avisa al pasar por el final.
@@ -287,6 +307,49 @@ TEST(LectorJpeg, LoQueNoEsSuyoLoDejaAQt)
     EXPECT_FALSE(DecodificarJpegMuestras(Vista(buena).first(buena.size() / 2), todas));
 }
 
+// Una JPEG cortada a la que se pega el marcador de fin pasa la comprobación
+// de estructura, y Qt pintaría de gris lo que falta: se rechaza como la
+// misma sin el marcador, por cualquier camino (entera, con muestras arriba o
+// abajo, en una o en dos mitades). Lo que va tras el fin de una entera no
+// cuenta.
+TEST(LectorJpeg, CortadaConMarcadorDeFin)
+{
+    const Codificacion casos[] = {
+        {"base 4:2:0", 101, 67, 3, 2, 2},
+        {"progresiva", 95, 71, 3, 2, 2, true},
+        {"gris", 73, 41, 1},
+        {"grande, en dos mitades", 2051, 2049, 3, 2, 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nombre);
+        const auto jpeg = Codificar(c);
+        for (const double parte : {0.3, 0.8}) {
+            std::vector<std::uint8_t> cortada(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() * parte));
+            const auto sinMarcador = DecodificarImagen(Vista(cortada));
+            ASSERT_FALSE(sinMarcador);
+            cortada.push_back(0xFF);
+            cortada.push_back(0xD9);
+            EXPECT_EQ(DecodificarJpeg(Vista(cortada)).Fallo, FalloJpeg::Incompleta);
+            const auto entera = DecodificarImagen(Vista(cortada));
+            ASSERT_FALSE(entera) << parte;
+            EXPECT_EQ(entera.Error(), sinMarcador.Error());
+            for (const MuestrasImagen& m : {MuestrasImagen{{0, 1}, {0, c.Ancho - 1}},
+                                            MuestrasImagen{{c.Alto - 1}, {c.Ancho / 2}}}) {
+                const auto muestras = DecodificarImagenMuestras(
+                    Vista(cortada), [&](int, int) { return std::optional<MuestrasImagen>(m); });
+                ASSERT_FALSE(muestras) << parte;
+                EXPECT_EQ(muestras.Error(), sinMarcador.Error());
+            }
+        }
+        auto conCola = jpeg;
+        const std::string cola = "datos de otro programa tras el final";
+        conCola.insert(conCola.end(), cola.begin(), cola.end());
+        const auto buena = DecodificarImagen(Vista(conCola));
+        ASSERT_TRUE(buena) << buena.Error();
+        EXPECT_TRUE(*buena.Valor() == ConQt(jpeg));
+    }
+}
+
 // En dos tiempos: el hilo que se adelanta no cambia nada, y si al final no
 // hacen falta muestras (o no se llega a terminar) se deja limpiamente.
 TEST(LectorJpeg, EnDosTiempos)
@@ -300,14 +363,13 @@ TEST(LectorJpeg, EnDosTiempos)
     JpegMuestreada entera(Vista(jpeg));
     const auto todo = entera.Terminar([](int, int) { return std::nullopt; });
     ASSERT_TRUE(todo);
-    EXPECT_TRUE(*todo == qt);
+    EXPECT_TRUE(*todo.Imagen.Pixeles == qt);
     // Muestras solo arriba o solo abajo de la mitad.
     for (const MuestrasImagen& m : {MuestrasImagen{{0, 5, 900}, {0, 1000, 2299}},
                                     MuestrasImagen{{1000, 1899}, {7, 2298}}}) {
         JpegMuestreada carga(Vista(jpeg));
         const auto propia = carga.Terminar([&](int, int) { return std::optional<MuestrasImagen>(m); });
-        ASSERT_TRUE(propia);
-        EXPECT_TRUE(MismasMuestras(*propia, qt, m));
+        EXPECT_TRUE(MismasMuestras(propia, qt, m));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "core/ArchivosTexto.hpp"
 #include "core/Modos.hpp"
 #include "core/TextoQt.hpp"
+#include "core/TopePagina.hpp"
 #include "web/PaginaWebArt.hpp"
 
 #include <QAction>
@@ -396,6 +397,32 @@ private slots:
         QVERIFY(cancelar->isHidden());
         QVERIFY(Control(e, "prgBar1")->isHidden());
         QVERIFY(e.Ventana->menuBar()->isEnabled());
+    }
+
+    // Por encima del tope de la página ni se pregunta: el aviso dice lo que
+    // ocuparía, con el mismo texto que la línea de órdenes, y no se escribe nada.
+    void unaPaginaPorEncimaDelTopeNoSePregunta()
+    {
+        Entorno e;
+        e.Cargar(e.Escribir(Ruido(3200, 2800), QStringLiteral("ruido.bmp")));
+        Modo(e, zentipo::Modo::WebCopiaExacta);
+        OpcionesWebArt opciones;
+        opciones.Exacta = true;
+        const std::uint64_t estimado = EstimarTamanoWebArt(e.App->Imagen().Actual(), opciones, e.App->Web());
+        QVERIFY(estimado > LimiteBytesPagina);
+        const QStringList antes = Archivos(e.Carpeta.path());
+        const QString ruta = e.Carpeta.filePath(QStringLiteral("web.html"));
+        e.Dialogos.RutasGuardar.push_back(ruta);
+        e.Ventana->Generar();
+        QCOMPARE(e.Dialogos.Mensajes.size(), std::size_t{1});
+        QCOMPARE(e.Dialogos.Mensajes[0].Texto,
+                 QStringLiteral("No se ha podido guardar el WebArt en %1:\r\nla página WebArt ocuparía unos %2 MB; el "
+                                "tope es 256 MB")
+                     .arg(ruta)
+                     .arg(MegasPagina(estimado)));
+        QCOMPARE(e.Dialogos.Mensajes[0].Estilo, Estilo::Stop);
+        QVERIFY(!e.Ventana->Ocupado());
+        QCOMPARE(Archivos(e.Carpeta.path()), antes);
     }
 
     void unAnimArtCanceladoNoDejaPagina()
