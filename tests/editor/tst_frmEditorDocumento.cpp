@@ -576,9 +576,11 @@ private slots:
             const QByteArray t = Leer(Ruta(nombre)).toLower();
             QVERIFY2(t.contains("z") && t.contains("#0000ee") && t.contains("#ff0000"), nombre);
         }
+        // El texto ANSI exportado es el de las salidas del arte, a 24 bits: el
+        // lector del editor lo toma con sus colores, y sin fondo, negro.
         const ArteAnsi ansi = LeerAnsi(Leer(Ruta("arte.ans")).toStdString());
         QCOMPARE(ansi.celdas.En(0, 0).colores.fondo, Paleta16()[9]);
-        QCOMPARE(ansi.celdas.En(2, 1), (CeldaRejilla{'Z', false, {Paleta16()[4], ColorPorDefecto}}));
+        QCOMPARE(ansi.celdas.En(2, 1), (CeldaRejilla{'Z', false, {Paleta16()[4], PaletaVga()[0]}}));
         // Exportar no es guardar: los cambios siguen por guardar.
         QVERIFY(v.Modificado());
         // Una terminación que no es de ninguno lo dice y no escribe nada.
