@@ -311,7 +311,8 @@ ArteAnsi LeerAnsi(std::string_view bytes)
             continue;
         }
         if (ch == '\t') {
-            x = Columna(Avanzar(x - x % 8, 8));
+            // Ocho columnas más, como lo pinta la escena: no hay paradas.
+            x = Columna(Avanzar(x, 8));
             continue;
         }
         // Todo lo demás, también los bytes de control, es un glifo.

@@ -97,7 +97,7 @@ TEST(AnsiEditor, LeeComoLaEscena)
         {"SAUCE de ancho 0 son 80", ConSauce(std::string(81, 'x'), 0), 80, 2, {{0, 1, 'x', 7, 0}}},
         {"el cursor no pasa del ancho", "x\x1B[200CC\x1B[3;4HI\x1B[AU\x1B[10DD\x1B[sS\x1B[5;5HF\x1B[uT", 80, 5,
          {{3, 2, 'I', 7, 0}, {4, 1, 'U', 7, 0}, {0, 1, 'D', 7, 0}, {1, 1, 'T', 7, 0}, {4, 4, 'F', 7, 0}}},
-        {"el tabulador salta a 8", "\tA\x1B[70C\tB", 80, 2, {{8, 0, 'A', 7, 0}, {0, 1, 'B', 7, 0}}},
+        {"el tabulador avanza 8", "\tA\tB\x1B[70C\tC", 80, 2, {{8, 0, 'A', 7, 0}, {17, 0, 'B', 7, 0}, {0, 1, 'C', 7, 0}}},
         {"ESC[2J borra y vuelve arriba", "abc\r\ndef\x1B[2JZ", 80, 1, {{0, 0, 'Z', 7, 0}, {1, 0, ' ', 7, 0}}},
         {"un ESC suelto no es nada", "A\x1BXB", 80, 1, {{0, 0, 'A', 7, 0}, {1, 0, 'X', 7, 0}, {2, 0, 'B', 7, 0}}},
         {"el SUB acaba el dibujo", "AB\x1A\x43\r\nD", 80, 1, {{1, 0, 'B', 7, 0}, {2, 0, ' ', 7, 0}}},
