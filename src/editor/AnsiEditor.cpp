@@ -241,8 +241,8 @@ ArteAnsi LeerAnsi(std::string_view bytes)
     std::string_view texto = bytes.substr(0, fin);
     if (const auto sub = texto.find(FinDibujo); sub != std::string_view::npos)
         texto = texto.substr(0, sub);
-    std::optional<std::string> convertido;
-    if (!arte.sauce && (convertido = Cp437DeUtf8(texto)))
+    const std::optional<std::string> convertido = arte.sauce ? std::nullopt : Cp437DeUtf8(texto);
+    if (convertido)
         texto = *convertido;
 
     const int ancho = arte.sauce && arte.sauce->ancho > 0 ? arte.sauce->ancho : AnchoSinSauce;
