@@ -926,6 +926,10 @@ Do you want to create it?</translation>
         <translation>The size must be between %1 and %2 points.</translation>
     </message>
     <message>
+        <source>%1 no es de ancho fijo: el AsciiArt no saldría alineado.</source>
+        <translation>%1 is not fixed-width: the ASCII art would not line up.</translation>
+    </message>
+    <message>
         <source>No se ha podido terminar la operación: %1.
 La ventana sigue como estaba.</source>
         <translation>The operation could not be finished: %1.
@@ -1002,6 +1006,14 @@ The window is as it was.</translation>
     <message>
         <source>imagen BMP incompleta</source>
         <translation>incomplete BMP image</translation>
+    </message>
+    <message>
+        <source>imagen BMP de OS/2 con una compresión que no se lee</source>
+        <translation>OS/2 BMP image with a compression that cannot be read</translation>
+    </message>
+    <message>
+        <source>imagen BMP con una JPEG o una PNG dentro, que no se lee</source>
+        <translation>BMP image with an embedded JPEG or PNG, which cannot be read</translation>
     </message>
     <message>
         <source>imagen PNG incompleta o dañada</source>
@@ -1506,16 +1518,16 @@ window).</translation>
         <translation>the folder "%1" has no images (*.bmp, *.gif, *.jpg, *.jpeg)</translation>
     </message>
     <message>
-        <source>«%1» no es un GIF ni una carpeta</source>
-        <translation>"%1" is neither a GIF nor a folder</translation>
+        <source>%1 no es un GIF ni una carpeta</source>
+        <translation>%1 is neither a GIF nor a folder</translation>
     </message>
     <message>
-        <source>no se puede cortar «%1»: %2</source>
-        <translation>cannot cut "%1": %2</translation>
+        <source>no se puede cortar %1: %2</source>
+        <translation>cannot cut %1: %2</translation>
     </message>
     <message>
-        <source>«%1» no tiene ningún fotograma</source>
-        <translation>"%1" has no frames</translation>
+        <source>%1 no tiene ningún fotograma</source>
+        <translation>%1 has no frames</translation>
     </message>
     <message>
         <source>--fotogramas: «%1» no es un fotograma de 1 a %2</source>
@@ -1560,8 +1572,8 @@ an earlier cut are removed from FOLDER first. A file that is not a GIF is a
 failure and leaves FOLDER alone.</translation>
     </message>
     <message>
-        <source>«%1» no es un GIF</source>
-        <translation>"%1" is not a GIF</translation>
+        <source>%1 no es un GIF</source>
+        <translation>%1 is not a GIF</translation>
     </message>
     <message>
         <source>Escribe las estadísticas del texto de ARCHIVO como las lista la ventana de
@@ -1787,6 +1799,18 @@ With IMAGE "-", the image comes from standard input.</translation>
     <message>
         <source>Exportar el AsciiArt...</source>
         <translation>Export the ASCII art...</translation>
+    </message>
+    <message>
+        <source>Se exporta en color, como se ve en el área de texto.</source>
+        <translation>It is exported in colour, as the text area shows it.</translation>
+    </message>
+    <message>
+        <source>Se exporta sin color, como se ve en el área de texto.</source>
+        <translation>It is exported without colour, as the text area shows it.</translation>
+    </message>
+    <message>
+        <source>Se exporta sin color, como se ve: la casilla «AsciiArt en color» está desmarcada.</source>
+        <translation>It is exported without colour, as shown: the "Colour ASCII art" box is unchecked.</translation>
     </message>
     <message>
         <source>Error al exportar</source>
@@ -2243,8 +2267,20 @@ Save only the text?</translation>
         <translation>Kerning</translation>
     </message>
     <message>
-        <source>Ali&amp;near</source>
-        <translation>Ali&amp;gn</translation>
+        <source>Ali&amp;near el arte</source>
+        <translation>Ali&amp;gn the art</translation>
+    </message>
+    <message>
+        <source>Alinear el texto escrito</source>
+        <translation>Align the typed text</translation>
+    </message>
+    <message>
+        <source>Alinea el texto escrito en el cuadro; con la disposición clásica, también el arte del área de texto</source>
+        <translation>Aligns the text typed in the box; with the classic layout, also the art in the text area</translation>
+    </message>
+    <message>
+        <source>Dónde va el arte de las disposiciones de figlet dentro del ancho de línea; el texto escrito se alinea con los botones de arriba</source>
+        <translation>Where the art of the figlet layouts goes within the line width; the typed text is aligned with the buttons above</translation>
     </message>
     <message>
         <source>Ancho completo</source>
@@ -2435,7 +2471,8 @@ sobre los anteriores. Con -o ARTE.gif, el arte de cada fotograma dibujado en
 la fuente ASCII en un GIF animado con los retardos del GIF; con -o ARTE.cast,
 una grabación de terminal (asciicast v2). Con varios orígenes, o con -o una
 carpeta acabada en /, cada uno va a CARPETA/NOMBRE.html (o con la terminación
-de --formato), varios a la vez.</source>
+de --formato), varios a la vez. Con ORIGEN «-», el GIF llega por la entrada
+estándar.</source>
         <translation>Writes an AnimArt page: the ASCII art of each frame of SOURCE, an animated
 GIF or a folder of images (*.bmp, *.gif, *.jpg, *.jpeg, in alphabetical
 order), with the options of ascii (in grayscale if not given, as in the
@@ -2444,7 +2481,7 @@ earlier ones. With -o ART.gif, the art of each frame drawn in the ASCII font
 into an animated GIF with the delays of the GIF; with -o ART.cast, a terminal
 recording (asciicast v2). With several sources, or with -o a folder ending
 in /, each one goes to FOLDER/NAME.html (or with the ending of --formato),
-several at a time.</translation>
+several at a time. With SOURCE "-", the GIF comes from standard input.</translation>
     </message>
     <message>
         <source>la página que se escribe (hace falta; «-», la salida estándar; con varios orígenes, la carpeta)</source>
@@ -2491,12 +2528,14 @@ folder ending in /, each one goes to FOLDER/NAME.txt (or with the ending of
 se crea si falta, y escribe cuántos fotogramas hay. De CARPETA solo se borran
 antes los fotogramas de un corte anterior. Un archivo que no es un GIF es un
 fallo y no toca CARPETA. Con --componer, los mismos archivos llevan cada
-fotograma como lo enseña un navegador.</source>
+fotograma como lo enseña un navegador. Con GIF «-», el GIF llega por la
+entrada estándar.</source>
         <translation>Cuts GIF into "Fotograma NN.bmp" files (GIF data) inside FOLDER, which is
 created if missing, and writes how many frames there are. Only the frames of
 an earlier cut are removed from FOLDER first. A file that is not a GIF is a
 failure and leaves FOLDER alone. With --componer, the same files hold each
-frame as a web browser shows it.</translation>
+frame as a web browser shows it. With GIF "-", the GIF comes from standard
+input.</translation>
     </message>
     <message>
         <source>cada fotograma como se ve, compuesto sobre los anteriores, en un BMP de 24 bits</source>
@@ -2507,8 +2546,8 @@ frame as a web browser shows it.</translation>
         <translation>GIF FOLDER [--componer]</translation>
     </message>
     <message>
-        <source>no se pueden componer los fotogramas de «%1»: %2</source>
-        <translation>cannot composite the frames of "%1": %2</translation>
+        <source>no se pueden componer los fotogramas de %1: %2</source>
+        <translation>cannot composite the frames of %1: %2</translation>
     </message>
     <message>
         <source>Escribe TEXTO (o, sin él o con «-», lo que llegue por la entrada estándar)

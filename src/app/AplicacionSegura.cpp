@@ -1,5 +1,6 @@
 #include "app/AplicacionSegura.hpp"
 
+#include <QIcon>
 #include <QMessageBox>
 
 #include <exception>
@@ -7,8 +8,20 @@
 
 namespace zentipo {
 
+QIcon IconoPrograma()
+{
+    QIcon icono;
+    for (int lado : {16, 24, 32, 48, 64, 128, 256})
+        icono.addFile(QStringLiteral(":/icono/zentipo-%1.png").arg(lado), QSize(lado, lado));
+    return icono;
+}
+
 AplicacionSegura::AplicacionSegura(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // Sin un icono propio, el gestor de ventanas pone uno genérico. En
+    // Wayland el icono sale de la entrada del escritorio que se nombra aquí.
+    setWindowIcon(IconoPrograma());
+    setDesktopFileName(QStringLiteral(ZENTIPO_ID));
     aviso_ = [](const QString& texto) {
         QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Zentipo"), texto);
     };

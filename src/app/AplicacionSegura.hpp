@@ -5,6 +5,7 @@
 // ventana sigue con el estado que tenía.
 
 #include <QApplication>
+#include <QIcon>
 
 #include <functional>
 
@@ -23,6 +24,9 @@ private:
     std::function<void(const QString&)> aviso_;
     bool avisando_ = false;
 };
+
+// El icono del programa en sus tamaños, el mismo del escritorio.
+QIcon IconoPrograma();
 
 // El texto que ve el usuario para una excepción que nadie esperaba.
 QString TextoFalloInterno(const char* motivo);

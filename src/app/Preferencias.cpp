@@ -32,6 +32,12 @@ QVariant Preferencias::Leer(const QString& clave) const
 
 void Preferencias::Escribir(const QString& clave, const QVariant& valor)
 {
+    // Cada escritura del archivo espera al disco: QSettings toma su cerrojo
+    // y guarda con dos fdatasync, que con el disco ocupado tardan más de un
+    // segundo. Lo que no cambia no se escribe; así, cerrar la ventana sin
+    // haberla movido no espera por nada.
+    if (Leer(clave) == valor)
+        return;
     if (archivo_) {
         archivo_->setValue(clave, valor);
         archivo_->sync();

@@ -50,10 +50,22 @@ void frmMain::ExportarAsciiArt()
 {
     if (txtAscii_->document()->isEmpty())
         return;
+    // Se exporta lo que se ve: en color solo si el área pinta ahora los
+    // colores de la última conversión (la casilla marcada y el mismo texto);
+    // si no (la casilla sin marcar, FIGlet, un texto cambiado a mano),
+    // monocromo. El diálogo lo dice antes de elegir.
+    const QString texto = TextoArea(txtAscii_);
+    const auto& ultimo = ColoresArea().LienzoActual();
+    const bool enColor = ColoresArea().Activo() && ultimo && ultimo->EnColor &&
+                         ColoresAreaAscii::MismoTexto(*ultimo, texto);
+    const char* nota = "Se exporta en color, como se ve en el área de texto.";
+    if (!enColor)
+        nota = ColoresArea().Activo() ? "Se exporta sin color, como se ve en el área de texto."
+                                      : "Se exporta sin color, como se ve: la casilla «AsciiArt en color» está desmarcada.";
     int filtro = -1;
     const QString ruta = app_.Dialogos().DialogoGuardarFiltro(this, QString::fromUtf8(FiltroExportar),
                                                                QStringLiteral("Exportar el AsciiArt..."), QString(),
-                                                               QStringLiteral("png"), filtro);
+                                                               QStringLiteral("png"), filtro, QString::fromUtf8(nota));
     if (ruta.isEmpty())
         return;
     // La terminación manda; si no dice nada conocido, el filtro elegido.
@@ -66,19 +78,14 @@ void frmMain::ExportarAsciiArt()
                        Estilo::Exclamacion);
         return;
     }
-    const QString texto = TextoArea(txtAscii_);
     QByteArray datos;
     if (*formato == FormatoExportacion::Txt) {
         datos = TextoSistema(ContenidoGuardadoAscii(Win1252DesdeQ(textoPanelFuente_),
                                                     Win1252DesdeQ(PanelEstado(QStringLiteral("Tamaño"))->text()),
                                                     ArteDesdeQ(texto)));
     } else {
-        // En color si el área muestra la última conversión; si no (FIGlet,
-        // un texto cambiado a mano), monocromo.
-        const auto& ultimo = ColoresArea().LienzoActual();
-        const bool conversion = ultimo && ultimo->EnColor && ColoresAreaAscii::MismoTexto(*ultimo, texto);
         Lienzo lienzo;
-        if (conversion) {
+        if (enColor) {
             lienzo = *ultimo;
         } else {
             const auto unidades = texto.toUcs4();

@@ -209,6 +209,12 @@ void frmMain::GenerarAnimArt(const QString& carpeta, bool desdeGif)
     const bool ajusteAntes = app_.Imagen().AjusteAutomatico();
     if (desdeGif)
         app_.Imagen().PonerAjusteAutomatico(false);
+    // Los fotogramas de una carpeta pasan por la imagen de trabajo solo para
+    // verse mientras tanto: al acabar vuelve la que había, con su tamaño y su
+    // copia de deshacer (las imágenes se comparten: la copia no duplica píxeles).
+    std::optional<ImagenTrabajo> trabajoAntes;
+    if (!desdeGif)
+        trabajoAntes = app_.Imagen();
     auto error = std::make_shared<QString>();
     const int total = fuente->Cantidad();
     trabajos_->Empezar(
@@ -234,8 +240,13 @@ void frmMain::GenerarAnimArt(const QString& carpeta, bool desdeGif)
             *error = EscribirAnimArt(ruta, *fuente, ConversorAscii(opciones, tabla, bloques), anterior, porFotograma, trabajos_->Marca(),
                                      tiempos ? &*tiempos : nullptr);
         },
-        [this, ruta, error, ajusteAntes]() {
+        [this, ruta, error, ajusteAntes, trabajoAntes]() {
             app_.Imagen().PonerAjusteAutomatico(ajusteAntes);
+            if (trabajoAntes) {
+                app_.Imagen() = *trabajoAntes;
+                RefrescarImagen();
+                ActualizarBarrasDesplazamiento();
+            }
             if (trabajos_->Cancelado())
                 return;
             if (!error->isEmpty())

@@ -3,8 +3,6 @@
 #include "core/CentrarVentana.hpp"
 #include "core/Iconos.hpp"
 
-#include <QFontDatabase>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -12,33 +10,6 @@
 #include <QTreeWidget>
 
 namespace zentipo {
-
-namespace {
-
-bool AvancesIguales(const QString& familia)
-{
-    QFont f(familia);
-    f.setPointSize(12);
-    const QFontMetrics m(f);
-    const int referencia = m.horizontalAdvance(QLatin1Char('M'));
-    for (QChar c : QStringLiteral("iIl1.W@_ m|ñ"))
-        if (m.horizontalAdvance(c) != referencia)
-            return false;
-    return referencia > 0;
-}
-
-} // namespace
-
-QStringList ListarFuentesFijas()
-{
-    QStringList fijas;
-    for (const QString& familia : QFontDatabase::families())
-        if (!QFontDatabase::isPrivateFamily(familia) &&
-            (QFontDatabase::isFixedPitch(familia) || AvancesIguales(familia)))
-            fijas << familia;
-    fijas.sort(Qt::CaseInsensitive);
-    return fijas;
-}
 
 // Un diálogo no modal: se abre centrado sobre la ventana principal y Escape
 // lo cierra.

@@ -1,5 +1,6 @@
 #include "cli/EntradaSalida.hpp"
 
+#include "cli/SalidaEstandar.hpp"
 #include "core/Interrupcion.hpp"
 
 #include "core/ArchivosTexto.hpp"
@@ -130,12 +131,34 @@ Resultado<MapaBGRA> CargarMapaOEstandar(const QString& ruta)
     return DecodificarMapaBGRA(Bytes(datos.Valor()));
 }
 
+QString EntradaComoArchivo::Preparar()
+{
+    if (!EsEstandar(ruta_))
+        return {};
+    const auto datos = LeerEntradaEstandar();
+    if (!datos)
+        return QDesdeUtf8(datos.Error());
+    zona_.emplace();
+    // QTemporaryDir crea la carpeta con 0700, y el archivo nace con 0600.
+    carpeta_.emplace();
+    if (!carpeta_->isValid())
+        return QStringLiteral("no se puede crear un archivo temporal: %1").arg(carpeta_->errorString());
+    QFile archivo(carpeta_->filePath(QStringLiteral("entrada")));
+    const bool escrito =
+        archivo.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+        archivo.write(datos.Valor()) == datos.Valor().size() && archivo.flush();
+    if (escrito)
+        archivo.close();
+    if (!escrito || archivo.error() != QFileDevice::NoError)
+        return QStringLiteral("no se puede crear un archivo temporal: %1").arg(MotivoEscritura(archivo));
+    ruta_ = archivo.fileName();
+    return {};
+}
+
 QString EscribirBytesEstandar(const QByteArray& datos)
 {
     ModoBinario(stdout);
-    const auto n = static_cast<std::size_t>(datos.size());
-    const bool escrito = std::fwrite(datos.constData(), 1, n, stdout) == n;
-    if (std::fflush(stdout) != 0 || !escrito || std::ferror(stdout))
+    if (!EscribirEstandar(std::string_view(datos.constData(), static_cast<std::size_t>(datos.size()))))
         return qt_error_string(errno);
     return {};
 }

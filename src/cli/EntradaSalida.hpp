@@ -6,12 +6,15 @@
 #include "cli/Opciones.hpp"
 #include "core/ImagenTrabajo.hpp"
 #include "core/CargadorImagenes.hpp"
+#include "core/Interrupcion.hpp"
 #include "core/Resultado.hpp"
 
 #include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 
 namespace zentipo::cli {
 
@@ -35,6 +38,27 @@ Resultado<QByteArray> LeerArchivoOEstandar(const QString& ruta);
 // CargarImagen y CargarMapaBGRA, o la imagen que llega por la entrada estándar.
 Resultado<Imagen> CargarImagenOEstandar(const QString& ruta);
 Resultado<MapaBGRA> CargarMapaOEstandar(const QString& ruta);
+
+// Para lo que solo se lee por su ruta (el corte de un GIF): con «-», la
+// entrada estándar, leída como en LeerEntradaEstandar, se copia a un archivo
+// privado desde que se crea, en una carpeta temporal privada que se borra con
+// el objeto. Con otra ruta, esa misma.
+class EntradaComoArchivo {
+public:
+    explicit EntradaComoArchivo(const QString& ruta) : ruta_(ruta) {}
+    // Vacío si Ruta() ya se puede leer, o el motivo (tras «no se puede leer
+    // la entrada estándar:»).
+    [[nodiscard]] QString Preparar();
+    const QString& Ruta() const { return ruta_; }
+
+private:
+    QString ruta_;
+    // Mientras existe el archivo de paso, una señal no acaba el proceso sin
+    // borrarlo: marca, y el trabajo sale por su camino. Va antes que la
+    // carpeta para durar más que ella.
+    std::optional<ZonaInterrumpible> zona_;
+    std::optional<QTemporaryDir> carpeta_;
+};
 
 // Escribe con "escribir" en la ruta dada, o con «-» en un archivo temporal
 // que luego se copia a la salida estándar: los mismos bytes que el archivo.

@@ -2,8 +2,10 @@
 
 #include "cli/EntradaSalida.hpp"
 #include "cli/FormatosSalida.hpp"
+#include "cli/SalidaEstandar.hpp"
 #include "core/EstadoSesion.hpp"
 #include "core/Lienzo.hpp"
+#include "core/TextoDeFuera.hpp"
 #include "core/TextoQt.hpp"
 #include "figlet/ArchivosEstandar.hpp"
 #include "figlet/DisposicionFiglet.hpp"
@@ -11,7 +13,6 @@
 #include <QFileInfo>
 
 #include <array>
-#include <cstdio>
 
 namespace zentipo::cli {
 
@@ -165,7 +166,7 @@ int EjecutarFigletEstandar(const DefinicionOrden& orden, Llamada& llamada, const
         return EscribirArteEstandar(orden, salida, arte);
     }
     DisponerFigletATrozos(fuente, entrada, opciones, BytesPorTramo,
-        [](std::string_view trozo) { return fwrite(trozo.data(), 1, trozo.size(), stdout) == trozo.size(); });
+        [](std::string_view trozo) { return EscribirEstandar(ArteVisibleEnTerminal(trozo), false); });
     return EscribirSalida(orden, QByteArray());
 }
 

@@ -1,6 +1,7 @@
 #include "cli/Opciones.hpp"
 
 #include "cli/RutasDelSistema.hpp"
+#include "cli/SalidaEstandar.hpp"
 #include "core/TextoDeFuera.hpp"
 #include "core/TextoQt.hpp"
 #include "core/Traducciones.hpp"
@@ -51,6 +52,9 @@ QByteArray ListaParaSalida(const QStringList& nombres)
 
 void EscribirMensaje(const QString& texto)
 {
+    // Con la salida cerrada por quien la leía, el proceso acaba callado.
+    if (SalidaEstandarCerrada())
+        return;
     const QByteArray bytes = QDesdeUtf8(EscaparControlesSalvoSaltos(Utf8DesdeQ(texto))).toLocal8Bit();
     if (captura) {
         captura->Anadir(bytes);
@@ -172,8 +176,7 @@ void Llamada::Leer(const QStringList& argumentos)
             continue;
         }
         if (a == QStringLiteral("-h") || a == QStringLiteral("--help")) {
-            fputs(qPrintable(TextoAyudaOrden(orden)), stdout);
-            salida_ = 0;
+            salida_ = EscribirSalida(orden, TextoAyudaOrden(orden).toLocal8Bit());
             return;
         }
         std::optional<QString> pegado; // --opcion=valor
@@ -303,9 +306,7 @@ bool Llamada::Eleccion(const char* largo, std::span<const char* const> valores, 
 
 int EscribirSalida(const DefinicionOrden& orden, const QByteArray& datos)
 {
-    const auto n = static_cast<std::size_t>(datos.size());
-    const bool escrito = fwrite(datos.constData(), 1, n, stdout) == n;
-    if (fflush(stdout) != 0 || !escrito || ferror(stdout))
+    if (!EscribirEstandar(std::string_view(datos.constData(), static_cast<std::size_t>(datos.size()))))
         return FalloTrabajo(orden, QStringLiteral("no se puede escribir en la salida estándar"));
     return 0;
 }

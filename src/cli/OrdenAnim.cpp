@@ -52,7 +52,8 @@ const DefinicionOrden Orden{
     "la fuente ASCII en un GIF animado con los retardos del GIF; con -o ARTE.cast,\n"
     "una grabación de terminal (asciicast v2). Con varios orígenes, o con -o una\n"
     "carpeta acabada en /, cada uno va a CARPETA/NOMBRE.html (o con la terminación\n"
-    "de --formato), varios a la vez.",
+    "de --formato), varios a la vez. Con ORIGEN «-», el GIF llega por la entrada\n"
+    "estándar.",
     Unir({OpcionesAnim, OpcionesArte, OpcionesTabla}), "ORIGEN", false, nullptr, nullptr, true};
 
 // Lo que comparten todos los orígenes de una llamada.
@@ -79,7 +80,8 @@ struct Origen {
 std::variant<Origen, int> AbrirOrigen(const Animacion& a, const QString& origen)
 {
     Origen o;
-    if (QFileInfo(origen).isDir()) {
+    // Por la entrada estándar solo llega un GIF, nunca una carpeta.
+    if (!EsEstandar(origen) && QFileInfo(origen).isDir()) {
         if (a.fotogramas)
             return ErrorLlamada(Orden, QStringLiteral("--fotogramas solo vale con un GIF"));
         if (a.conTiempos)
@@ -103,22 +105,30 @@ std::variant<Origen, int> AbrirOrigen(const Animacion& a, const QString& origen)
         });
         return o;
     }
-    if (!EmpiezaComoGif(origen))
-        return FalloTrabajo(Orden, QStringLiteral("«%1» no es un GIF ni una carpeta").arg(ParaMensaje(origen)));
-    if (auto gif = CargarImagen(origen))
+    // El GIF se lee por su ruta, y más de una vez: el de la entrada estándar
+    // pasa antes a un archivo de paso, borrado al volver (lo que se queda en
+    // el origen ya está en memoria).
+    const QString nombre = NombreEntrada(origen);
+    EntradaComoArchivo entrada(origen);
+    if (const QString error = entrada.Preparar(); !error.isEmpty())
+        return FalloTrabajo(Orden, QStringLiteral("no se puede leer %1: %2").arg(nombre, error));
+    const QString& ruta = entrada.Ruta();
+    if (!EmpiezaComoGif(ruta))
+        return FalloTrabajo(Orden, QStringLiteral("%1 no es un GIF ni una carpeta").arg(nombre));
+    if (auto gif = CargarImagen(ruta))
         o.anterior = std::move(gif).Valor();
     // Los fotogramas son los del corte, compuestos en memoria: no hace
     // falta escribir sus archivos, pero su tope es el mismo.
-    const auto gif = CargarAnimacionGif(origen);
+    const auto gif = CargarAnimacionGif(ruta);
     if (!gif)
-        return FalloTrabajo(Orden, QStringLiteral("no se puede cortar «%1»: %2").arg(ParaMensaje(origen), QDesdeUtf8(gif.Error())));
+        return FalloTrabajo(Orden, QStringLiteral("no se puede cortar %1: %2").arg(nombre, QDesdeUtf8(gif.Error())));
     const AnimacionGif& animacion = *gif.Valor();
     if (const std::string demasiado = ComprobarTamanoCorte(animacion.Corte(), animacion.Bytes().size());
         !demasiado.empty())
-        return FalloTrabajo(Orden, QStringLiteral("no se puede cortar «%1»: %2").arg(ParaMensaje(origen), QDesdeUtf8(demasiado)));
+        return FalloTrabajo(Orden, QStringLiteral("no se puede cortar %1: %2").arg(nombre, QDesdeUtf8(demasiado)));
     const int n = static_cast<int>(animacion.Fotogramas());
     if (n == 0)
-        return FalloTrabajo(Orden, QStringLiteral("«%1» no tiene ningún fotograma").arg(ParaMensaje(origen)));
+        return FalloTrabajo(Orden, QStringLiteral("%1 no tiene ningún fotograma").arg(nombre));
     std::vector<std::size_t> elegidos;
     if (a.fotogramas) {
         for (const QString& f : a.fotogramas->split(QLatin1Char(','), Qt::SkipEmptyParts)) {

@@ -21,7 +21,8 @@ const DefinicionOrden Orden{
     "se crea si falta, y escribe cuántos fotogramas hay. De CARPETA solo se borran\n"
     "antes los fotogramas de un corte anterior. Un archivo que no es un GIF es un\n"
     "fallo y no toca CARPETA. Con --componer, los mismos archivos llevan cada\n"
-    "fotograma como lo enseña un navegador.",
+    "fotograma como lo enseña un navegador. Con GIF «-», el GIF llega por la\n"
+    "entrada estándar.",
     Unir({OpcionesDividir}), "GIF", false, "CARPETA"};
 
 } // namespace
@@ -31,16 +32,21 @@ int EjecutarDividir(const QStringList& argumentos)
     Llamada llamada(Orden, argumentos);
     if (llamada.Salida())
         return *llamada.Salida();
+    // El corte lee el GIF por su ruta: la entrada estándar pasa antes a un archivo.
+    const QString nombre = NombreEntrada(llamada.Argumento());
+    EntradaComoArchivo entrada(llamada.Argumento());
+    if (const QString error = entrada.Preparar(); !error.isEmpty())
+        return FalloTrabajo(Orden, QStringLiteral("no se puede leer %1: %2").arg(nombre, error));
     // Antes de tocar CARPETA: otro archivo no se corta en nada.
-    if (!EmpiezaComoGif(llamada.Argumento()))
-        return FalloTrabajo(Orden, QStringLiteral("«%1» no es un GIF").arg(ParaMensaje(llamada.Argumento())));
+    if (!EmpiezaComoGif(entrada.Ruta()))
+        return FalloTrabajo(Orden, QStringLiteral("%1 no es un GIF").arg(nombre));
     const bool componer = llamada.Tiene("componer");
-    const auto n = componer ? DividirGIFCompuesto(llamada.Argumento(), llamada.SegundoArgumento())
-                            : DividirGIF(llamada.Argumento(), llamada.SegundoArgumento(), false);
+    const auto n = componer ? DividirGIFCompuesto(entrada.Ruta(), llamada.SegundoArgumento())
+                            : DividirGIF(entrada.Ruta(), llamada.SegundoArgumento(), false);
     if (!n)
-        return FalloTrabajo(Orden, (componer ? QStringLiteral("no se pueden componer los fotogramas de «%1»: %2")
-                                             : QStringLiteral("no se puede cortar «%1»: %2"))
-                                       .arg(ParaMensaje(llamada.Argumento()), QDesdeUtf8(n.Error())));
+        return FalloTrabajo(Orden, (componer ? QStringLiteral("no se pueden componer los fotogramas de %1: %2")
+                                             : QStringLiteral("no se puede cortar %1: %2"))
+                                       .arg(nombre, QDesdeUtf8(n.Error())));
     return EscribirSalida(Orden, QByteArray::number(n.Valor()) + '\n');
 }
 

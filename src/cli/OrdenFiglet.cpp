@@ -6,6 +6,7 @@
 #include "cli/FormatosSalida.hpp"
 #include "cli/FigletEstandar.hpp"
 #include "cli/Opciones.hpp"
+#include "cli/SalidaEstandar.hpp"
 #include "cli/Ordenes.hpp"
 #include "core/ArchivosTexto.hpp"
 #include "core/EstadoSesion.hpp"
@@ -17,7 +18,6 @@
 
 #include <QFileInfo>
 
-#include <cstdio>
 #include <map>
 
 namespace zentipo::cli {
@@ -86,7 +86,7 @@ std::string ArbolCategorias(const std::vector<NodoCategoria>& nodos)
 // El arte en Windows-1252 con CR LF, como UTF-8 con LF.
 QByteArray SalidaDeArte(std::string_view arte)
 {
-    return QByteArray::fromStdString(Win1252AUtf8(QuitarCr(arte)));
+    return QByteArray::fromStdString(ArteVisibleEnTerminal(Win1252AUtf8(QuitarCr(arte))));
 }
 
 // Bytes de arte que se tienen en memoria a la vez, como mucho: la memoria
@@ -99,8 +99,7 @@ constexpr std::size_t BytesPorTramo = std::size_t{4} << 20;
 int EscribirArte(const FuenteFiglet& fuente, std::u16string_view texto)
 {
     RenderizarFigletATrozos(fuente, texto, BytesPorTramo, [](std::string_view trozo) {
-        const std::string utf8 = Win1252AUtf8(QuitarCr(trozo));
-        return fwrite(utf8.data(), 1, utf8.size(), stdout) == utf8.size();
+        return EscribirEstandar(ArteVisibleEnTerminal(Win1252AUtf8(QuitarCr(trozo))), false);
     });
     // Sin nada más que escribir, EscribirSalida vacía la salida y avisa si
     // algo ha fallado por el camino (ferror no se borra solo).
@@ -187,8 +186,17 @@ int EjecutarFiglet(const QStringList& argumentos)
             return FalloTrabajo(Orden, QStringLiteral("no se puede leer la entrada estándar: %1")
                                            .arg(QDesdeUtf8(entrada.Error())));
         const QByteArray& leido = entrada.Valor();
-        const std::string_view vista(leido.constData(), static_cast<std::size_t>(leido.size()));
-        texto = EsUtf8(vista) ? QString::fromUtf8(leido) : QDesdeWin1252(vista);
+        std::string_view vista(leido.constData(), static_cast<std::size_t>(leido.size()));
+        // El salto con que acaba lo que llega por una tubería cierra la última
+        // línea, no abre otra: sin él sale lo mismo que con el texto como
+        // argumento, como en figlet. Una línea vacía de verdad (dos saltos)
+        // sigue dando su bloque.
+        if (vista.ends_with("\r\n"))
+            vista.remove_suffix(2);
+        else if (vista.ends_with('\n'))
+            vista.remove_suffix(1);
+        texto = EsUtf8(vista) ? QString::fromUtf8(vista.data(), static_cast<qsizetype>(vista.size()))
+                              : QDesdeWin1252(vista);
     }
     // Las líneas del texto se separan con CR LF, como en el cuadro de texto.
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));

@@ -3,6 +3,7 @@
 #include "cli/Opciones.hpp"
 #include "cli/Ordenes.hpp"
 #include "cli/RutasDelSistema.hpp"
+#include "cli/SalidaEstandar.hpp"
 #include "core/Interrupcion.hpp"
 #include "core/LectorWmf.hpp"
 #include "core/Traducciones.hpp"
@@ -104,8 +105,9 @@ std::optional<int> EjecutarSubcomando(int argc, char** argv)
     if (!orden || !orden->ejecutar)
         return std::nullopt;
 #ifdef SIGPIPE
-    // Una tubería que se cierra antes de tiempo («| head») es un error de
-    // escritura que la orden comunica con su código, no una señal que la mata.
+    // Una tubería que se cierra antes de tiempo («| head») no mata la orden a
+    // media escritura: la escritura falla, la orden sale por su camino (que
+    // borra lo de paso) y al final acaba por la señal (SalidaEstandar.hpp).
     std::signal(SIGPIPE, SIG_IGN);
 #endif
     qInstallMessageHandler(SoloErroresGraves);
@@ -122,22 +124,29 @@ std::optional<int> EjecutarSubcomando(int argc, char** argv)
         return 1;
     };
     InstalarManejadoresInterrupcion();
+    int codigo = 1;
     try {
-        const int codigo = orden->ejecutar(argumentos);
-        if (const int s = SenalRecibida()) {
-            // Lo de paso ya está borrado y la orden ha dicho su fallo; el que
-            // llamó ve la señal, como si no hubiera manejador.
-            std::signal(s, SIG_DFL);
-            std::raise(s);
-        }
-        return codigo;
+        codigo = orden->ejecutar(argumentos);
     } catch (const std::bad_alloc&) {
-        return fallo("no hay memoria suficiente");
+        codigo = fallo("no hay memoria suficiente");
     } catch (const std::exception& e) {
-        return fallo(e.what());
+        codigo = fallo(e.what());
     } catch (...) {
-        return fallo("error interno");
+        codigo = fallo("error interno");
     }
+    int s = SenalRecibida();
+#ifdef SIGPIPE
+    if (s == 0 && SalidaEstandarCerrada())
+        s = SIGPIPE;
+#endif
+    if (s != 0) {
+        // Lo de paso ya está borrado y la orden ha dicho su fallo (o, con la
+        // salida cerrada, ha callado); el que llamó ve la señal, como si no
+        // hubiera manejador.
+        std::signal(s, SIG_DFL);
+        std::raise(s);
+    }
+    return codigo;
 }
 
 } // namespace zentipo::cli

@@ -1,7 +1,13 @@
 #include "core/FuenteAscii.hpp"
 
+#include "core/TextoQt.hpp"
+
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QWidget>
+
+#include <string>
 
 namespace zentipo {
 
@@ -29,6 +35,46 @@ QString TextoPanelFuente(const QString& nombre, const QFont& usada)
     if (!real.isEmpty() && real.compare(nombre, Qt::CaseInsensitive) != 0)
         texto += QStringLiteral(" (") + real + QLatin1Char(')');
     return texto;
+}
+
+namespace {
+
+// Los caracteres imprimibles de Windows-1252, los que pueden salir en el arte.
+const QString& CaracteresDelArte()
+{
+    static const QString todos = []() {
+        std::string bytes;
+        for (int c = 32; c < 256; ++c)
+            // Sin el 127 ni los cinco códigos que Windows-1252 deja sin carácter.
+            if (c != 127 && c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D)
+                bytes += static_cast<char>(c);
+        return QDesdeWin1252(bytes);
+    }();
+    return todos;
+}
+
+} // namespace
+
+bool EsFuenteFija(const QString& familia)
+{
+    const QFontMetrics m(FuenteAscii(familia, 12));
+    const int avance = m.horizontalAdvance(QLatin1Char('M'));
+    if (avance <= 0)
+        return false;
+    for (QChar c : CaracteresDelArte())
+        if (m.horizontalAdvance(c) != avance)
+            return false;
+    return true;
+}
+
+QStringList ListarFuentesFijas()
+{
+    QStringList fijas;
+    for (const QString& familia : QFontDatabase::families())
+        if (!QFontDatabase::isPrivateFamily(familia) && EsFuenteFija(familia))
+            fijas << familia;
+    fijas.sort(Qt::CaseInsensitive);
+    return fijas;
 }
 
 } // namespace zentipo

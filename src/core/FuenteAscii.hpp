@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -17,5 +18,15 @@ void AsignarFuente(QWidget* control, const QString& nombre, int puntos);
 // tiene y pinta con otra, la que se ve de verdad ("Lucida Console (DejaVu
 // Sans Mono)"). El encabezado del arte guardado sigue diciendo solo el pedido.
 QString TextoPanelFuente(const QString& nombre, const QFont& usada);
+
+// Las familias instaladas en las que el arte sale alineado, por orden
+// alfabético: las que dan el mismo avance a todos los caracteres que el arte
+// puede usar (los imprimibles de Windows-1252), tal como los pinta el área de
+// texto. Que la familia se declare de ancho fijo no basta: un carácter que le
+// falta lo pone otra fuente, con su propio ancho. La que pinta en lugar de
+// "Lucida Console", la fuente de arranque, es una de ellas.
+QStringList ListarFuentesFijas();
+// Si la familia es de esas (su nombre tal como lo da QFontDatabase).
+bool EsFuenteFija(const QString& familia);
 
 } // namespace zentipo

@@ -47,10 +47,13 @@ public:
     virtual QString DialogoGuardar(QWidget* dueno, const QString& filtro, const QString& titulo,
                                    const QString& carpeta, const QString& extension) = 0;
     // Como DialogoGuardar, y "elegido" dice qué filtro (desde 0) estaba
-    // puesto al aceptar, o -1 si no se sabe.
+    // puesto al aceptar, o -1 si no se sabe. Una nota, si la hay, se lee en
+    // el diálogo, bajo los archivos: lo que va a pasar con lo que se guarde.
     virtual QString DialogoGuardarFiltro(QWidget* dueno, const QString& filtro, const QString& titulo,
-                                         const QString& carpeta, const QString& extension, int& elegido)
+                                         const QString& carpeta, const QString& extension, int& elegido,
+                                         const QString& nota = {})
     {
+        (void)nota;
         elegido = -1;
         return DialogoGuardar(dueno, filtro, titulo, carpeta, extension);
     }

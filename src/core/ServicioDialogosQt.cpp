@@ -7,7 +7,10 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QListView>
 #include <QScreen>
 #include <QTreeView>
 #include <QFileInfo>
@@ -63,9 +66,26 @@ protected:
     }
 };
 
+// El diálogo de la fuente ASCII: solo ofrece las familias en que el arte sale
+// alineado. El de Qt no deja dar la lista; sí esconder filas de la suya, que
+// vuelve a llenar al cambiar de sistema de escritura.
 class DialogoFuenteQt : public QFontDialog {
 public:
-    using QFontDialog::QFontDialog;
+    DialogoFuenteQt(const QFont& inicial, QWidget* dueno) : QFontDialog(inicial, dueno), fijas_(ListarFuentesFijas())
+    {
+        const QStringList todas = QFontDatabase::families();
+        for (QListView* v : findChildren<QListView*>())
+            if (v->model() && v->model()->rowCount() > 0 && todas.contains(v->model()->index(0, 0).data().toString()))
+                familias_ = v;
+        if (!familias_)
+            return;
+        EsconderProporcionales();
+        // Al rellenarla, el diálogo señala una familia después de avisar: la
+        // que quedara escondida se cambia luego.
+        connect(familias_->model(), &QAbstractItemModel::modelReset, this, &DialogoFuenteQt::EsconderProporcionales);
+        connect(familias_->model(), &QAbstractItemModel::modelReset, this, &DialogoFuenteQt::EsconderProporcionales,
+                Qt::QueuedConnection);
+    }
 
 protected:
     void accept() override
@@ -78,8 +98,33 @@ protected:
                                      .arg(PuntosMaximosFuente));
             return;
         }
+        if (!EsFuenteFija(currentFont().family())) {
+            QMessageBox::warning(this, windowTitle(),
+                                 Traducir("%1 no es de ancho fijo: el AsciiArt no saldría alineado.")
+                                     .arg(currentFont().family()));
+            return;
+        }
         QFontDialog::accept();
     }
+
+private:
+    void EsconderProporcionales()
+    {
+        const QAbstractItemModel* m = familias_->model();
+        int primera = -1;
+        for (int i = 0; i < m->rowCount(); ++i) {
+            const bool fija = fijas_.contains(m->index(i, 0).data().toString());
+            familias_->setRowHidden(i, !fija);
+            if (fija && primera < 0)
+                primera = i;
+        }
+        const QModelIndex actual = familias_->currentIndex();
+        if (primera >= 0 && (!actual.isValid() || familias_->isRowHidden(actual.row())))
+            familias_->setCurrentIndex(m->index(primera, 0));
+    }
+
+    QStringList fijas_;
+    QListView* familias_ = nullptr;
 };
 
 // Con el tamaño que trae, el diálogo de Qt corta el tamaño y la fecha
@@ -159,10 +204,17 @@ QString ServicioDialogosQt::DialogoGuardar(QWidget* dueno, const QString& filtro
 }
 
 QString ServicioDialogosQt::DialogoGuardarFiltro(QWidget* dueno, const QString& filtro, const QString& titulo,
-                                                  const QString& carpeta, const QString& extension, int& elegido)
+                                                  const QString& carpeta, const QString& extension, int& elegido,
+                                                  const QString& nota)
 {
     DialogoGuardarQt d(dueno, titulo);
     PrepararDialogoArchivo(d, filtro, carpeta);
+    if (auto* rejilla = qobject_cast<QGridLayout*>(d.layout()); rejilla && !nota.isEmpty()) {
+        auto* lblNota = new QLabel(Traducir(nota), &d);
+        lblNota->setObjectName(QStringLiteral("lblNota"));
+        lblNota->setWordWrap(true);
+        rejilla->addWidget(lblNota, rejilla->rowCount(), 0, 1, rejilla->columnCount());
+    }
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
     d.setDefaultSuffix(extension);

@@ -12,7 +12,7 @@ public:
                            const QString& extension) override;
     // Un nombre sin terminación toma la del filtro elegido.
     QString DialogoGuardarFiltro(QWidget* dueno, const QString& filtro, const QString& titulo, const QString& carpeta,
-                                 const QString& extension, int& elegido) override;
+                                 const QString& extension, int& elegido, const QString& nota = {}) override;
     std::optional<RespuestaColor> PedirColor(QWidget* dueno, const std::array<Color, 16>& personalizados) override;
     DescripcionFuente PedirFuente(QWidget* dueno, const DescripcionFuente& inicial) override;
     QString ElegirCarpeta(QWidget* dueno, const QString& indicacion) override;

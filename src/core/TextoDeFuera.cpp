@@ -1,5 +1,6 @@
 #include "core/TextoDeFuera.hpp"
 
+#include "core/Lienzo.hpp"
 #include "core/Win1252.hpp"
 
 namespace zentipo {
@@ -88,6 +89,50 @@ std::string QuitarNoValidoEnXmlWin1252(std::string_view win1252)
     for (const char b : win1252)
         if (ValeEnXml(static_cast<unsigned char>(b)))
             s += b;
+    return s;
+}
+
+namespace {
+
+// Un byte que empieza algo que una terminal puede tomar por una orden: un C0
+// que no es el salto, DEL, o el primero de un C1 en UTF-8 (C2 80 a C2 9F);
+// también cualquier byte que no sea ASCII, que se mira entero después.
+bool PideMirar(const std::string_view s, std::size_t i)
+{
+    const auto b = static_cast<unsigned char>(s[i]);
+    return (b < 0x20 && b != '\n') || b == 0x7F || b >= 0x80;
+}
+
+} // namespace
+
+std::string ArteVisibleEnTerminal(std::string_view utf8)
+{
+    std::size_t i = 0;
+    // El caso de siempre, sin controles: se copia tal cual.
+    for (; i < utf8.size(); ++i) {
+        if (!PideMirar(utf8, i))
+            continue;
+        std::size_t j = i;
+        const char32_t c = LeerUtf8(utf8, j);
+        if (c == NoEsUtf8 || CaracterVisible(c) != c)
+            break;
+        i = j - 1;
+    }
+    if (i == utf8.size())
+        return std::string(utf8);
+    std::string s(utf8.substr(0, i));
+    while (i < utf8.size()) {
+        const std::size_t desde = i;
+        const char32_t c = LeerUtf8(utf8, i);
+        if (c == NoEsUtf8) {
+            i = desde + 1;
+            AnadirUtf8(s, 0xFFFD);
+        } else if (c == U'\n') {
+            s += '\n';
+        } else {
+            AnadirUtf8(s, CaracterVisible(c));
+        }
+    }
     return s;
 }
 

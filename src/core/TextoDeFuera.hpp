@@ -23,6 +23,14 @@ std::string EscaparControles(std::string_view utf8);
 // mensaje que ya es de varias líneas.
 std::string EscaparControlesSalvoSaltos(std::string_view utf8);
 
+// El arte que va a una terminal con cada control a la vista como lo ponen
+// los escritores de la rejilla (CaracterVisible: C0 y DEL con su símbolo,
+// C1 y lo que no es UTF-8 con U+FFFD), salvo el salto de línea: una fuente
+// FIGlet puede traer un ESC en sus glifos, y el arte no es un mensaje, así
+// que cada carácter sigue ocupando una columna. Sin nada que cambiar, el
+// mismo texto.
+std::string ArteVisibleEnTerminal(std::string_view utf8);
+
 // Si XML 1.0 deja escribir el carácter: no los C0 salvo TAB, LF y CR, ni
 // U+FFFE y U+FFFF, ni los sustitutos sueltos, ni lo que pasa de U+10FFFF.
 bool ValeEnXml(char32_t c);

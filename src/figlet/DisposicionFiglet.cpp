@@ -57,8 +57,8 @@ std::string Disponer(const FuenteEstandar& f, Lector& lector, const OpcionesDisp
 // Los saltos de línea del texto (los blancos que no son espacio ni tabulador).
 bool EsSalto(std::int32_t c) { return c >= '\n' && c <= '\r'; }
 
-// Un texto largo se dispone a trozos en varios hilos: de izquierda a derecha
-// y sin párrafos, tras un salto de línea la línea siguiente empieza de cero,
+// Un texto largo se dispone a trozos en varios hilos: sin párrafos, tras un
+// salto de línea la línea siguiente empieza de cero (en las dos direcciones),
 // así que cada trozo que acaba en un salto se puede disponer aparte y las
 // salidas se juntan en orden. Si un trozo no acaba limpio (una línea a medias
 // tras el salto, que no pasa con las fuentes corrientes), lo que queda se
@@ -151,12 +151,8 @@ void DisponerFigletATrozos(const FuenteEstandar& f, EntradaFiglet& entrada, cons
     std::size_t tope, const std::function<bool(std::string_view)>& escribir)
 {
     const auto hilos = static_cast<unsigned>(std::min(8, HilosPorTrabajo()));
-    const bool derechaAIzquierda = opciones.Direccion == DireccionFiglet::SegunFuente
-        ? f.Direccion != 0
-        : opciones.Direccion == DireccionFiglet::DerechaAIzquierda;
-    // De derecha a izquierda una línea arrastra la memoria de la anterior, y
-    // en párrafos un salto depende de lo que venga: ahí, uno tras otro.
-    if (hilos < 2 || derechaAIzquierda || opciones.Parrafo) {
+    // En párrafos un salto depende de lo que venga: ahí, uno tras otro.
+    if (hilos < 2 || opciones.Parrafo) {
         Disponer(f, entrada, opciones, tope, &escribir);
         return;
     }

@@ -8,10 +8,10 @@
 //
 // Las rarezas de figlet se copian a propósito, porque lo que se busca es su
 // misma salida: la primera letra de cada línea pierde los blancos que la
-// separan del borde; una letra de menos de dos columnas no se fusiona; de
-// derecha a izquierda, el principio de una línea puede traer lo que quedó en
-// la memoria de filas de la línea anterior (figlet la limpia solo por el
-// principio); al final del texto, una línea de letras de ancho cero no sale.
+// separan del borde; una letra de menos de dos columnas no se fusiona; al
+// final del texto, una línea de letras de ancho cero no sale. De derecha a
+// izquierda vale el figlet de su autor, que no mete una letra en la línea más
+// de lo que esta mide (el de Debian lee ahí tras el final de sus filas).
 
 #include "figlet/ControlFiglet.hpp"
 #include "figlet/FuenteEstandar.hpp"

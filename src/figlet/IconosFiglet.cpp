@@ -52,6 +52,63 @@ constexpr Dibujo Arbol = {
     "................",
 };
 
+constexpr Dibujo AIzquierda = {
+    "................",
+    "................",
+    ".##############.",
+    "................",
+    ".#########......",
+    "................",
+    ".############...",
+    "................",
+    ".#######........",
+    "................",
+    ".##############.",
+    "................",
+    ".##########.....",
+    "................",
+    "................",
+    "................",
+};
+
+constexpr Dibujo ACentro = {
+    "................",
+    "................",
+    ".##############.",
+    "................",
+    "....########....",
+    "................",
+    "..############..",
+    "................",
+    ".....######.....",
+    "................",
+    ".##############.",
+    "................",
+    "...##########...",
+    "................",
+    "................",
+    "................",
+};
+
+constexpr Dibujo ADerecha = {
+    "................",
+    "................",
+    ".##############.",
+    "................",
+    "......#########.",
+    "................",
+    "...############.",
+    "................",
+    "........#######.",
+    "................",
+    ".##############.",
+    "................",
+    ".....##########.",
+    "................",
+    "................",
+    "................",
+};
+
 QIcon Pintar(const Dibujo& d, const QWidget* w)
 {
     const QRgb tinta = w->palette().color(QPalette::Active, QPalette::WindowText).rgba();
@@ -68,5 +125,18 @@ QIcon Pintar(const Dibujo& d, const QWidget* w)
 
 QIcon IconoListaSimple(const QWidget* w) { return Pintar(Lista, w); }
 QIcon IconoArbolCategorias(const QWidget* w) { return Pintar(Arbol, w); }
+
+QIcon IconoAlineacion(const QWidget* w, Lado lado)
+{
+    switch (lado) {
+    case Lado::Centro:
+        return Pintar(ACentro, w);
+    case Lado::Derecha:
+        return Pintar(ADerecha, w);
+    case Lado::Izquierda:
+        break;
+    }
+    return Pintar(AIzquierda, w);
+}
 
 } // namespace zentipo

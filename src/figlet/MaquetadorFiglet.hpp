@@ -344,10 +344,6 @@ private:
         return Nulo;
     }
 
-    // El carácter k de la memoria de la fila r, la de figlet: tras el final
-    // de la línea queda lo de antes.
-    char32_t EnFila(std::size_t r, std::size_t k) const { return k < filas_[r].size() ? Codigo(filas_[r][k]) : Nulo; }
-
     // Cuántas columnas se puede meter la letra sobre la línea.
     long long Acercamiento()
     {
@@ -362,6 +358,11 @@ private:
                 izq = glifo_[r];
                 der = Vista(filas_[r]).substr(0, largos_[r]);
                 anchoIzq = anchoActual_;
+                // La letra no se mete en la línea más de lo que mide cada
+                // fila: el figlet de su autor lo corrigió así, porque pasar
+                // de ahí leía tras el final de la fila (lo que quedaba de la
+                // línea anterior, o basura) y lo repetía.
+                mejor = std::min(mejor, static_cast<long long>(der.size()));
             } else {
                 izq = Vista(filas_[r]).substr(0, largos_[r]);
                 der = glifo_[r];
@@ -472,28 +473,25 @@ private:
         // fuera de ellas; aquí se juntan sin más.
         s = std::max(0LL, s);
         if (derechaAIzquierda_) {
+            // Acercamiento no pasa del largo de ninguna fila: lo solapado
+            // cae dentro de la línea.
+            const std::size_t n = static_cast<std::size_t>(s);
             for (std::size_t r = 0; r < alto_; ++r) {
                 // La letra va delante: lo que la línea tenía, detrás.
+                const Vista linea = Vista(filas_[r]).substr(0, largos_[r]);
                 nueva_.assign(glifo_[r]);
-                for (long long k = 0; k < s; ++k) {
-                    const long long p = anchoActual_ - s + k;
+                for (std::size_t k = 0; k < n; ++k) {
+                    const long long p = anchoActual_ - s + static_cast<long long>(k);
                     if (p >= 0 && p < static_cast<long long>(nueva_.size()))
-                        nueva_[static_cast<std::size_t>(p)] = static_cast<Celda>(Fundir(
-                            Codigo(nueva_[static_cast<std::size_t>(p)]), EnFila(r, static_cast<std::size_t>(k))));
+                        nueva_[static_cast<std::size_t>(p)] = static_cast<Celda>(
+                            Fundir(Codigo(nueva_[static_cast<std::size_t>(p)]), Codigo(linea[k])));
                 }
+                // Un 0 de la fusión acaba ahí la fila (solo con filas desiguales).
                 if (const auto cero = nueva_.find(Celda{}); cero != Cadena::npos)
                     nueva_.resize(cero);
-                Cadena& fila = filas_[r];
-                if (s >= 0 && static_cast<std::size_t>(s) < fila.size()) {
-                    const auto cola = Vista(fila).substr(static_cast<std::size_t>(s));
-                    nueva_.append(cola.substr(0, cola.find(Celda{})));
-                }
-                // Se copia sobre la memoria: lo que hay detrás del final sigue ahí.
-                if (fila.size() < nueva_.size() + 1)
-                    fila.resize(nueva_.size() + 1, Celda{});
-                std::copy(nueva_.begin(), nueva_.end(), fila.begin());
-                fila[nueva_.size()] = Celda{};
-                largos_[r] = nueva_.size();
+                nueva_.append(linea.substr(n));
+                filas_[r].swap(nueva_);
+                largos_[r] = filas_[r].size();
             }
         } else {
             // De izquierda a derecha la fila es su memoria hasta largos_[r]:
@@ -556,8 +554,6 @@ private:
     void Limpiar()
     {
         for (std::size_t r = 0; r < alto_; ++r) {
-            if (derechaAIzquierda_ && !filas_[r].empty())
-                filas_[r][0] = Celda{};
             largos_[r] = 0;
             ultimo_[r] = -1;
         }

@@ -35,6 +35,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <map>
 
 namespace zentipo {
@@ -87,19 +88,32 @@ frmFiglet::frmFiglet(ContextoFiglet app, QPlainTextEdit* txtAscii, QWidget* padr
     capa->addWidget(txtFigText_);
     connect(txtFigText_, &QPlainTextEdit::textChanged, this, &frmFiglet::Renderizar);
 
+    // Dos alineaciones, una junto a otra: estos botones alinean lo escrito en
+    // el cuadro (y con la clásica también el arte del área, que es el mismo
+    // texto en grande); "Alinear el arte", más abajo, coloca el arte de las
+    // disposiciones de figlet dentro de su ancho de línea.
     auto* barra = new QHBoxLayout;
+    auto* lblAlinearTexto = new QLabel(QStringLiteral("Alinear el texto escrito"), this);
+    lblAlinearTexto->setObjectName(QStringLiteral("lblAlinearTexto"));
+    const QString ayudaTexto = QStringLiteral("Alinea el texto escrito en el cuadro; con la disposición clásica, también "
+                                              "el arte del área de texto");
+    lblAlinearTexto->setToolTip(ayudaTexto);
+    barra->addWidget(lblAlinearTexto);
     auto* TBFIGAlinea = new QToolBar(this);
     TBFIGAlinea->setObjectName(QStringLiteral("TBFIGAlinea"));
+    TBFIGAlinea->setToolTip(ayudaTexto);
     const std::pair<const char*, const char*> alineaciones[] = {
         {"Izquierda", "format-justify-left"}, {"Centrado", "format-justify-center"}, {"Derecha", "format-justify-right"}};
+    int lado = 0;
     for (const auto& [clave, tema] : alineaciones) {
         const QString k = QString::fromUtf8(clave);
-        QAction* a = TBFIGAlinea->addAction(QIcon::fromTheme(QString::fromUtf8(tema)), k);
+        const QIcon icono = QIcon::fromTheme(QString::fromUtf8(tema), IconoAlineacion(this, static_cast<Lado>(lado++)));
+        QAction* a = TBFIGAlinea->addAction(icono, k);
         a->setObjectName(k);
         a->setToolTip(k);
         connect(a, &QAction::triggered, this, [this, k]() { Alinear(k); });
     }
-    TBFIGAlinea->setToolButtonStyle(Qt::ToolButtonFollowStyle);
+    TBFIGAlinea->setToolButtonStyle(Qt::ToolButtonIconOnly);
     barra->addWidget(TBFIGAlinea);
     barra->addStretch(1);
     auto* cmdInfoFIG = new QToolButton(this);
@@ -137,7 +151,9 @@ frmFiglet::frmFiglet(ContextoFiglet app, QPlainTextEdit* txtAscii, QWidget* padr
     cboAlineacion_->setObjectName(QStringLiteral("cboAlineacionEstandar"));
     for (const char* a : Alineaciones)
         cboAlineacion_->addItem(QString::fromUtf8(a));
-    etiqueta("Ali&near", "lblAlineacionEstandar", cboAlineacion_, 2);
+    cboAlineacion_->setToolTip(QStringLiteral("Dónde va el arte de las disposiciones de figlet dentro del ancho de "
+                                              "línea; el texto escrito se alinea con los botones de arriba"));
+    etiqueta("Ali&near el arte", "lblAlineacionEstandar", cboAlineacion_, 2);
     rejilla->setColumnStretch(1, 1);
     capa->addLayout(rejilla);
     connect(cboDisposicion_, &QComboBox::currentIndexChanged, this, &frmFiglet::CambioDeDisposicion);
@@ -188,14 +204,77 @@ frmFiglet::frmFiglet(ContextoFiglet app, QPlainTextEdit* txtAscii, QWidget* padr
     flFuentes_->setObjectName(QStringLiteral("flFuentes"));
     flFuentes_->hide();
 
+    // La fuente señalada es la que se dibuja, se llegue a ella como se llegue:
+    // un clic (que en la ya señalada la vuelve a leer, como siempre), las
+    // flechas, Inicio o Fin, la primera letra, arrastrar el ratón.
     connect(lsvFuentesFig_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        CargarFuente(UnirRuta(CarpetaDeFuentes(), item->data(Qt::UserRole).toString()));
+        pendiente_ = false;
+        CargarDeLista(item);
     });
-    CambioDeDisposicion();
     connect(tvwFigFonts_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        if (EsNodoFuente(Utf8DesdeQ(item->data(0, Qt::UserRole).toString())))
-            CargarFuente(UnirRuta(CarpetaDeFuentes(), item->text(0) + QStringLiteral(".flf")));
+        pendiente_ = false;
+        CargarDeArbol(item);
     });
+    connect(lsvFuentesFig_, &QListWidget::itemSelectionChanged, this, [this]() {
+        CambioDeSeleccion([this]() { CargarDeLista(lsvFuentesFig_->selectedItems().value(0)); });
+    });
+    connect(tvwFigFonts_, &QTreeWidget::itemSelectionChanged, this, [this]() {
+        CambioDeSeleccion([this]() { CargarDeArbol(tvwFigFonts_->selectedItems().value(0)); });
+    });
+    for (QAbstractItemView* vista : {static_cast<QAbstractItemView*>(lsvFuentesFig_),
+                                     static_cast<QAbstractItemView*>(tvwFigFonts_)})
+        vista->viewport()->installEventFilter(this);
+    CambioDeDisposicion();
+}
+
+void frmFiglet::CargarDeLista(QListWidgetItem* item)
+{
+    if (item)
+        CargarFuente(UnirRuta(CarpetaDeFuentes(), item->data(Qt::UserRole).toString()));
+}
+
+void frmFiglet::CargarDeArbol(QTreeWidgetItem* item)
+{
+    if (item && EsNodoFuente(Utf8DesdeQ(item->data(0, Qt::UserRole).toString())))
+        CargarFuente(UnirRuta(CarpetaDeFuentes(), item->text(0) + QStringLiteral(".flf")));
+}
+
+void frmFiglet::CambioDeSeleccion(const std::function<void()>& cargar)
+{
+    // Con el botón pulsado la fuente se carga al soltarlo: un aviso de una
+    // fuente mala, abierto en medio de la pulsación, dejaría la vista
+    // arrastrando la selección al volver.
+    if (pulsando_)
+        pendiente_ = true;
+    else
+        cargar();
+}
+
+bool frmFiglet::eventFilter(QObject* objeto, QEvent* e)
+{
+    const bool lista = objeto == lsvFuentesFig_->viewport();
+    if (lista || objeto == tvwFigFonts_->viewport()) {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+            pulsando_ = true;
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            pulsando_ = false;
+            // Tras el clic, si lo hay (que carga la suya): si la selección se
+            // movió sin clic, arrastrando, se carga la que quedó.
+            QMetaObject::invokeMethod(
+                this,
+                [this, lista]() {
+                    if (!pendiente_)
+                        return;
+                    pendiente_ = false;
+                    if (lista)
+                        CargarDeLista(lsvFuentesFig_->selectedItems().value(0));
+                    else
+                        CargarDeArbol(tvwFigFonts_->selectedItems().value(0));
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    return QFrame::eventFilter(objeto, e);
 }
 
 QString frmFiglet::CarpetaDeFuentes() const
@@ -477,6 +556,9 @@ void frmFiglet::MarcarFuente(const QString& archivo)
     if (galeria_)
         galeria_->Marcar(archivo);
 
+    // Señalar no es elegir: sin esto, cada vista volvería a cargar la fuente.
+    const QSignalBlocker bloqueoLista(lsvFuentesFig_);
+    const QSignalBlocker bloqueoArbol(tvwFigFonts_);
     if (enLista) {
         lsvFuentesFig_->setCurrentItem(enLista);
         lsvFuentesFig_->scrollToItem(enLista);

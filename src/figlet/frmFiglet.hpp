@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -80,7 +81,15 @@ public:
     void AbrirGaleria();
     frmGaleriaFiglet* Galeria() const;
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
 private:
+    void CargarDeLista(QListWidgetItem* item);
+    void CargarDeArbol(QTreeWidgetItem* item);
+    // Una fila nueva señalada en una vista: se carga ya o, con el botón del
+    // ratón pulsado, al soltarlo.
+    void CambioDeSeleccion(const std::function<void()>& cargar);
     // Lo que se hace al elegir una fuente en cualquier vista o en la galería.
     void ElegirFuente(const QString& ruta);
     bool EsEstandar() const;
@@ -114,6 +123,8 @@ private:
     std::optional<FuenteEstandar> estandar_;
     Qt::Alignment alineacionClasica_ = Qt::AlignLeft;
     QPointer<frmGaleriaFiglet> galeria_;
+    bool pulsando_ = false;  // un botón del ratón abajo sobre una de las vistas
+    bool pendiente_ = false; // la selección cambió con él abajo
 };
 
 } // namespace zentipo

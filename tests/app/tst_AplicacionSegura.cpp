@@ -1,9 +1,11 @@
-// Una excepción que se escapa de un manejador se dice y la aplicación sigue.
+// Una excepción que se escapa de un manejador se dice y la aplicación sigue;
+// sus ventanas llevan el icono del programa.
 
 #include "app/AplicacionSegura.hpp"
 
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 #include <stdexcept>
 
@@ -29,5 +31,16 @@ int main(int argc, char** argv)
     bien = bien && avisos.value(1).contains(QStringLiteral("no hay memoria suficiente"));
     if (!bien)
         qWarning() << "código" << codigo << "después" << despues << "avisos" << avisos;
+
+    // El icono, de lo pequeño de una barra de tareas a lo grande de un
+    // selector de ventanas, y en cualquier ventana que no ponga el suyo.
+    const QIcon icono = QGuiApplication::windowIcon();
+    const QList<QSize> tamanos = icono.availableSizes();
+    QWidget ventana;
+    const bool conIcono = !icono.isNull() && tamanos.contains(QSize(16, 16)) && tamanos.contains(QSize(256, 256)) &&
+                          !ventana.windowIcon().isNull() && icono.pixmap(48).toImage().pixelColor(24, 24).alpha() > 0;
+    if (!conIcono)
+        qWarning() << "icono de las ventanas:" << tamanos;
+    bien = bien && conIcono;
     return bien ? 0 : 1;
 }

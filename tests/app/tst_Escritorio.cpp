@@ -3,6 +3,8 @@
 
 #include "Entorno.hpp"
 
+#include "app/Preferencias.hpp"
+
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -10,6 +12,10 @@
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 using namespace zentipo;
 using namespace zentipo::pruebas;
@@ -88,6 +94,57 @@ private slots:
             e.App->Prefs().AnadirReciente(QStringLiteral("/x/%1.bmp").arg(i));
         QCOMPARE(e.App->Prefs().Recientes().size(), 10);
         QCOMPARE(e.App->Prefs().Recientes().front(), QStringLiteral("/x/11.bmp"));
+    }
+
+    // Cada escritura de las preferencias espera al disco (cerrar la ventana
+    // guarda dónde estaba, y con el disco ocupado el programa tardaría en
+    // acabar): lo que no cambia no se escribe, tampoco de un arranque a otro.
+    void loQueNoCambiaNoSeReescribe()
+    {
+        QTemporaryDir dir;
+        const QString archivo = dir.filePath(QStringLiteral("preferencias.ini"));
+        const auto huella = [&]() {
+            struct stat s {};
+            if (::stat(QFile::encodeName(archivo).constData(), &s) != 0)
+                return QString();
+            return QStringLiteral("%1 %2.%3").arg(s.st_ino).arg(s.st_mtim.tv_sec).arg(s.st_mtim.tv_nsec);
+        };
+        const QByteArray geometria = QByteArray::fromHex("01d9d0cb00030000000000000000001200000000");
+        {
+            Preferencias p;
+            p.Usar(archivo);
+            p.PonerGeometriaVentana(geometria);
+            p.AnadirReciente(QStringLiteral("/a/uno.bmp"));
+            p.PonerUltimaCarpeta(QStringLiteral("imagen"), QStringLiteral("/a"));
+        }
+        const QString escrita = huella();
+        QVERIFY(!escrita.isEmpty());
+
+        struct Caso {
+            const char* que;
+            std::function<void(Preferencias&)> hacer;
+            bool escribe;
+        };
+        const Caso casos[] = {
+            {"la misma ventana", [&](Preferencias& p) { p.PonerGeometriaVentana(geometria); }, false},
+            {"el mismo reciente", [](Preferencias& p) { p.AnadirReciente(QStringLiteral("/a/uno.bmp")); }, false},
+            {"la misma carpeta", [](Preferencias& p) { p.PonerUltimaCarpeta(QStringLiteral("imagen"), QStringLiteral("/a")); },
+             false},
+            {"la ventana en otro sitio", [](Preferencias& p) { p.PonerGeometriaVentana(QByteArray("otra")); }, true},
+        };
+        for (const auto& c : casos) {
+            const QString antes = huella();
+            {
+                Preferencias p; // como en otro arranque
+                p.Usar(archivo);
+                c.hacer(p);
+            }
+            QVERIFY2((huella() != antes) == c.escribe, c.que);
+        }
+        Preferencias p;
+        p.Usar(archivo);
+        QCOMPARE(p.GeometriaVentana(), QByteArray("otra"));
+        QCOMPARE(p.Recientes(), QStringList{QStringLiteral("/a/uno.bmp")});
     }
 
     void atajosDeSiempre()

@@ -10,6 +10,8 @@
 #include "app/frmOpcAlgoritmo.hpp"
 #include "ascii/frmPreview.hpp"
 #include "core/ArchivosTexto.hpp"
+#include "core/FuenteAscii.hpp"
+#include "core/ServicioDialogosQt.hpp"
 #include "core/Modos.hpp"
 #include "core/TextoQt.hpp"
 
@@ -19,10 +21,15 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -350,6 +357,15 @@ private slots:
         const QStringList fijas = ListarFuentesFijas();
         QVERIFY(fijas.contains(QStringLiteral("DejaVu Sans Mono")));
         QVERIFY(!fijas.contains(QStringLiteral("DejaVu Sans")));
+        // La que pinta en lugar de la de arranque se puede elegir.
+        QVERIFY(fijas.contains(QFontInfo(FuenteAscii(QStringLiteral("Lucida Console"), 6)).family()));
+        // Cada una, con el mismo avance en las letras estrechas, las anchas
+        // y las de Windows-1252 que el arte usa.
+        for (const QString& f : fijas) {
+            const QFontMetrics m(FuenteAscii(f, 12));
+            for (QChar c : QStringLiteral("il.W@€ñ"))
+                QVERIFY2(m.horizontalAdvance(c) == m.horizontalAdvance(QLatin1Char('M')), qPrintable(f));
+        }
 
         Entorno e;
         e.Ventana->Accion(QStringLiteral("mnuFixedFonts"))->trigger();
@@ -373,6 +389,55 @@ private slots:
         QVERIFY(e.Dialogos.Mensajes.empty());
         QVERIFY(ventana->isVisible()); // la ventana sigue abierta
         ventana->close();
+    }
+
+    // El diálogo de "Cambiar la fuente" ofrece solo las familias de ancho
+    // fijo, se abre con la que pinta la de arranque y no acepta otra.
+    void dialogoDeFuenteSoloDeAnchoFijo()
+    {
+        const QStringList fijas = ListarFuentesFijas();
+        const QString sustituta = QFontInfo(FuenteAscii(QStringLiteral("Lucida Console"), 6)).family();
+        DescripcionFuente inicial;
+        inicial.Nombre = "Lucida Console";
+        inicial.Alto = -8;
+        QStringList vistas, escondidas, avisos;
+        QString alAbrir;
+        QTimer::singleShot(0, [&]() {
+            auto* dialogo = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialogo);
+            QListView* familias = nullptr;
+            const auto fila = [&](QListView* v, const char* nombre) {
+                return v->model()->match(v->model()->index(0, 0), Qt::DisplayRole, QString::fromUtf8(nombre), 1,
+                                         Qt::MatchExactly).value(0);
+            };
+            for (QListView* v : dialogo->findChildren<QListView*>())
+                if (fila(v, "DejaVu Sans Mono").isValid())
+                    familias = v;
+            QVERIFY(familias);
+            for (int i = 0; i < familias->model()->rowCount(); ++i)
+                (familias->isRowHidden(i) ? escondidas : vistas) << familias->model()->index(i, 0).data().toString();
+            alAbrir = dialogo->currentFont().family();
+            // Una escondida elegida a la fuerza: un aviso, y el diálogo sigue.
+            familias->setCurrentIndex(fila(familias, "DejaVu Sans"));
+            QTimer::singleShot(0, [&]() {
+                if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    avisos << caja->text();
+                    caja->accept();
+                }
+            });
+            dialogo->accept();
+            QVERIFY(dialogo->isVisible());
+            familias->setCurrentIndex(fila(familias, "DejaVu Sans Mono"));
+            dialogo->accept();
+        });
+        ServicioDialogosQt dialogos;
+        const DescripcionFuente elegida = dialogos.PedirFuente(nullptr, inicial);
+        vistas.sort(Qt::CaseInsensitive);
+        QCOMPARE(vistas, fijas);
+        QVERIFY(escondidas.contains(QStringLiteral("DejaVu Sans")));
+        QCOMPARE(alAbrir, sustituta);
+        QCOMPARE(avisos, QStringList{QStringLiteral("DejaVu Sans no es de ancho fijo: el AsciiArt no saldría alineado.")});
+        QCOMPARE(elegida.Nombre, std::string("DejaVu Sans Mono"));
     }
 
     // La vista previa enseña el arte que tiene el área aunque ArteAscii guarde

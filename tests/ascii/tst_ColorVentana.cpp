@@ -7,9 +7,13 @@
 #include "core/DibujoLienzoQt.hpp"
 #include "app/frmOpcAlgoritmo.hpp"
 #include "core/Modos.hpp"
+#include "core/ServicioDialogosQt.hpp"
 #include "core/TextoQt.hpp"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QCheckBox>
 #include <QFile>
 #include <QImage>
@@ -17,6 +21,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTimer>
 
 using namespace zentipo;
 using namespace zentipo::pruebas;
@@ -107,6 +112,7 @@ private slots:
         e.Ventana->ExportarAsciiArt();
         QVERIFY(e.Dialogos.TitulosArchivo.isEmpty()); // área vacía: ni diálogo
         Convertir(e);
+        Control<QCheckBox>(e, "chkAsciiColor")->setChecked(true);
         const auto& estado = e.App->Estado();
         const auto o = MedirFuenteDibujo(QDesdeUtf8(estado.NombreFuente), estado.TamanoFuente, Negro, Blanco);
         const QString arte = TextoArea(Control<QPlainTextEdit>(e, "txtAscii"));
@@ -121,6 +127,7 @@ private slots:
         // PNG de columnas × celda por filas × celda, en los colores de la imagen.
         const QImage png = QImage::fromData(exportar("arte.png"), "png");
         QCOMPARE(e.Dialogos.TitulosArchivo.last(), QStringLiteral("Exportar el AsciiArt..."));
+        QCOMPARE(e.Dialogos.NotasArchivo.last(), QStringLiteral("Se exporta en color, como se ve en el área de texto."));
         QVERIFY(e.Dialogos.FiltrosArchivo.last().contains(QStringLiteral("*.svg")));
         QCOMPARE(png.size(), QSize(columnas * o.AnchoCelda, filas * o.AltoCelda));
         const QByteArray ans = exportar("arte.ans");
@@ -138,6 +145,66 @@ private slots:
         QVERIFY(!QFile::exists(e.Carpeta.filePath(QStringLiteral("arte.jpg"))));
     }
 
+    // Con la casilla sin marcar el área se ve en blanco y negro, y así se
+    // exporta: en cada formato, sin un solo color de la imagen; el
+    // diálogo lo avisa. Al marcarla, la misma conversión sale en color.
+    void exportarSinLaCasillaEsMonocromo()
+    {
+        Entorno e;
+        Convertir(e);
+        auto* casilla = Control<QCheckBox>(e, "chkAsciiColor");
+        QVERIFY(!casilla->isChecked());
+        const auto exportar = [&](const char* nombre) {
+            const QString ruta = e.Carpeta.filePath(QString::fromUtf8(nombre));
+            e.Dialogos.RutasGuardar.push_back(ruta);
+            e.Ventana->ExportarAsciiArt();
+            return Leer(ruta);
+        };
+        for (const char* archivo : {"gris.ans", "gris.svg", "gris.html"}) {
+            const QByteArray datos = exportar(archivo);
+            QVERIFY2(!datos.isEmpty(), archivo);
+            for (const char* color : {"\x1b[", "#dc1e1e", "#283ce6", "220;30;30", "40;60;230"})
+                QVERIFY2(!datos.contains(color), archivo);
+            QCOMPARE(e.Dialogos.NotasArchivo.last(),
+                     QStringLiteral("Se exporta sin color, como se ve: la casilla «AsciiArt en color» está desmarcada."));
+        }
+        // El PNG, en el negro y el blanco del área y sus grises.
+        const QImage png = QImage::fromData(exportar("gris.png"), "png").convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!png.isNull());
+        bool gris = true;
+        for (int y = 0; y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x) {
+                const QRgb p = png.pixel(x, y);
+                gris = gris && qRed(p) == qGreen(p) && qGreen(p) == qBlue(p);
+            }
+        QVERIFY(gris);
+
+        casilla->setChecked(true);
+        QVERIFY(exportar("color.ans").startsWith("\x1b[38;2;220;30;30m"));
+        QCOMPARE(e.Dialogos.NotasArchivo.last(), QStringLiteral("Se exporta en color, como se ve en el área de texto."));
+    }
+
+    // La nota se lee en el diálogo de verdad, bajo los archivos.
+    void notaEnElDialogoDeGuardar()
+    {
+        QString vista;
+        QTimer::singleShot(0, [&]() {
+            auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialogo);
+            auto* nota = dialogo->findChild<QLabel*>(QStringLiteral("lblNota"));
+            QVERIFY(nota && nota->isVisible());
+            vista = nota->text();
+            dialogo->reject();
+        });
+        ServicioDialogosQt dialogos;
+        int filtro = -1;
+        const QString ruta = dialogos.DialogoGuardarFiltro(nullptr, QStringLiteral("Texto|*.txt"),
+                                                           QStringLiteral("Exportar el AsciiArt..."), QString(),
+                                                           QStringLiteral("txt"), filtro, QStringLiteral("Una nota."));
+        QVERIFY(ruta.isEmpty());
+        QCOMPARE(vista, QStringLiteral("Una nota."));
+    }
+
     void exportarEnModoFigletEsMonocromo()
     {
         Entorno e;
@@ -150,6 +217,7 @@ private slots:
         const QString ruta = e.Carpeta.filePath(QStringLiteral("letras.ans"));
         e.Dialogos.RutasGuardar.push_back(ruta);
         e.Ventana->ExportarAsciiArt();
+        QCOMPARE(e.Dialogos.NotasArchivo.last(), QStringLiteral("Se exporta sin color, como se ve en el área de texto."));
         const QByteArray ans = Leer(ruta);
         QVERIFY(!ans.isEmpty());
         QVERIFY(!ans.contains('\x1b'));

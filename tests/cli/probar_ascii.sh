@@ -178,13 +178,6 @@ for f in "$datos"/malos/*; do
     fi
 done
 
-# Una tubería cerrada antes de tiempo es un falla de escritura, no una señal.
-"$zentipo" ascii "$datos/muestra.jpg" --ancho 4000 2>"$tmp/errores" | head -c 1 >/dev/null
-codigo=${PIPESTATUS[0]}
-if [ "$codigo" != 1 ] || ! grep -q "salida estándar" "$tmp/errores"; then
-    falla "tubería cerrada: código $codigo"
-fi
-
 for orden in ascii densidades estadisticas; do
     if ! salida=$("$zentipo" "$orden" --help) || [[ $salida != "Uso: zentipo $orden"* ]]; then
         falla "$orden --help"

@@ -143,4 +143,21 @@ for fila in '^A (Cod. 1)' '^[ (Cod. 27)' '^? (Cod. 127)' 'M-^A (Cod. 129)' 'M-^]
     grep -qxF "$fila	1" "$tmp/estadisticas" || falla "estadisticas: falta la fila «$fila»"
 done
 
+# El arte y el comentario de una fuente con un ESC y un BEL en sus glifos:
+# en la terminal, cada control con su símbolo (␛, ␇), una columna cada uno.
+python3 - "$tmp/mala.flf" <<'PY'
+import sys
+glifos = "".join("x\x1b]0;t\x07@@\n" for _ in range(32, 127))
+# Comentario de una línea; cada glifo, una fila de 5 columnas.
+open(sys.argv[1], "w", encoding="latin-1").write("flf2a$ 1 1 8 0 1\nnota \x1b[31mroja\x07\n" + glifos)
+PY
+for disposicion in "" "--disposicion completa"; do
+    # shellcheck disable=SC2086
+    "$zentipo" figlet --fuente "$tmp/mala.flf" $disposicion ab >"$tmp/arte_malo" || falla "figlet con la fuente mala $disposicion"
+    sin_controles "$tmp/arte_malo" || falla "figlet $disposicion: el arte lleva los controles de la fuente"
+    grep -qF 'x␛]0;t␇' "$tmp/arte_malo" || falla "figlet $disposicion: los controles no se ven: $(cat -v "$tmp/arte_malo")"
+done
+"$zentipo" figlet --fuente "$tmp/mala.flf" --info >"$tmp/info_mala" || falla "figlet --info de la fuente mala"
+sin_controles "$tmp/info_mala" || falla "figlet --info lleva los controles del comentario"
+
 terminar "escapes"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # «-» como nombre de archivo: la entrada estándar en ascii, web, estadisticas,
-# figlet y filtro; la salida estándar con -o - (ascii, web, anim) y en la
-# SALIDA de filtro. Lo que sale es lo mismo que con un archivo, y una entrada
-# sin fin se rechaza al pasar del límite.
+# figlet, filtro, anim y dividir; la salida estándar con -o - (ascii, web,
+# anim) y en la SALIDA de filtro. Lo que sale es lo mismo que con un archivo,
+# y una entrada sin fin se rechaza al pasar del límite.
 set -u
 # shellcheck source=comun.sh
 . "$(dirname "$0")/comun.sh"
@@ -48,6 +48,48 @@ cmp -s pagina.html pagina_tubo2.html || falla "web: la imagen por la entrada est
 "$zentipo" anim "$datos/carpeta_animart" -o - --ancho 8 >anim_tubo.html
 cmp -s anim.html anim_tubo.html || falla "anim: -o - no es la página de -o"
 
+# anim y dividir: el GIF por la entrada estándar da lo mismo que por su ruta,
+# sin dejar nada en la carpeta temporal; lo que no es un GIF, el mismo fallo
+# que un archivo que no lo es, sin tocar CARPETA.
+gif=$datos/cinco_fotogramas.gif
+mkdir paso
+mkdir -m 700 qt
+# Con su carpeta temporal aparte (y la de Qt fuera de ella), para mirarla.
+en_paso() { TMPDIR=$PWD/paso XDG_RUNTIME_DIR=$PWD/qt "$@"; }
+"$zentipo" anim "$gif" -o anim_gif.html --ancho 8
+# shellcheck disable=SC2002
+cat "$gif" | en_paso "$zentipo" anim - -o anim_gif_tubo.html --ancho 8 ||
+    falla "anim: un GIF por la entrada estándar falla"
+cmp -s anim_gif.html anim_gif_tubo.html || falla "anim: el GIF por la entrada estándar no da la misma página"
+# Una carpeta que se llame «-» no cambia nada: «-» es la entrada estándar.
+mkdir ./-
+cp "$mosaico" ./-/
+"$zentipo" anim - -o anim_gif_tubo2.html --ancho 8 <"$gif"
+cmp -s anim_gif.html anim_gif_tubo2.html || falla "anim: con una carpeta «-», - no es la entrada estándar"
+rm -r ./-
+for componer in "" --componer; do
+    # shellcheck disable=SC2086 # sin --componer, nada
+    "$zentipo" dividir "$gif" "cortes$componer" $componer >cuenta
+    # shellcheck disable=SC2086,SC2002
+    cat "$gif" | en_paso "$zentipo" dividir - "cortes_tubo$componer" $componer >cuenta_tubo ||
+        falla "dividir $componer: un GIF por la entrada estándar falla"
+    cmp -s cuenta cuenta_tubo && diff -r "cortes$componer" "cortes_tubo$componer" >/dev/null ||
+        falla "dividir $componer: el GIF por la entrada estándar no da los mismos archivos"
+done
+[ -n "$(ls -A paso)" ] && falla "anim y dividir -: queda en la carpeta temporal: $(ls -A paso)"
+for orden in "anim {} -o no_gif.html" "dividir {} no_gif" "dividir {} no_gif --componer"; do
+    # shellcheck disable=SC2086 # la orden va partida
+    "$zentipo" ${orden//\{\}/$datos/muestra.png} 2>errores_archivo
+    codigo_archivo=$?
+    # shellcheck disable=SC2086
+    "$zentipo" ${orden//\{\}/-} <"$datos/muestra.png" 2>errores_tubo
+    codigo=$?
+    esperado=$(sed "s|«$datos/muestra.png»|la entrada estándar|" errores_archivo)
+    [ $codigo_archivo = 1 ] && [ $codigo = 1 ] && [ "$(cat errores_tubo)" = "$esperado" ] ||
+        falla "${orden//\{\}/-} con un PNG: código $codigo, «$(cat errores_tubo)» en vez de «$esperado»"
+done
+[ -e no_gif.html ] || [ -e no_gif ] && falla "anim o dividir de un PNG por la entrada estándar escribe algo"
+
 # estadisticas y figlet: el texto por la entrada estándar.
 printf 'ab\r\ncd\r\n' >texto.txt
 "$zentipo" estadisticas texto.txt >cuentas
@@ -70,7 +112,8 @@ done
 
 # Una entrada sin fin se corta en el límite de los archivos, con su motivo; el
 # tope de memoria hace que leerla entera falle pronto en vez de agotarla.
-for orden in "estadisticas -" "figlet --carpeta-fuentes $datos/figlet -" "filtro 2 - x.bmp" "ascii - --ancho 8"; do
+for orden in "estadisticas -" "figlet --carpeta-fuentes $datos/figlet -" "filtro 2 - x.bmp" "ascii - --ancho 8" \
+    "anim - -o x.html" "dividir - cortes_cero"; do
     # shellcheck disable=SC2086
     (limitar_memoria; "$zentipo" $orden </dev/zero >/dev/null 2>errores)
     codigo=$?
@@ -78,5 +121,6 @@ for orden in "estadisticas -" "figlet --carpeta-fuentes $datos/figlet -" "filtro
         falla "$orden con una entrada sin fin: código $codigo, $(head -c 300 errores)"
 done
 [ -e x.bmp ] && falla "filtro: una entrada que no cabe deja SALIDA"
+[ -e x.html ] || [ -e cortes_cero ] && falla "anim o dividir: una entrada que no cabe deja su salida"
 
 terminar "la entrada y la salida estándar"

@@ -47,7 +47,12 @@ rm -rf "$arbol"
 igual "texto" "$(z 'a b')" $'aa  bb\naa  bb'
 igual "fuente con LF y su nombre sin .flf" "$(z --fuente tres 'ab')" $'aabb\naabb\naabb'
 igual "varias líneas" "$(z $'a\nb')" $'aa\naa\nbb\nbb'
-igual "entrada estándar con su salto final" "$(printf 'a\n' | z | od -c | head -2)" "$(printf 'aa\naa\n\n\n' | od -c | head -2)"
+# El salto final de la entrada estándar (LF o CR LF) no da un bloque vacío,
+# como en figlet; una línea vacía de verdad, sí.
+for c in 'a\n:aa\naa\n' 'a\r\n:aa\naa\n' 'a\n\n:aa\naa\n\n\n' '\na\n:\n\naa\naa\n' 'a\nb\n:aa\naa\nbb\nbb\n' '\n:\n\n'; do
+    igual "entrada estándar «${c%%:*}»" "$(printf "${c%%:*}" | z | od -c)" "$(printf "${c#*:}" | od -c)"
+done
+igual "entrada estándar con «-» como el argumento" "$(printf 'a b\n' | z - | od -c)" "$(z 'a b' | od -c)"
 igual "euro y tabulador no dan nada" "$(z $'a€\tb')" $'aabb\naabb'
 igual "información" "$(z --fuente tres.flf --info)" $'fuente tres\nsegunda línea'
 codigo "fuente que no existe" 1 z --fuente nada x
@@ -73,6 +78,11 @@ igual "de derecha a izquierda" "$(e --disposicion completa --direccion derecha -
 igual "archivo de control sin .flc" "$(e --disposicion completa --control ab a)" '|y'
 igual "dos archivos de control en orden" "$(e --disposicion completa --control ab --control "$estandar/ab.flc" a)" '|y'
 igual "la entrada estándar" "$(printf 'a b\n' | e --disposicion ajustada)" 'x| |y'
+# Como figlet: el salto final no da otro bloque, pero una línea vacía, o el
+# CR de un CR LF, sí (figlet los lee como dos saltos).
+for c in 'a b\n:x| |y\n' 'a b\n\n:x| |y\n\n' 'a b\r\n:x| |y\n\n' '\n:\n'; do
+    igual "la entrada estándar «${c%%:*}»" "$(printf "${c%%:*}" | e --disposicion ajustada | od -c)" "$(printf "${c#*:}" | od -c)"
+done
 igual "información" "$(e --disposicion completa --info)" 'prueba'
 codigo "modo que no existe" 2 e --disposicion rara ab
 codigo "ancho fuera de rango" 2 e --disposicion completa --ancho-linea -1 ab

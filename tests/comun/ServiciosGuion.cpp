@@ -29,6 +29,15 @@ QString ServicioDialogosGuion::DialogoGuardar(QWidget*, const QString& filtro, c
     return Sacar(RutasGuardar, QString());
 }
 
+QString ServicioDialogosGuion::DialogoGuardarFiltro(QWidget* dueno, const QString& filtro, const QString& titulo,
+                                                     const QString& carpeta, const QString& extension, int& elegido,
+                                                     const QString& nota)
+{
+    NotasArchivo << nota;
+    elegido = -1;
+    return DialogoGuardar(dueno, filtro, titulo, carpeta, extension);
+}
+
 std::optional<RespuestaColor> ServicioDialogosGuion::PedirColor(QWidget*, const std::array<Color, 16>& personalizados)
 {
     ColoresIniciales.push_back(personalizados);

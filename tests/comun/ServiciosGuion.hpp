@@ -36,12 +36,15 @@ public:
     std::vector<MensajeVisto> Mensajes;
     QStringList TitulosArchivo;
     QStringList FiltrosArchivo;
+    QStringList NotasArchivo; // la de cada diálogo de guardar con filtro
     std::vector<DescripcionFuente> FuentesIniciales;
     std::vector<std::array<Color, 16>> ColoresIniciales;
 
     QString DialogoAbrir(QWidget* dueno, const QString& filtro, const QString& titulo, const QString& carpeta) override;
     QString DialogoGuardar(QWidget* dueno, const QString& filtro, const QString& titulo, const QString& carpeta,
                            const QString& extension) override;
+    QString DialogoGuardarFiltro(QWidget* dueno, const QString& filtro, const QString& titulo, const QString& carpeta,
+                                 const QString& extension, int& elegido, const QString& nota = {}) override;
     std::optional<RespuestaColor> PedirColor(QWidget* dueno, const std::array<Color, 16>& personalizados) override;
     DescripcionFuente PedirFuente(QWidget* dueno, const DescripcionFuente& inicial) override;
     QString ElegirCarpeta(QWidget* dueno, const QString& indicacion) override;

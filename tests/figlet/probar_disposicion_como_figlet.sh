@@ -13,7 +13,12 @@
 # acaban en una columna en blanco: esos casos se reconocen porque su salida
 # cambia con MALLOC_PERTURB_ o porque figlet se estropea, y no cuentan. bubble y digital tienen filas que
 # no son UTF-8 en sus letras de Latin-1 y figlet lee fuera de ellas: con
-# esas dos solo se prueba ASCII.
+# esas dos solo se prueba ASCII. Y de derecha a izquierda el de Debian mete
+# una letra en la línea más de lo que esta mide y lee tras el final de sus
+# filas: en la primera línea, memoria sin iniciar (lo de arriba); en las
+# demás, lo que dejó la anterior, que repite. Esos casos se reconocen porque
+# el primer bloque de filas sale igual y lo distinto viene después; lo que
+# se espera ahí, el figlet de su autor, lo comprueba probar_derecha_a_izquierda.sh.
 set -u
 zentipo=$1
 carpeta=$2
@@ -80,20 +85,43 @@ probar() {
         otro=$(MALLOC_PERTURB_=85 figlet "${f[@]}" <"$entrada" 2>/dev/null | md5sum)
         if [ "$otro" != "$esperado" ]; then
             echo "SIN_INICIAR"
+        elif LineaAnterior "$fuente" "$d"; then
+            echo "LINEA_ANTERIOR"
         else
             echo "FALLO: zentipo figlet ${z[*]}  (figlet ${f[*]})"
         fi
     fi
 }
-export -f probar
+# Si el caso va de derecha a izquierda (pedido o por la cabecera de la
+# fuente) y las dos salidas solo difieren tras su primer bloque de filas.
+LineaAnterior() {
+    local cabecera alto direccion
+    # La cabecera: firma, alto, línea base, ancho, disposición, comentarios, dirección…
+    cabecera=$(python3 -c '
+import sys, zipfile
+ruta = sys.argv[1]
+if zipfile.is_zipfile(ruta):
+    with zipfile.ZipFile(ruta) as z:
+        datos = z.read(z.namelist()[0])
+else:
+    datos = open(ruta, "rb").read()
+campos = datos.split(b"\n", 1)[0].split()
+print(int(campos[1]), int(campos[6]) if len(campos) > 6 else 0)' "$CARPETA/$1" 2>/dev/null) || return 1
+    read -r alto direccion <<<"$cabecera"
+    [ "${2%%:*}" = derecha ] || { [ "${2%%:*}" = "" ] && [ "$direccion" != 0 ]; } || return 1
+    cmp -s <(figlet "${f[@]}" <"$entrada" 2>/dev/null | head -n "$alto") <("$ZENTIPO" figlet "${z[@]}" <"$entrada" 2>/dev/null | head -n "$alto")
+}
+export -f probar LineaAnterior
 export TEMPORAL=$temporal ZENTIPO=$zentipo CARPETA=$carpeta
 xargs -P "$(nproc)" -L 1 bash -c 'probar "$@"' _ <"$temporal/casos" >"$temporal/resultado"
 
 total=$(wc -l <"$temporal/casos")
 sin_iniciar=$(grep -c '^SIN_INICIAR' "$temporal/resultado")
 falla=$(grep -c '^FIGLET_FALLA' "$temporal/resultado")
+anterior=$(grep -c '^LINEA_ANTERIOR' "$temporal/resultado")
 fallos=$(grep -c '^FALLO' "$temporal/resultado")
 grep '^FALLO' "$temporal/resultado" | head -20
-echo "como figlet: $((total - sin_iniciar - falla - fallos)) de $total casos iguales byte a byte;" \
-    "figlet lee memoria sin iniciar en $sin_iniciar y se estropea en $falla; $fallos distintos"
+echo "como figlet: $((total - sin_iniciar - falla - anterior - fallos)) de $total casos iguales byte a byte;" \
+    "figlet lee memoria sin iniciar en $sin_iniciar, lo que dejó la línea anterior en $anterior y se estropea" \
+    "en $falla; $fallos distintos"
 [ "$fallos" = 0 ]

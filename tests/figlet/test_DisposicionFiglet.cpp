@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace zentipo {
 
 namespace {
@@ -113,16 +117,46 @@ TEST(DisposicionFiglet, AnchoAlineacionParrafoYDireccion)
     EXPECT_EQ(Disponer(r, "ab", o), "aabbb\n");
 }
 
-// De derecha a izquierda figlet no limpia la memoria de las filas entre una
-// línea y otra: una letra que empieza línea con un blanco a su derecha trae
-// lo que quedó de la anterior.
-TEST(DisposicionFiglet, DerechaAIzquierdaArrastraLaLineaAnterior)
+// De derecha a izquierda, como el figlet de su autor: una letra no se mete
+// en la línea más de lo que esta mide, así que la primera de cada línea
+// guarda sus blancos de la derecha y ninguna línea trae nada de la anterior
+// (el de Debian repetía ahí trozos de ella). Cada línea cortada sale como
+// sus letras solas.
+TEST(DisposicionFiglet, DerechaAIzquierdaCadaLineaSola)
 {
-    const FuenteEstandar f = Leer(Fuente(Cabecera(64, 2), {{'a', {"a ", "a "}}, {'b', {"bcde", "bcde"}}}, 2));
-    OpcionesDisposicion o;
-    o.Direccion = DireccionFiglet::DerechaAIzquierda;
-    o.Alineacion = AlineacionFiglet::Izquierda;
-    EXPECT_EQ(Disponer(f, "bbb\na\n", o), "bcdebcdebcde\nbcdebcdebcde\nacdebcdebcde\nacdebcdebcde\n");
+    // Letras que acaban en una columna en blanco, como las de las fuentes de JavE.
+    const std::map<int, std::vector<std::string>> flor{{'a', {"a  ", "aa "}}, {'b', {"bb ", " b "}}, {' ', {"$ ", "$ "}}};
+    struct Caso {
+        const char* nombre;
+        std::string fuente;
+        const char* texto;
+        int ancho;
+        AlineacionFiglet alineacion;
+        std::vector<const char*> trozos; // las líneas en que se corta
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"tras un salto", Fuente(Cabecera(64, 2), {{'a', {"a ", "a "}}, {'b', {"bcde", "bcde"}}}, 2), "bbb\na\n", 80,
+            AlineacionFiglet::Izquierda, {"bbb", "a"}, "bcdebcdebcde\nbcdebcdebcde\na \na \n"},
+        {"la primera letra guarda sus blancos", Fuente(Cabecera(64, 2), flor, 2), "ab", 80,
+            AlineacionFiglet::Izquierda, {"ab"}, "bba  \n baa \n"},
+        {"ajustada y cortada", Fuente(Cabecera(64, 2), flor, 2), "ab ba ab", 8, AlineacionFiglet::SegunDireccion,
+            {"ab", "ba", "ab"}, "  bba  \n   baa \n   abb \n   aab \n  bba  \n   baa \n"},
+        {"fusionada y cortada", Fuente(Cabecera(128 | 1, 2), flor, 2), "aab bba ab ba", 12,
+            AlineacionFiglet::Izquierda, {"aab bba", "ab ba"}, "abbb bbaa  \naabb  baaa \nabb bba  \naab  baa \n"},
+    };
+    for (const Caso& c : casos) {
+        const FuenteEstandar f = Leer(c.fuente);
+        OpcionesDisposicion o;
+        o.Direccion = DireccionFiglet::DerechaAIzquierda;
+        o.Ancho = c.ancho;
+        o.Alineacion = c.alineacion;
+        EXPECT_EQ(Disponer(f, c.texto, o), c.esperado) << c.nombre;
+        std::string solas;
+        for (const char* t : c.trozos)
+            solas += Disponer(f, t, o);
+        EXPECT_EQ(solas, c.esperado) << c.nombre << ": las líneas solas";
+    }
 }
 
 TEST(DisposicionFiglet, GlifosEtiquetadosYElDeLosQueFaltan)
@@ -148,8 +182,8 @@ TEST(DisposicionFiglet, FuenteDeToiletConCaracteresDeVariosBytes)
 }
 
 // Un texto largo se dispone en varios hilos a trozos: lo mismo que de una vez,
-// también con líneas que acaban a medias (letras sin glifo antes de una que
-// no cabe) y sin salto al final.
+// en las dos direcciones, también con líneas que acaban a medias (letras sin
+// glifo antes de una que no cabe) y sin salto al final.
 TEST(DisposicionFiglet, EnHilosDaLoMismo)
 {
     const FuenteEstandar f = Leer(
@@ -168,9 +202,11 @@ TEST(DisposicionFiglet, EnHilosDaLoMismo)
     ControlFiglet control;
     UsarUtf8(control);
     for (const auto& [texto, ancho] : {std::pair{variado, 6}, std::pair{variado, 9}, std::pair{variado, 40},
-             std::pair{variado, AnchoSinTope}, std::pair{aMedias, 6}}) {
+             std::pair{variado, AnchoSinTope}, std::pair{aMedias, 6}})
+    for (const DireccionFiglet direccion : {DireccionFiglet::IzquierdaADerecha, DireccionFiglet::DerechaAIzquierda}) {
         OpcionesDisposicion o;
         o.Ancho = ancho;
+        o.Direccion = direccion;
         const std::string deUnaVez = DisponerFiglet(f, LeerEntradaFiglet(texto, control), o);
         std::string aTrozos;
         EntradaFiglet entrada(texto, control);
@@ -179,7 +215,8 @@ TEST(DisposicionFiglet, EnHilosDaLoMismo)
             return true;
         });
         // Sin imprimir los dos textos, de megas.
-        EXPECT_TRUE(aTrozos == deUnaVez) << "ancho " << ancho << ", texto de " << texto.size() << " bytes";
+        EXPECT_TRUE(aTrozos == deUnaVez) << "ancho " << ancho << ", texto de " << texto.size() << " bytes"
+                                         << (direccion == DireccionFiglet::DerechaAIzquierda ? ", de derecha a izquierda" : "");
     }
 }
 

@@ -241,11 +241,91 @@ private slots:
         QVERIFY(e.Dialogos.Mensajes.back().Texto.endsWith(QStringLiteral("falta.flf")));
     }
 
+    // La fuente señalada en la lista o en el árbol es la que se dibuja, se
+    // llegue a ella con las flechas, con Fin o con el ratón; un clic carga
+    // una sola vez (una fuente mala avisa una vez).
+    void tecladoYRatonEligenLaFuente()
+    {
+        QTemporaryDir datos;
+        QFile::copy(QStringLiteral(ZENTIPO_DATOS_CONSTRUCCION "/Paleta 3x2.txt"), datos.filePath(QStringLiteral("Paleta 3x2.txt")));
+        QDir(datos.path()).mkdir(QStringLiteral("Fonts"));
+        Escribir(datos.filePath(QStringLiteral("Fonts/a.flf")), Fuente("la a", '@'));
+        Escribir(datos.filePath(QStringLiteral("Fonts/b.flf")), Fuente("la b", '@').replace("ZZ@", "ZZZ@"));
+        Escribir(datos.filePath(QStringLiteral("Fonts/c.flf")), "no es una fuente");
+        Escribir(datos.filePath(QStringLiteral("Fonts/categoriestree.txt")), "[Todas]\r\n[Todas|Aqui]\r\na\r\nb\r\n");
+        Entorno e(datos.path());
+        ModoTexto(e);
+        auto* lista = Control<QListWidget>(e, "lsvFuentesFig");
+        const QString conA = QStringLiteral("ZZeennttiippoo\nZZeennttiippoo\n\n\n");
+        const QString conB = QStringLiteral("ZZZeennttiippoo\nZZZeennttiippoo\n\n\n");
+        QCOMPARE(Arte(e), conA);
+
+        lista->setFocus();
+        QTest::keyClick(lista, Qt::Key_Down);
+        QCOMPARE(lista->currentRow(), 1);
+        QCOMPARE(Arte(e), conB);
+        QCOMPARE(e.App->Figlet().Comentario, std::string("\r\nla b"));
+        QTest::keyClick(lista, Qt::Key_Up);
+        QCOMPARE(Arte(e), conA);
+        QTest::keyClick(lista, Qt::Key_End); // la mala: avisa, como con un clic
+        QCOMPARE(e.Dialogos.Mensajes.size(), std::size_t{1});
+        QCOMPARE(e.Dialogos.Mensajes.back().Texto, QStringLiteral("Error abriendo la fuente."));
+
+        // Con el ratón, una carga por clic, también la de la mala.
+        const auto clic = [&](int fila) {
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(fila)).center());
+            QCoreApplication::processEvents();
+        };
+        clic(1);
+        QCOMPARE(Arte(e), conB);
+        clic(2);
+        QCOMPARE(e.Dialogos.Mensajes.size(), std::size_t{2});
+        clic(2); // otra vez en la señalada: se vuelve a leer
+        QCOMPARE(e.Dialogos.Mensajes.size(), std::size_t{3});
+        clic(0);
+        QCOMPARE(Arte(e), conA);
+        QCOMPARE(e.Dialogos.Mensajes.size(), std::size_t{3});
+
+        // En el árbol, igual; una categoría no carga nada.
+        Control<QToolBar>(e, "Toolbar3")->actions()[1]->trigger();
+        auto* arbol = Control<QTreeWidget>(e, "tvwFigFonts");
+        arbol->setFocus();
+        arbol->setCurrentItem(arbol->topLevelItem(0));
+        QCOMPARE(Arte(e), conA);
+        arbol->expandAll();
+        QTest::keyClick(arbol, Qt::Key_Down); // la subcategoría
+        QTest::keyClick(arbol, Qt::Key_Down); // a
+        QTest::keyClick(arbol, Qt::Key_Down); // b
+        QCOMPARE(arbol->currentItem()->text(0), QStringLiteral("b"));
+        QCOMPARE(Arte(e), conB);
+        QCOMPARE(lista->currentRow(), 1); // y la lista la señala
+        QCOMPARE(e.Dialogos.Mensajes.size(), std::size_t{3});
+    }
+
     void alineacionEInformacion()
     {
         Entorno e(datos_.path());
         ModoTexto(e);
         auto* barra = Control<QToolBar>(e, "TBFIGAlinea");
+        // Dos alineaciones, una junto a otra, y cada una dice qué alinea: la
+        // etiqueta de los botones, pegada a ellos y en su fila.
+        auto* texto = Control<QLabel>(e, "lblAlinearTexto");
+        auto* arte = Control<QLabel>(e, "lblAlineacionEstandar");
+        QCOMPARE(texto->text(), QStringLiteral("Alinear el texto escrito"));
+        QCOMPARE(arte->text(), QStringLiteral("Ali&near el arte"));
+        QCOMPARE(arte->buddy(), Control(e, "cboAlineacionEstandar"));
+        QVERIFY(texto->isVisible() && arte->isVisible());
+        QVERIFY(!texto->toolTip().isEmpty() && !Control(e, "cboAlineacionEstandar")->toolTip().isEmpty());
+        const QRect botones(barra->mapTo(e.Ventana.get(), QPoint()), barra->size());
+        const QRect etiqueta(texto->mapTo(e.Ventana.get(), QPoint()), texto->size());
+        QVERIFY(etiqueta.right() < botones.left());
+        QVERIFY(etiqueta.center().y() > botones.top() && etiqueta.center().y() < botones.bottom());
+        // Los botones, con sus claves de ayuda de siempre y un dibujo cada uno.
+        for (const char* clave : {"Izquierda", "Centrado", "Derecha"}) {
+            QAction* a = barra->findChild<QAction*>(QString::fromUtf8(clave));
+            QCOMPARE(a->toolTip(), QString::fromUtf8(clave));
+            QVERIFY(!a->icon().isNull());
+        }
         for (auto [clave, alineacion] : {std::pair{"Derecha", Qt::AlignRight}, std::pair{"Centrado", Qt::AlignHCenter},
                                          std::pair{"Izquierda", Qt::AlignLeft}}) {
             barra->findChild<QAction*>(QString::fromUtf8(clave))->trigger();

@@ -272,14 +272,22 @@ private slots:
         for (const char* entidad : {"&lt;", "&gt;", "&amp;"})
             QVERIFY(!guardado.contains(entidad));
 
-        // Es el arte de convertir la imagen que queda, como una conversión suelta.
-        e.Ventana->GenerarAsciiArt(0);
-        QCOMPARE(e.App->Estado().ArteAscii, arte);
+        // La imagen de trabajo no es el último fotograma: no había ninguna, y
+        // sigue sin haberla.
+        QVERIFY(!e.App->Imagen().TieneImagen());
     }
 
     void animArtDeUnaCarpeta()
     {
         Entorno e;
+        // La imagen de trabajo, con un filtro encima y desplazada en el visor:
+        // el AnimArt de una carpeta la deja como estaba.
+        e.Cargar(e.Escribir(Degradado(900, 700), QStringLiteral("propia.png")));
+        e.App->Imagen().GuardarDeshacer();
+        e.App->Imagen().ActualEscribible().PonerPixel(0, 0, RGB(1, 2, 3));
+        e.App->Imagen().PonerIzquierda(-40);
+        const ImagenBGRA antes = e.App->Imagen().Actual();
+        const Imagen base = e.App->Imagen().ImagenBase();
         e.Dialogos.Respuestas.push_back(RespuestaSi);
         e.Dialogos.Carpetas.push_back(Datos + QStringLiteral("/carpeta_animart"));
         const QString ruta = e.Carpeta.filePath(QStringLiteral("carpeta.html"));
@@ -292,9 +300,15 @@ private slots:
         QVERIFY(e.Dialogos.Mensajes[0].Titulo.isEmpty());
         const QByteArray pagina = Leer(ruta);
         QVERIFY(pagina.contains("var max_pics=2;"));
-        // A.jpg (negra) antes que b.bmp (blanca): el orden no mira mayúsculas.
-        QCOMPARE(e.App->Imagen().Actual().Pixel(0, 0), Blanco);
         QCOMPARE(e.Escritorio.Abiertos, QStringList{ruta});
+        const ImagenTrabajo& despues = e.App->Imagen();
+        QCOMPARE(despues.Ancho(), 900);
+        QCOMPARE(despues.Alto(), 700);
+        QVERIFY(despues.Actual() == antes);
+        QCOMPARE(despues.Actual().Pixel(0, 0), RGB(1, 2, 3));
+        QCOMPARE(despues.ImagenBase(), base);
+        QCOMPARE(despues.Izquierda(), -40);
+        QVERIFY(despues.CopiaDeshacer() == base);
 
         // Una carpeta sin imágenes no pregunta dónde guardar.
         Entorno otro;
