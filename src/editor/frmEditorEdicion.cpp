@@ -1,7 +1,6 @@
 // El menú Edición del editor: deshacer y rehacer, el portapapeles con la
 // selección, las transformaciones como pasos del historial y el tamaño del lienzo.
 
-#include "core/TextoQt.hpp"
 #include "editor/TextoEditor.hpp"
 #include "editor/TextoPagina.hpp"
 #include "editor/frmEditor.hpp"

@@ -3,7 +3,6 @@
 
 #include "core/FuenteAscii.hpp"
 #include "core/ServicioDialogos.hpp"
-#include "core/TextoQt.hpp"
 #include "core/Traducciones.hpp"
 #include "editor/AnsiEditor.hpp"
 #include "editor/TextoPagina.hpp"
