@@ -24,14 +24,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         arte.celdas.celdas.size() != static_cast<std::size_t>(arte.celdas.columnas) * arte.celdas.filas)
         std::abort();
     Rejilla g;
+    g.PonerPagina(PaginaCodigos::Cp437);
     AbrirArte(g, arte);
-    const ArteAnsi otra = LeerAnsi(EscribirAnsi(g));
+    const ArteAnsi otra = LeerAnsi(EscribirAnsi(g, arte.sauce.value_or(DatosSauce{})));
+    if (otra.celdas.columnas != g.UltimaColumna() || otra.celdas.filas != g.UltimaFila())
+        std::abort();
     for (int r = 1; r <= g.UltimaFila(); ++r)
         for (int c = 1; c <= g.UltimaColumna(); ++c) {
-            const bool dentro = c <= otra.celdas.columnas && r <= otra.celdas.filas;
-            const CeldaRejilla leida = dentro ? otra.celdas.En(c - 1, r - 1) : CeldaRejilla{};
-            // Lo que no se escribe (blancos sin color al final) se lee en blanco.
-            if (leida != g.CeldaEn(c, r) && !(g.CeldaEn(c, r) == CeldaRejilla{} && !dentro))
+            // Una celda sin color propio se guarda como se ve: negro sobre blanco.
+            CeldaRejilla vista = g.CeldaEn(c, r);
+            if (vista.colores.tinta == ColorPorDefecto)
+                vista.colores.tinta = NegroEditor;
+            if (vista.colores.fondo == ColorPorDefecto)
+                vista.colores.fondo = BlancoEditor;
+            if (otra.celdas.En(c - 1, r - 1) != vista)
                 std::abort();
         }
 

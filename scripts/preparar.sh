@@ -15,6 +15,8 @@ paquetes=(
     # probar y medir
     libgtest-dev libbenchmark-dev fonts-dejavu-core
     xvfb xauth imagemagick libjpeg-turbo-progs hyperfine jp2a chafa gifsicle libvips-tools time
+    # el arte ANSI del editor frente a como lo pinta la escena (con sus ejemplos)
+    ansilove
     # el dibujo con el ratón y el teclado de verdad (y un teclado español)
     xdotool x11-xkb-utils
     clang libclang-rt-14-dev

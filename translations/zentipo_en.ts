@@ -728,6 +728,10 @@ You can change the settings of both programs right here.</translation>
         <translation>"%1" is not in the code page of the art (Windows-1252): not written.</translation>
     </message>
     <message>
+        <source>«%1» no está en la página de códigos del arte ANSI (437): no se escribe.</source>
+        <translation>"%1" is not in the code page of the ANSI art (437): not written.</translation>
+    </message>
+    <message>
         <source>Espacio (32)</source>
         <translation>Space (32)</translation>
     </message>

@@ -22,7 +22,16 @@ std::unique_ptr<Rejilla> CapasEditor::RejillaNueva(int ultimaColumna, int ultima
         r->Reiniciar(ultimaColumna, ultimaFila);
     r->PonerObservador(observador_);
     r->PonerHistorial(historial_);
+    r->PonerPagina(pagina_);
     return r;
+}
+
+void CapasEditor::PonerPagina(PaginaCodigos pagina)
+{
+    pagina_ = pagina;
+    for (auto& e : capas_)
+        e.rejilla->PonerPagina(pagina);
+    Avisar();
 }
 
 void CapasEditor::PonerObservador(ObservadorRejilla* observador)
@@ -185,6 +194,7 @@ void CapasEditor::PonerCapaHistorial(int capa, CapaGuardada& guardada)
     capas_.insert(capas_.begin() + capa, Entrada{std::move(guardada.rejilla), guardada.nombre, guardada.visible});
     capas_[static_cast<std::size_t>(capa)].rejilla->PonerObservador(observador_);
     capas_[static_cast<std::size_t>(capa)].rejilla->PonerHistorial(historial_);
+    capas_[static_cast<std::size_t>(capa)].rejilla->PonerPagina(pagina_);
     activa_ = capa;
     Numerar();
     Avisar();

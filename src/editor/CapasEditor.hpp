@@ -53,6 +53,10 @@ public:
     // Un documento nuevo: una sola capa en blanco de ese tamaño.
     void Reiniciar(int ultimaColumna, int ultimaFila);
 
+    // La de todas las capas, también las que vengan.
+    void PonerPagina(PaginaCodigos pagina);
+    PaginaCodigos Pagina() const override { return pagina_; }
+
     int UltimaColumna() const override { return capas_.front().rejilla->UltimaColumna(); }
     int UltimaFila() const override { return capas_.front().rejilla->UltimaFila(); }
     const CeldaRejilla& CeldaEn(int c, int r) const override;
@@ -79,6 +83,7 @@ private:
     std::vector<Entrada> capas_;
     int activa_ = 0;
     int siguienteNombre_ = 1;
+    PaginaCodigos pagina_ = PaginaCodigos::Win1252;
     ObservadorRejilla* observador_ = nullptr;
     HistorialEditor* historial_ = nullptr;
 };

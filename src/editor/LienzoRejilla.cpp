@@ -1,7 +1,5 @@
 #include "editor/LienzoRejilla.hpp"
 
-#include "core/Win1252.hpp"
-
 namespace zentipo {
 
 Lienzo LienzoDeRejilla(const VistaCeldas& vista)
@@ -14,7 +12,7 @@ Lienzo LienzoDeRejilla(const VistaCeldas& vista)
         for (int c = 1; c <= columnas; ++c) {
             const CeldaRejilla& k = vista.CeldaEn(c, r);
             CeldaLienzo celda;
-            celda.Caracter = k.vacia ? U' ' : CaracterWin1252(static_cast<unsigned char>(k.caracter));
+            celda.Caracter = vista.CaracterVisto(k);
             celda.Tinta = k.colores.tinta == ColorPorDefecto ? Negro : k.colores.tinta;
             celda.Fondo = k.colores.fondo == ColorPorDefecto ? SinFondo : k.colores.fondo;
             l.EnColor = l.EnColor || !k.colores.PorDefecto();

@@ -7,7 +7,7 @@
 
 namespace zentipo {
 
-// Cada celda con su carácter (en Windows-1252); la que está vacía, con un
+// Cada celda con su carácter (el de la página del documento); la vacía, con un
 // espacio, para que las columnas no se corran. Una celda sin color propio
 // lleva la tinta negra y ningún fondo; la rejilla es en color solo si alguna
 // celda tiene color.

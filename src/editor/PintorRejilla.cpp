@@ -1,7 +1,6 @@
 #include "editor/PintorRejilla.hpp"
 
 #include "core/FuenteAscii.hpp"
-#include "core/Win1252.hpp"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -24,6 +23,13 @@ std::pair<int, int> Intervalo(double a, double b, double lado, int ultima)
     const int primera = std::max(0, static_cast<int>(std::floor(a / lado)));
     const int hasta = std::min(ultima, static_cast<int>(std::ceil(b / lado)));
     return {primera, hasta};
+}
+
+// El carácter de la celda en la página del documento.
+QString Glifo(const VistaCeldas& rejilla, const CeldaRejilla& k)
+{
+    const char32_t c = rejilla.CaracterVisto(k);
+    return QString::fromUcs4(&c, 1);
 }
 
 } // namespace
@@ -110,8 +116,7 @@ void PintorRejilla::Pintar(QImage& imagen, QPoint origen, const VistaCeldas& rej
                 tinta = t;
                 g.setPen(tinta);
             }
-            g.drawText(QPointF((c - 1) * ancho, (r - 1) * alto + ascenso),
-                       QString(QChar(static_cast<char32_t>(CaracterWin1252(static_cast<unsigned char>(k.caracter))))));
+            g.drawText(QPointF((c - 1) * ancho, (r - 1) * alto + ascenso), Glifo(rejilla, k));
         }
     g.end();
     if (marcas)
@@ -145,9 +150,7 @@ void PintorRejilla::PintarMarcas(QImage& imagen, QPoint origen, const VistaCelda
                         g.fillRect(celda, FondoVista(k.colores));
                         if (!k.vacia && k.caracter != ' ') {
                             g.setPen(TintaVista(k.colores));
-                            g.drawText(QPointF(celda.left(), celda.top() + ascenso),
-                                       QString(QChar(static_cast<char32_t>(
-                                           CaracterWin1252(static_cast<unsigned char>(k.caracter))))));
+                            g.drawText(QPointF(celda.left(), celda.top() + ascenso), Glifo(rejilla, k));
                         }
                     }
             }

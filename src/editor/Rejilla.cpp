@@ -1,6 +1,8 @@
 #include "editor/Rejilla.hpp"
 
+#include "core/Cp437.hpp"
 #include "core/Redondeo.hpp"
+#include "core/Win1252.hpp"
 #include "editor/HistorialEditor.hpp"
 #include "editor/ReflejosCaracteres.hpp"
 
@@ -18,6 +20,21 @@ int Acotar(int v, int minimo, int maximo)
 }
 
 } // namespace
+
+char32_t CaracterDeCodigo(unsigned char codigo, PaginaCodigos pagina)
+{
+    return pagina == PaginaCodigos::Cp437 ? CaracterCp437(codigo) : CaracterWin1252(codigo);
+}
+
+int CodigoDeCaracter(char32_t c, PaginaCodigos pagina)
+{
+    if (pagina == PaginaCodigos::Win1252)
+        return CodigoWin1252(c);
+    // En un archivo ANSI, el tabulador, el salto de línea, el retorno, el fin
+    // del dibujo y el ESC son controles, no los glifos ○ ◙ ♪ → ←.
+    const int codigo = CodigoCp437(c);
+    return EsControlAnsi(codigo) ? -1 : codigo;
+}
 
 void ObservadorRejilla::CeldaEscrita(int c, int r, const CeldaRejilla& vieja, const CeldaRejilla& nueva)
 {
@@ -302,10 +319,19 @@ void Rejilla::ReflejarConCaracteres(ZonaCeldas zona, bool horizontal)
     zona.r2 = std::min(zona.r2, ultimaFila_);
     if (zona.Vacia())
         return;
-    auto Gemela = [horizontal](CeldaRejilla k) {
-        if (!k.vacia)
-            k.caracter = static_cast<char>(horizontal ? ReflejoHorizontal(static_cast<unsigned char>(k.caracter))
-                                                      : ReflejoVertical(static_cast<unsigned char>(k.caracter)));
+    // Las parejas son de Windows-1252: en otra página, cada carácter busca
+    // su gemelo por lo que es, y se queda si no lo tiene en ella.
+    auto Gemela = [this, horizontal](CeldaRejilla k) {
+        if (k.vacia)
+            return k;
+        const int codigo = CodigoEnPagina(static_cast<unsigned char>(k.caracter), pagina_, PaginaCodigos::Win1252);
+        if (codigo < 0)
+            return k;
+        const unsigned char gemela = horizontal ? ReflejoHorizontal(static_cast<unsigned char>(codigo))
+                                                : ReflejoVertical(static_cast<unsigned char>(codigo));
+        const int vuelta = CodigoEnPagina(gemela, PaginaCodigos::Win1252, pagina_);
+        if (vuelta >= 0)
+            k.caracter = static_cast<char>(vuelta);
         return k;
     };
     // Cada par de celdas cambia su contenido reflejado; la del medio, si la
@@ -431,7 +457,7 @@ std::string TextoDeVista(const VistaCeldas& vista)
         for (int c = 1; c <= vista.UltimaColumna(); ++c) {
             const CeldaRejilla& k = vista.CeldaEn(c, r);
             if (!k.vacia)
-                texto += k.caracter;
+                texto += CodigoEnPaginaO(k.caracter, vista.Pagina(), PaginaCodigos::Win1252);
         }
         texto += "\r\n";
     }

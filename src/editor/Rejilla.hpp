@@ -60,7 +60,35 @@ struct ColoresCelda {
     bool PorDefecto() const { return tinta == ColorPorDefecto && fondo == ColorPorDefecto; }
 };
 
-// Lo que guarda una celda: un código Windows-1252 o nada, y sus colores.
+// La página de códigos de las celdas de un documento: Windows-1252 la del
+// texto; la 437 la del arte ANSI, cuyas celdas guardan el byte del archivo
+// tal cual (así lo guardado vuelve igual) y se ven con el glifo de esa página.
+enum class PaginaCodigos : std::uint8_t { Win1252, Cp437 };
+
+// Los códigos que un archivo ANSI no puede guardar como glifos.
+constexpr bool EsControlAnsi(int codigo)
+{
+    return codigo == '\t' || codigo == '\n' || codigo == '\r' || codigo == 0x1A || codigo == 0x1B;
+}
+
+// El carácter Unicode de un código de la página.
+char32_t CaracterDeCodigo(unsigned char codigo, PaginaCodigos pagina);
+// El código del carácter en la página, o -1 si no lo tiene (en la 437,
+// tampoco los glifos de los controles de un archivo ANSI).
+int CodigoDeCaracter(char32_t c, PaginaCodigos pagina);
+// El código de una página con el mismo carácter en otra, o -1.
+inline int CodigoEnPagina(unsigned char codigo, PaginaCodigos de, PaginaCodigos a)
+{
+    return de == a ? codigo : CodigoDeCaracter(CaracterDeCodigo(codigo, de), a);
+}
+// Lo mismo, con "?" si la otra página no tiene el carácter.
+inline char CodigoEnPaginaO(char codigo, PaginaCodigos de, PaginaCodigos a)
+{
+    const int c = CodigoEnPagina(static_cast<unsigned char>(codigo), de, a);
+    return static_cast<char>(c < 0 ? '?' : c);
+}
+
+// Lo que guarda una celda: un código de la página del documento o nada, y sus colores.
 struct CeldaRejilla {
     char caracter = ' ';
     bool vacia = false;
@@ -104,10 +132,18 @@ public:
     virtual int UltimaFila() const = 0;
     // Fuera del dibujo, una celda en blanco.
     virtual const CeldaRejilla& CeldaEn(int c, int r) const = 0;
+    // La página de los códigos de las celdas.
+    virtual PaginaCodigos Pagina() const { return PaginaCodigos::Win1252; }
+    // Cómo se ve el carácter de una celda; la vacía, como un espacio.
+    char32_t CaracterVisto(const CeldaRejilla& k) const
+    {
+        return k.vacia ? U' ' : CaracterDeCodigo(static_cast<unsigned char>(k.caracter), Pagina());
+    }
 };
 
-// Las filas visibles, cada una con sus columnas seguidas (una celda vacía no
-// escribe nada) y CR LF.
+// Las filas visibles en Windows-1252, cada una con sus columnas seguidas (una
+// celda vacía no escribe nada) y CR LF. Un carácter de otra página que esa
+// no tiene se escribe como "?".
 std::string TextoDeVista(const VistaCeldas& vista);
 // Si alguna celda visible tiene color propio.
 bool VistaConColores(const VistaCeldas& vista);
@@ -166,6 +202,9 @@ public:
     // Las últimas columna y fila: el lienzo enseña de la 1 a estas.
     int UltimaColumna() const override { return ultimaColumna_; }
     int UltimaFila() const override { return ultimaFila_; }
+    PaginaCodigos Pagina() const override { return pagina_; }
+    // Solo dice cómo se leen los códigos: no cambia ninguna celda.
+    void PonerPagina(PaginaCodigos pagina) { pagina_ = pagina; }
     bool Dentro(int c, int r) const { return c >= 0 && c <= ultimaColumna_ && r >= 0 && r <= ultimaFila_; }
     // Las celdas que se ven.
     ZonaCeldas ZonaVisible() const { return {1, 1, ultimaColumna_, ultimaFila_}; }
@@ -238,6 +277,7 @@ private:
 
     int ultimaColumna_ = UltimaColumnaRejilla;
     int ultimaFila_ = UltimaFilaRejilla;
+    PaginaCodigos pagina_ = PaginaCodigos::Win1252;
     std::vector<CeldaRejilla> celdas_;
     // Las celdas ya apuntadas en el paso abierto: cada una entra una vez.
     std::vector<std::uint8_t> apuntadas_;

@@ -61,6 +61,22 @@ std::string TextoDeBloque(const BloqueCeldas& bloque)
     return texto;
 }
 
+void PasarBloqueAPagina(BloqueCeldas& bloque, PaginaCodigos de, PaginaCodigos a)
+{
+    for (CeldaRejilla& k : bloque.celdas)
+        if (!k.vacia)
+            k.caracter = CodigoEnPaginaO(k.caracter, de, a);
+}
+
+std::string TextoEnPagina(std::string_view texto, PaginaCodigos de, PaginaCodigos a)
+{
+    std::string s(texto);
+    for (char& ch : s)
+        if (ch != '\r' && ch != '\n')
+            ch = CodigoEnPaginaO(ch, de, a);
+    return s;
+}
+
 BloqueCeldas BloqueDeTexto(std::string_view texto)
 {
     std::vector<std::string_view> lineas;

@@ -38,6 +38,11 @@ std::string TextoDeBloque(const BloqueCeldas& bloque);
 // larga; lo que falta a las cortas queda en blanco.
 BloqueCeldas BloqueDeTexto(std::string_view texto);
 
+// Los códigos de otra página con el mismo carácter ("?" si no lo tiene).
+// En el texto, CR y LF se quedan como están.
+void PasarBloqueAPagina(BloqueCeldas& bloque, PaginaCodigos de, PaginaCodigos a);
+std::string TextoEnPagina(std::string_view texto, PaginaCodigos de, PaginaCodigos a);
+
 inline std::string TextoParaGuardar(const VistaCeldas& vista)
 {
     return TextoDeVista(vista);

@@ -2,7 +2,6 @@
 
 #include "core/CentrarVentana.hpp"
 #include "core/ServicioDialogosQt.hpp"
-#include "core/Win1252.hpp"
 
 #include <QActionGroup>
 #include <QFileInfo>
@@ -401,8 +400,9 @@ bool frmEditor::Tecla(QKeyEvent* e)
 }
 
 // Cada carácter tecleado por su punto de código: una celda guarda un código
-// Windows-1252, así que lo que esa página no tiene no se escribe, y se dice.
-// Los de control (Supr, Tab…) no son letras y se quedan fuera sin más.
+// de la página del documento (Windows-1252, o la 437 en un arte ANSI), así
+// que lo que esa página no tiene no se escribe, y se dice. Los de control
+// (Supr, Tab…) no son letras y se quedan fuera sin más.
 bool frmEditor::EscribirTexto(const QString& texto)
 {
     bool letras = false;
@@ -411,15 +411,18 @@ bool frmEditor::EscribirTexto(const QString& texto)
         if (punto < 0x20 || (punto >= 0x7F && punto < 0xA0))
             continue;
         letras = true;
-        const int codigo = CodigoWin1252(punto);
+        const int codigo = CodigoDeCaracter(punto, capas_.Pagina());
         if (codigo < 0)
             sinCodigo += QString::fromUcs4(&punto, 1);
         else
             herramientas_.EscribirCaracter(static_cast<char>(codigo));
     }
     if (!sinCodigo.isEmpty())
-        PonerAviso(QStringLiteral("«%1» no está en la página de códigos del arte (Windows-1252): no se escribe.")
-                       .arg(sinCodigo));
+        PonerAviso(capas_.Pagina() == PaginaCodigos::Cp437
+                       ? QStringLiteral("«%1» no está en la página de códigos del arte ANSI (437): no se escribe.")
+                             .arg(sinCodigo)
+                       : QStringLiteral("«%1» no está en la página de códigos del arte (Windows-1252): no se escribe.")
+                             .arg(sinCodigo));
     return letras;
 }
 

@@ -4,6 +4,7 @@
 // abre, se guarda y se exporta. La rejilla, el historial y las herramientas
 // son del motor; aquí están el lienzo, las barras, los paneles y los menús.
 
+#include "editor/AnsiEditor.hpp"
 #include "editor/CapasEditor.hpp"
 #include "editor/HerramientasEditor.hpp"
 #include "editor/HistorialEditor.hpp"
@@ -122,6 +123,10 @@ private:
     void ActualizarEstado();
     void Avisar(const QString& texto, int estilo);
     Celda DondePegar() const;
+    // El documento lee sus códigos en otra página: la lista de caracteres,
+    // los recientes y la paleta la siguen.
+    void PaginaCambiada();
+    DatosSauce SauceParaGuardar() const;
 
     std::unique_ptr<ServicioDialogos> dialogosPropios_;
     ServicioDialogos& dialogos_;
@@ -130,6 +135,8 @@ private:
     HerramientasEditor herramientas_{capas_.ActivaRejilla()};
     QString nombreFuente_;
     QString ruta_;
+    // El registro SAUCE del arte ANSI abierto, que se vuelve a escribir al guardarlo.
+    DatosSauce sauce_;
     // Ya se avisó de que el texto no guarda los colores de este documento.
     bool avisadoColores_ = false;
     // El cierre ya se confirmó (al cerrar la ventana principal).
@@ -137,8 +144,12 @@ private:
     // Lo último copiado, con sus colores, y el texto que se dejó con ello en
     // el portapapeles: si el portapapeles sigue con ese texto, se pega esto.
     BloqueCeldas copiado_;
+    PaginaCodigos paginaCopiado_ = PaginaCodigos::Win1252;
     QString textoCopiado_;
+    // Los códigos de los caracteres elegidos, en la página del documento.
     std::vector<unsigned char> recientes_;
+    // La página en que están los recientes y el carácter en uso.
+    PaginaCodigos paginaElegidos_ = PaginaCodigos::Win1252;
     std::array<Color, 16> personalizados_{};
 
     LienzoEditor* picDraw_ = nullptr;

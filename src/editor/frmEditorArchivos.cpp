@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QFileInfo>
 
 namespace zentipo {
@@ -49,7 +50,8 @@ void frmEditor::CargarTexto(std::string_view texto)
     const bool sinTocar = ruta_.isEmpty() && !historial_.PuedeDeshacer() && !historial_.PuedeRehacer();
     {
         PasoEditor paso(Rejilla(), "cargar texto");
-        Rejilla().CargarTexto(texto);
+        // El texto llega en Windows-1252; un arte ANSI lo toma en su página.
+        Rejilla().CargarTexto(TextoEnPagina(texto, PaginaCodigos::Win1252, capas_.Pagina()));
     }
     if (sinTocar)
         historial_.MarcarGuardado();
@@ -87,9 +89,12 @@ void frmEditor::Nuevo()
     herramientas_.QuitarSeleccion();
     herramientas_.QuitarCursor();
     capas_.Reiniciar(UltimaColumnaRejilla, UltimaFilaRejilla);
+    capas_.PonerPagina(PaginaCodigos::Win1252);
+    sauce_ = {};
     historial_.Vaciar();
     ruta_.clear();
     avisadoColores_ = false;
+    PaginaCambiada();
     ActualizarEstado();
 }
 
@@ -102,8 +107,9 @@ void frmEditor::Abrir()
         AbrirArchivo(ruta);
 }
 
-// Como lo lee "zentipo editor ARCHIVO": la codificación del sistema (o los
-// bytes tal cual si no es UTF-8), con las líneas acabadas en CR LF, LF o CR.
+// Como lo lee "zentipo editor ARCHIVO": un texto en la codificación del
+// sistema (o los bytes tal cual si no es UTF-8), con las líneas acabadas en
+// CR LF, LF o CR; un arte ANSI, con sus bytes en la página 437.
 bool frmEditor::AbrirArchivo(const QString& ruta)
 {
     const auto datos = LeerArchivo(ruta, LimiteLecturaEditor);
@@ -120,10 +126,19 @@ void frmEditor::AbrirContenido(const QString& ruta, const QByteArray& datos)
     herramientas_.CerrarTrazo();
     herramientas_.QuitarSeleccion();
     herramientas_.QuitarCursor();
-    const std::string texto = TextoDesdeSistema(datos);
     capas_.Reiniciar(UltimaColumnaRejilla, UltimaFilaRejilla);
-    const bool cortado = EsAnsi(ruta) ? AbrirArte(capas_.Capa(0), LeerAnsi(texto))
-                                      : AbrirTexto(capas_.Capa(0), LineasConRetorno(texto));
+    bool cortado = false;
+    if (EsAnsi(ruta)) {
+        const ArteAnsi arte = LeerAnsi(std::string_view(datos.constData(), static_cast<std::size_t>(datos.size())));
+        capas_.PonerPagina(PaginaCodigos::Cp437);
+        cortado = AbrirArte(capas_.Capa(0), arte);
+        sauce_ = arte.sauce.value_or(DatosSauce{});
+    } else {
+        capas_.PonerPagina(PaginaCodigos::Win1252);
+        cortado = AbrirTexto(capas_.Capa(0), LineasConRetorno(TextoDesdeSistema(datos)));
+        sauce_ = {};
+    }
+    PaginaCambiada();
     historial_.Vaciar();
     ruta_ = ruta;
     avisadoColores_ = false;
@@ -145,8 +160,9 @@ bool frmEditor::Guardar()
 bool frmEditor::GuardarComo()
 {
     herramientas_.CerrarTrazo();
-    const QString ruta = dialogos_.DialogoGuardar(this, FiltroGuardar(), QStringLiteral("Guardar el AsciiArt"),
-                                                  QString(), QStringLiteral("txt"));
+    const QString ruta =
+        dialogos_.DialogoGuardar(this, FiltroGuardar(), QStringLiteral("Guardar el AsciiArt"), QString(),
+                                 capas_.Pagina() == PaginaCodigos::Cp437 ? QStringLiteral("ans") : QStringLiteral("txt"));
     if (ruta.isEmpty())
         return false;
     return GuardarEn(ruta);
@@ -168,8 +184,10 @@ bool frmEditor::GuardarEn(const QString& ruta)
             return false;
         avisadoColores_ = true;
     }
-    // Lo que se ve, con todas las capas juntas.
-    const QByteArray datos = TextoSistema(ansi ? EscribirAnsi(capas_) : TextoParaGuardar(capas_));
+    // Lo que se ve, con todas las capas juntas: el arte ANSI en los bytes de
+    // la página 437, tal cual; el texto en la codificación del sistema.
+    const QByteArray datos = ansi ? QByteArray::fromStdString(EscribirAnsi(capas_, SauceParaGuardar()))
+                                  : TextoSistema(TextoParaGuardar(capas_));
     const QString error = EscribirArchivo(ruta, datos);
     if (!error.isEmpty()) {
         Avisar(QStringLiteral("No se puede guardar «%1»: %2").arg(ruta, error), Estilo::Stop);
@@ -179,6 +197,16 @@ bool frmEditor::GuardarEn(const QString& ruta)
     historial_.MarcarGuardado();
     ActualizarEstado();
     return true;
+}
+
+// El registro del archivo abierto (su título, su autor, su fuente) o, en
+// uno nuevo, el de hoy.
+DatosSauce frmEditor::SauceParaGuardar() const
+{
+    DatosSauce d = sauce_;
+    if (d.fecha.empty())
+        d.fecha = QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toStdString();
+    return d;
 }
 
 void frmEditor::Exportar()

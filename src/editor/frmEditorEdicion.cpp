@@ -1,8 +1,8 @@
 // El menú Edición del editor: deshacer y rehacer, el portapapeles con la
 // selección, las transformaciones como pasos del historial y el tamaño del lienzo.
 
-#include "core/TextoQt.hpp"
 #include "editor/TextoEditor.hpp"
+#include "editor/TextoPagina.hpp"
 #include "editor/frmEditor.hpp"
 
 #include <QAction>
@@ -53,7 +53,8 @@ void frmEditor::Copiar()
     if (zona.Vacia())
         return;
     copiado_ = Rejilla().Copiar(zona);
-    textoCopiado_ = QDesdeWin1252(TextoDeBloque(copiado_));
+    paginaCopiado_ = capas_.Pagina();
+    textoCopiado_ = QDeBloque(copiado_, paginaCopiado_);
     QGuiApplication::clipboard()->setText(textoCopiado_);
 }
 
@@ -101,8 +102,14 @@ Celda frmEditor::DondePegar() const
 void frmEditor::Pegar()
 {
     const QString texto = QGuiApplication::clipboard()->text();
-    const BloqueCeldas bloque =
-        !copiado_.Vacio() && texto == textoCopiado_ ? copiado_ : BloqueDeTexto(Win1252DesdeQ(texto));
+    BloqueCeldas bloque;
+    if (!copiado_.Vacio() && texto == textoCopiado_) {
+        // Lo copiado de un documento de otra página trae sus caracteres.
+        bloque = copiado_;
+        PasarBloqueAPagina(bloque, paginaCopiado_, capas_.Pagina());
+    } else {
+        bloque = BloqueDeTexto(CodigosDeQ(texto, capas_.Pagina()));
+    }
     if (bloque.Vacio())
         return;
     herramientas_.CerrarTrazo();

@@ -3,9 +3,9 @@
 
 #include "core/FuenteAscii.hpp"
 #include "core/ServicioDialogos.hpp"
-#include "core/TextoQt.hpp"
 #include "core/Traducciones.hpp"
 #include "editor/AnsiEditor.hpp"
+#include "editor/TextoPagina.hpp"
 #include "editor/frmEditor.hpp"
 
 #include <QAction>
@@ -43,11 +43,21 @@ QIcon Muestra(const QColor& color, bool porDefecto)
     return QIcon(p);
 }
 
-QString NombreCaracter(unsigned char codigo)
+QString NombreCaracter(unsigned char codigo, PaginaCodigos pagina)
 {
     if (codigo == 32)
         return QStringLiteral("Espacio (32)");
-    return QStringLiteral("%1 (%2)").arg(QDesdeWin1252(std::string(1, static_cast<char>(codigo)))).arg(codigo);
+    return QStringLiteral("%1 (%2)").arg(QDeCodigo(codigo, pagina)).arg(codigo);
+}
+
+// Lo que dice la barra de estado del carácter en uso.
+QString TextoCaracter(const std::string& caracter, PaginaCodigos pagina)
+{
+    if (caracter.empty())
+        return QStringLiteral("Carácter: ninguno");
+    if (caracter == " ")
+        return QStringLiteral("Carácter: espacio");
+    return QStringLiteral("Carácter: %1").arg(QDeCodigo(static_cast<unsigned char>(caracter[0]), pagina));
 }
 
 // La letra sin tilde y en minúscula, para buscar "e" y encontrar también "É".
@@ -106,9 +116,10 @@ QWidget* frmEditor::CrearPanelCaracteres(const QString& nombreFuente, QWidget* p
     lstCaracteres_->setGridSize(QSize(lado, lado));
     // La lista está encendida desde el principio: un clic en un carácter lo
     // elige, sin pasar antes por cmd1.
-    // Todos los caracteres de la página de códigos del arte.
+    // Todos los caracteres de la página de códigos del arte, con los glifos
+    // de la del documento (PaginaCambiada).
     for (int codigo = 32; codigo <= 255; ++codigo) {
-        auto* item = new QListWidgetItem(QDesdeWin1252(std::string(1, static_cast<char>(codigo))), lstCaracteres_);
+        auto* item = new QListWidgetItem(QDeCodigo(static_cast<unsigned char>(codigo), capas_.Pagina()), lstCaracteres_);
         item->setToolTip(codigo == 32 ? QStringLiteral("Espacio (32)") : QStringLiteral("Código %1").arg(codigo));
     }
     columna->addWidget(cmd1_);
@@ -170,26 +181,26 @@ QWidget* frmEditor::CrearPanelColores(QWidget* padre)
     sinColor->setToolTip(QStringLiteral("Pintar sin color propio: negro sobre blanco"));
     rejilla->addWidget(botonTinta_, 0, 0, 1, 8);
     rejilla->addWidget(botonFondo_, 1, 0, 1, 8);
-    const auto& paleta = Paleta16();
+    // Los 16 de la paleta de la página del documento: en un arte ANSI, los de la VGA.
     for (int i = 0; i < 16; ++i) {
         auto* b = new QToolButton(panel);
         b->setObjectName(QStringLiteral("Paleta%1").arg(i));
-        b->setIcon(Muestra(ColorQt(paleta[static_cast<std::size_t>(i)]), false));
+        b->setIcon(Muestra(ColorQt(PaletaDePagina(capas_.Pagina())[static_cast<std::size_t>(i)]), false));
         b->setIconSize(QSize(14, 14));
         b->setFixedSize(18, 18);
         b->setAutoRaise(true);
         b->setToolTip(QStringLiteral("Clic: tinta · clic derecho: fondo"));
         b->setContextMenuPolicy(Qt::CustomContextMenu);
         rejilla->addWidget(b, 2 + i / 8, i % 8);
-        const Color color = paleta[static_cast<std::size_t>(i)];
-        connect(b, &QToolButton::clicked, this, [this, color]() {
+        const auto i16 = static_cast<std::size_t>(i);
+        connect(b, &QToolButton::clicked, this, [this, i16]() {
             ColoresCelda c = herramientas_.Colores;
-            c.tinta = color;
+            c.tinta = PaletaDePagina(capas_.Pagina())[i16];
             PonerColores(c);
         });
-        connect(b, &QToolButton::customContextMenuRequested, this, [this, color]() {
+        connect(b, &QToolButton::customContextMenuRequested, this, [this, i16]() {
             ColoresCelda c = herramientas_.Colores;
-            c.fondo = color;
+            c.fondo = PaletaDePagina(capas_.Pagina())[i16];
             PonerColores(c);
         });
     }
@@ -291,8 +302,7 @@ void frmEditor::UsarCaracter(unsigned char codigo)
 {
     const std::string caracter(1, static_cast<char>(codigo));
     herramientas_.CaracterActual = caracter;
-    panelCaracter_->setText(codigo == 32 ? QStringLiteral("Carácter: espacio")
-                                         : QStringLiteral("Carácter: %1").arg(QDesdeWin1252(caracter)));
+    panelCaracter_->setText(TextoCaracter(caracter, capas_.Pagina()));
     recientes_.erase(std::remove(recientes_.begin(), recientes_.end(), codigo), recientes_.end());
     recientes_.insert(recientes_.begin(), codigo);
     if (recientes_.size() > MaximoRecientes)
@@ -307,12 +317,39 @@ void frmEditor::PonerRecientes()
         auto* b = filaRecientes_->findChild<QToolButton*>(QStringLiteral("Reciente%1").arg(i));
         const bool hay = static_cast<std::size_t>(i) < recientes_.size();
         const unsigned char codigo = hay ? recientes_[static_cast<std::size_t>(i)] : 0;
-        b->setText(hay ? QDesdeWin1252(std::string(1, static_cast<char>(codigo))) : QString());
-        b->setToolTip(hay ? NombreCaracter(codigo) : QString());
+        b->setText(hay ? QDeCodigo(codigo, capas_.Pagina()) : QString());
+        b->setToolTip(hay ? NombreCaracter(codigo, capas_.Pagina()) : QString());
         b->setVisible(hay);
     }
     sinRecientes_->setVisible(recientes_.empty());
     filaRecientes_->setVisible(!recientes_.empty());
+}
+
+void frmEditor::PaginaCambiada()
+{
+    const PaginaCodigos pagina = capas_.Pagina();
+    for (int i = 0; i < lstCaracteres_->count(); ++i)
+        lstCaracteres_->item(i)->setText(QDeCodigo(static_cast<unsigned char>(32 + i), pagina));
+    FiltrarCaracteres(buscar_->text());
+    for (int i = 0; i < 16; ++i)
+        if (auto* b = findChild<QToolButton*>(QStringLiteral("Paleta%1").arg(i)))
+            b->setIcon(Muestra(ColorQt(PaletaDePagina(pagina)[static_cast<std::size_t>(i)]), false));
+    // Los caracteres ya elegidos siguen siendo los mismos, con su código en
+    // la página nueva; el que ella no tiene se olvida.
+    const PaginaCodigos antes = paginaElegidos_;
+    paginaElegidos_ = pagina;
+    std::vector<unsigned char> recientes;
+    for (const unsigned char codigo : recientes_)
+        if (const int nuevo = CodigoEnPagina(codigo, antes, pagina); nuevo >= 32)
+            recientes.push_back(static_cast<unsigned char>(nuevo));
+    recientes_ = recientes;
+    PonerRecientes();
+    std::string& actual = herramientas_.CaracterActual;
+    if (!actual.empty()) {
+        const int nuevo = CodigoEnPagina(static_cast<unsigned char>(actual[0]), antes, pagina);
+        actual = nuevo >= 32 ? std::string(1, static_cast<char>(nuevo)) : std::string();
+        panelCaracter_->setText(TextoCaracter(actual, pagina));
+    }
 }
 
 // Un número busca por el código; una letra, por ella y sus acentuadas.

@@ -249,3 +249,29 @@ TEST(Rejilla, OtroTamanoGuardaLoDeArribaALaIzquierda)
     EXPECT_EQ(h.Contenido(999, 2), ".");
     EXPECT_EQ(h.Contenido(0, 0), ".");
 }
+
+// En un arte ANSI cada celda guarda su código de la página 437: se ve con el
+// glifo de esa página, el texto guardado lo pasa a Windows-1252 ("?" si no
+// lo tiene) y los reflejos buscan el gemelo del carácter, no del código.
+TEST(Rejilla, LaPaginaDelDocumento)
+{
+    Rejilla g;
+    g.PonerPagina(PaginaCodigos::Cp437);
+    g.Reiniciar(5, 1);
+    g.CargarTexto("\xDB\x82\xAE(\xAB");
+    struct Caso {
+        int c;
+        char32_t visto;
+    } casos[] = {{1, U'\u2588'}, {2, U'é'}, {3, U'«'}, {4, U'('}, {5, U'½'}};
+    for (const auto& k : casos)
+        EXPECT_EQ(g.CaracterVisto(g.CeldaEn(k.c, 1)), k.visto) << k.c;
+    EXPECT_EQ(g.TextoVisible(), "?\xE9\xAB(\xBD\r\n");
+    g.ReflejarConCaracteres(g.ZonaVisible(), true);
+    // « ( pasan a ) »; ½ y el bloque no tienen gemelo y se quedan.
+    EXPECT_EQ(g.TextoVisible(), "\xBD)\xBB\xE9?\r\n");
+    EXPECT_EQ(g.Contenido(3, 1), "\xAF");
+    // Los controles de un archivo ANSI no son caracteres de la página.
+    EXPECT_EQ(CodigoDeCaracter(U'\u2192', PaginaCodigos::Cp437), -1);
+    EXPECT_EQ(CodigoDeCaracter(U'\u263A', PaginaCodigos::Cp437), 1);
+    EXPECT_EQ(CodigoDeCaracter(U'\u2192', PaginaCodigos::Win1252), -1);
+}

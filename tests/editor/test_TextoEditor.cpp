@@ -67,3 +67,17 @@ TEST(TextoEditor, BloquesComoTexto)
     EXPECT_EQ(d.En(1, 1).caracter, 'z');
     EXPECT_TRUE(BloqueDeTexto("").Vacio());
 }
+
+// El texto y los bloques de una página pasan a otra por sus caracteres.
+TEST(TextoEditor, DeUnaPaginaAOtra)
+{
+    using P = PaginaCodigos;
+    EXPECT_EQ(TextoEnPagina("a\xE9\x80\r\n\xB0", P::Win1252, P::Cp437), "a\x82?\r\n\xF8");
+    EXPECT_EQ(TextoEnPagina("\xDB\x82", P::Cp437, P::Win1252), "?\xE9");
+    EXPECT_EQ(TextoEnPagina("ok", P::Cp437, P::Cp437), "ok");
+    BloqueCeldas b = BloqueDeTexto("\xE9\xF1");
+    b.celdas[1].vacia = true;
+    PasarBloqueAPagina(b, P::Win1252, P::Cp437);
+    EXPECT_EQ(b.celdas[0].caracter, '\x82');
+    EXPECT_TRUE(b.celdas[1].vacia);
+}

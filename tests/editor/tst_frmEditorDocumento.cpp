@@ -463,6 +463,98 @@ private slots:
         }
     }
 
+    // Un arte ANSI de la escena abierto con Archivo → Abrir: sus bytes son
+    // glifos de la página 437 (█ y no Û) con los colores de la VGA. Así se
+    // ve en el lienzo, en la lista de caracteres, en la paleta y en lo
+    // exportado; lo tecleado entra en esa página; se guarda con sus bytes y
+    // su registro, y un documento nuevo vuelve a Windows-1252.
+    void elArteAnsiSeAbreConSusBloques()
+    {
+        std::string sauce(128, '\0');
+        sauce.replace(0, 7, "SAUCE00");
+        sauce.replace(7, 7, "Bloques");
+        sauce[94] = 1;
+        sauce[95] = 1;
+        sauce[96] = 12;
+        {
+            QFile f(Ruta("bloques.ans"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray::fromStdString("\x1B[0;1;31;44m\xDB\xDB\xDC\xDF\x1B[0m \x01\x1A" + sauce));
+        }
+        Editor e;
+        frmEditor& v = *e.v;
+        e.dialogos.RutasAbrir = {Ruta("bloques.ans")};
+        Elegir(v, "mnuAbrir");
+        QCOMPARE(v.RutaDocumento(), Ruta("bloques.ans"));
+        QCOMPARE(v.Capas().Pagina(), PaginaCodigos::Cp437);
+        QCOMPARE(v.Rejilla().UltimaColumna(), 12);
+        QCOMPARE(v.Rejilla().UltimaFila(), 1);
+        const auto& vga = PaletaVga();
+        QCOMPARE(v.Capas().CaracterVisto(v.Rejilla().CeldaEn(1, 1)), U'\u2588');
+        QCOMPARE(v.Rejilla().CeldaEn(1, 1).colores, (ColoresCelda{vga[9], vga[4]}));
+        QCOMPARE(v.Capas().CaracterVisto(v.Rejilla().CeldaEn(6, 1)), U'\u263A');
+        QCOMPARE(v.Rejilla().CeldaEn(12, 1).colores, (ColoresCelda{vga[7], vga[0]}));
+        // El bloque llena su celda de tinta; una Û dejaría ver el fondo.
+        auto Tinta = [](const QImage& imagen, QRect celda, QRgb tinta) {
+            int n = 0;
+            for (int y = celda.top(); y <= celda.bottom(); ++y)
+                for (int x = celda.left(); x <= celda.right(); ++x)
+                    n += imagen.pixel(x, y) == tinta;
+            return n * 100 / (celda.width() * celda.height());
+        };
+        const QRgb rojo = qRgb(0xFF, 0x55, 0x55);
+        QVERIFY(Tinta(v.Lienzo()->Imagen(), QRect(1, 1, 6, 10), rojo) >= 90);
+        auto* lista = Hijo<QListWidget>(v, "lstCaracteres");
+        QCOMPARE(lista->item(0xDB - 32)->text(), QStringLiteral("\u2588"));
+        QCOMPARE(lista->item(0xB0 - 32)->text(), QStringLiteral("\u2591"));
+        Hijo<QToolButton>(v, "Paleta3")->click();
+        QCOMPARE(v.Herramientas().Colores.tinta, vga[3]);
+
+        Elegir(v, "Texto");
+        QTest::mouseClick(v.Lienzo(), Qt::LeftButton, {}, QPoint(8 * 8 + 4, 6));
+        for (const QChar c : QStringLiteral("\u2580\u00e9\u20ac"))
+            QTest::sendKeyEvent(QTest::Click, v.Lienzo(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(v.Rejilla().Contenido(9, 1), std::string("\xDF"));
+        QCOMPARE(v.Rejilla().Contenido(10, 1), std::string("\x82"));
+        QCOMPARE(Hijo<QLabel>(v, "PanelAviso")->text(),
+                 QStringLiteral("«\u20ac» no está en la página de códigos del arte ANSI (437): no se escribe."));
+        QTest::keyClick(v.Lienzo(), Qt::Key_Escape);
+
+        for (const char* nombre : {"bloques.png", "bloques.svg", "bloques.html"}) {
+            e.dialogos.RutasGuardar = {Ruta(nombre)};
+            Elegir(v, "mnuExportar");
+            QVERIFY2(QFile::exists(Ruta(nombre)), nombre);
+        }
+        const OpcionesDibujoLienzo medida = MedirFuenteDibujo(Fuente, 10, Negro, Blanco);
+        QVERIFY(Tinta(QImage(Ruta("bloques.png")).convertToFormat(QImage::Format_RGB32),
+                      QRect(1, 1, medida.AnchoCelda - 2, medida.AltoCelda - 2), rojo) >= 90);
+        for (const char* nombre : {"bloques.svg", "bloques.html"}) {
+            const QString t = QString::fromUtf8(Leer(Ruta(nombre)));
+            QVERIFY2(t.contains(QStringLiteral("\u2588\u2588\u2584\u2580")) || t.contains(QStringLiteral("&#9608;")),
+                     nombre);
+            QVERIFY2(!t.contains(QStringLiteral("\u00db")) && !t.contains(QStringLiteral("&#219;")), nombre);
+        }
+
+        e.dialogos.RutasGuardar = {Ruta("guardado.ans")};
+        QVERIFY(v.GuardarComo());
+        const QByteArray guardado = Leer(Ruta("guardado.ans"));
+        QVERIFY(guardado.startsWith("\x1B[0;1;31;44m\xDB\xDB\xDC\xDF"));
+        QVERIFY(guardado.contains("SAUCE00Bloques"));
+        Editor otro;
+        QVERIFY(otro.v->AbrirArchivo(Ruta("guardado.ans")));
+        for (int c = 1; c <= 12; ++c) {
+            // Lo tecleado sin fondo propio se guarda con el blanco que se ve.
+            CeldaRejilla k = v.Rejilla().CeldaEn(c, 1);
+            if (k.colores.fondo == ColorPorDefecto)
+                k.colores.fondo = BlancoEditor;
+            QCOMPARE(otro.v->Rejilla().CeldaEn(c, 1), k);
+        }
+
+        Elegir(v, "mnuNuevo");
+        QCOMPARE(v.Capas().Pagina(), PaginaCodigos::Win1252);
+        QCOMPARE(lista->item(0xDB - 32)->text(), QStringLiteral("\u00db"));
+    }
+
     void buscarYRecientes()
     {
         Editor e;
@@ -576,9 +668,11 @@ private slots:
             const QByteArray t = Leer(Ruta(nombre)).toLower();
             QVERIFY2(t.contains("z") && t.contains("#0000ee") && t.contains("#ff0000"), nombre);
         }
+        // El texto ANSI exportado es el de las salidas del arte, a 24 bits: el
+        // lector del editor lo toma con sus colores, y sin fondo, negro.
         const ArteAnsi ansi = LeerAnsi(Leer(Ruta("arte.ans")).toStdString());
         QCOMPARE(ansi.celdas.En(0, 0).colores.fondo, Paleta16()[9]);
-        QCOMPARE(ansi.celdas.En(2, 1), (CeldaRejilla{'Z', false, {Paleta16()[4], ColorPorDefecto}}));
+        QCOMPARE(ansi.celdas.En(2, 1), (CeldaRejilla{'Z', false, {Paleta16()[4], PaletaVga()[0]}}));
         // Exportar no es guardar: los cambios siguen por guardar.
         QVERIFY(v.Modificado());
         // Una terminación que no es de ninguno lo dice y no escribe nada.
