@@ -25,6 +25,10 @@ void Revisar(const zentipo::ImagenBGRA& img)
         if (p[i] != 255)
             std::abort();
     // Otra vez a GIF: con sus colores (si caben en 256) sale la misma imagen.
+    // Un lienzo que toma su ancho de la primera imagen (pantalla de ancho 0)
+    // llega a 2 × 65535, y eso no cabe en la pantalla de un GIF.
+    if (img.Ancho() > 0xFFFF || img.Alto() > 0xFFFF)
+        return;
     const zentipo::ImagenIndexada indexada = zentipo::IndexarImagen(img);
     if (indexada.Paleta.empty() || indexada.Paleta.size() > 256)
         std::abort();
