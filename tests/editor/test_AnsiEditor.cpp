@@ -4,6 +4,8 @@
 
 #include "editor/AnsiEditor.hpp"
 
+#include "SaucePrueba.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,18 +22,7 @@ struct Esperada {
     int tinta, fondo; // índices de la VGA
 };
 
-// El dibujo, el SUB y un registro SAUCE de un archivo ANSI de caracteres.
-std::string ConSauce(const std::string& dibujo, int ancho, int banderas = 0)
-{
-    std::string sauce(128, '\0');
-    sauce.replace(0, 7, "SAUCE00");
-    sauce[94] = 1;
-    sauce[95] = 1;
-    sauce[96] = static_cast<char>(ancho & 0xFF);
-    sauce[97] = static_cast<char>(ancho >> 8);
-    sauce[105] = static_cast<char>(banderas);
-    return dibujo + '\x1A' + sauce;
-}
+using pruebas::ConSauce;
 
 std::string Repetir(const std::string& s, int veces)
 {

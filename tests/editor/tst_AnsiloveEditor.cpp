@@ -6,6 +6,8 @@
 
 #include "editor/AnsiEditor.hpp"
 
+#include "SaucePrueba.hpp"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -21,17 +23,7 @@ namespace {
 
 constexpr int AnchoGlifo = 8, AltoGlifo = 16;
 
-std::string ConSauce(const std::string& dibujo, int ancho, int banderas = 0)
-{
-    std::string sauce(128, '\0');
-    sauce.replace(0, 7, "SAUCE00");
-    sauce[94] = 1;
-    sauce[95] = 1;
-    sauce[96] = static_cast<char>(ancho & 0xFF);
-    sauce[97] = static_cast<char>(ancho >> 8);
-    sauce[105] = static_cast<char>(banderas);
-    return dibujo + '\x1A' + sauce;
-}
+using pruebas::ConSauce;
 
 QRgb Rgb(Color c)
 {
