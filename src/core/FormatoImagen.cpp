@@ -22,6 +22,14 @@ bool Empieza(std::span<const std::uint8_t> b, std::initializer_list<int> firma)
     return true;
 }
 
+// Los marcadores de segmento que libjpeg lee, con su longitud detrás. Los
+// demás, menos los que no la llevan, son un error para libjpeg.
+bool SegmentoDeLibjpeg(std::uint8_t m)
+{
+    return m == 0xC0 || m == 0xC1 || m == 0xC2 || m == 0xC4 || m == 0xC9 || m == 0xCA || m == 0xCC ||
+           (m >= 0xDA && m <= 0xDD) || (m >= 0xE0 && m <= 0xEF) || m == 0xFE;
+}
+
 } // namespace
 
 FormatoImagen DetectarFormato(std::span<const std::uint8_t> b)
@@ -62,42 +70,46 @@ std::string_view NombreFormato(FormatoImagen f)
 
 bool JpegCompleto(std::span<const std::uint8_t> b)
 {
-    // Recorre los segmentos hasta el primer comienzo de barrido (FF DA); en los
-    // datos comprimidos un FF va seguido de 00 o de un reinicio, así que el
-    // primer FF D9 posterior es el fin de la imagen.
-    std::size_t i = 2;
-    while (true) {
-        while (i < b.size() && b[i] == 0xFF)
-            ++i; // relleno entre marcadores
-        if (i >= b.size())
-            return false;
-        const auto marcador = b[i++];
-        if (marcador == 0xD9)
-            return false; // fin sin barrido alguno
-        if (marcador == 0x01 || (marcador >= 0xD0 && marcador <= 0xD7))
-            continue; // marcadores sin longitud
-        if (i + 2 > b.size())
-            return false;
-        const std::size_t largo = (b[i] << 8) | b[i + 1];
-        if (largo < 2 || i + largo > b.size())
-            return false;
-        i += largo;
-        if (marcador == 0xDA)
-            break;
-    }
-    // Los FF son raros en los datos comprimidos: memchr los busca de muchos
-    // en muchos bytes, y de una foto esto es pasar por todo el archivo.
-    const std::uint8_t* p = b.data() + i;
+    // Los marcadores se buscan como los busca libjpeg: lo que no es FF se
+    // salta (entre dos segmentos, libjpeg avisa y sigue), los FF de más son
+    // relleno y un FF seguido de 00 no es un marcador sino un FF de los datos
+    // comprimidos, donde también van los reinicios. Así, los datos de un
+    // barrido se pasan como lo que hay entre segmentos, hasta el marcador que
+    // los acaba. Completa si se llega al fin de la imagen tras un barrido
+    // sin que ningún segmento se salga del archivo; un marcador que libjpeg
+    // no acepta no es cosa de esta comprobación: el decodificador dirá que
+    // está dañada.
+    if (b.size() < 2)
+        return false;
     const std::uint8_t* const fin = b.data() + b.size();
-    while (p + 1 < fin) {
-        p = static_cast<const std::uint8_t*>(std::memchr(p, 0xFF, static_cast<std::size_t>(fin - 1 - p)));
+    const std::uint8_t* p = b.data() + 2;
+    bool barrido = false;
+    while (true) {
+        // Los FF son raros en los datos comprimidos: memchr los busca de
+        // muchos en muchos bytes, y de una foto esto es pasar por todo el
+        // archivo.
+        p = static_cast<const std::uint8_t*>(std::memchr(p, 0xFF, static_cast<std::size_t>(fin - p)));
         if (!p)
             return false;
-        if (p[1] == 0xD9)
+        while (p < fin && *p == 0xFF)
+            ++p;
+        if (p == fin)
+            return false;
+        const std::uint8_t marcador = *p++;
+        if (marcador == 0x00 || marcador == 0x01 || (marcador >= 0xD0 && marcador <= 0xD7))
+            continue; // un FF de los datos, o un marcador sin longitud
+        if (marcador == 0xD9)
+            return barrido;
+        if (!SegmentoDeLibjpeg(marcador))
             return true;
-        ++p;
+        if (fin - p < 2)
+            return false;
+        const std::size_t largo = (p[0] << 8) | p[1];
+        if (largo < 2 || largo > static_cast<std::size_t>(fin - p))
+            return false;
+        p += largo;
+        barrido = barrido || marcador == 0xDA;
     }
-    return false;
 }
 
 namespace {

@@ -36,6 +36,10 @@ struct Errores {
     // rellena lo que falta. Otro marcador a media imagen son datos dañados.
     bool cortada = false;
     bool sinMemoria = false;
+    // Leyendo la cabecera, los bytes sueltos entre dos segmentos no son un
+    // aviso que cuente: libjpeg los salta y la imagen es la misma. Tras un
+    // barrido, en cambio, suelen ser datos dañados.
+    bool enCabecera = false;
 };
 
 extern "C" void SalirConError(j_common_ptr c)
@@ -47,11 +51,14 @@ extern "C" void SalirConError(j_common_ptr c)
 }
 
 // Los avisos se cuentan (num_warnings) y no se escriben: uno solo basta
-// para dejar la imagen al lector de Qt, salvo el de unos datos que se acaban.
+// para dejar la imagen al lector de Qt, salvo el de unos datos que se acaban
+// (y los bytes sueltos de la cabecera, que no cuentan).
 extern "C" void Avisar(j_common_ptr c, int nivel)
 {
     if (nivel >= 0)
         return; // mensajes de traza
+    if (c->err->msg_code == JWRN_EXTRANEOUS_DATA && reinterpret_cast<Errores*>(c->err)->enCabecera)
+        return;
     const bool enElFin = c->err->msg_code == JWRN_HIT_MARKER && c->is_decompressor &&
                          reinterpret_cast<j_decompress_ptr>(c)->unread_marker == 0xD9;
     if (enElFin || c->err->msg_code == JWRN_JPEG_EOF)
@@ -132,7 +139,9 @@ bool Empezar(Descompresor& d, std::span<const std::uint8_t> bytes, bool cabecera
             jpeg_create_decompress(&c);
             d.creado = true;
             jpeg_mem_src(&c, bytes.data(), static_cast<unsigned long>(bytes.size()));
+            d.e.enCabecera = true;
             jpeg_read_header(&c, TRUE);
+            d.e.enCabecera = false;
         }))
         return false;
     const bool gris = c.num_components == 1 && c.jpeg_color_space == JCS_GRAYSCALE;
@@ -170,22 +179,44 @@ JDIMENSION FilasBloque(const jpeg_decompress_struct& c)
     return static_cast<JDIMENSION>(c.max_v_samp_factor * c.min_DCT_scaled_size);
 }
 
-// Deja el descompresor en la fila y sin transformar las filas de bloques que
-// no la tocan. Saltar a una fila de dentro de la fila de bloques en que ya se
-// ha leído da en libjpeg-turbo 2.1 otros píxeles en las JPEG 4:2:0 de muy
-// pocas columnas: en esas se salta solo hasta el principio de la fila de
-// bloques de y, y las filas que faltan dentro de la suya se leen y se tiran
-// (con sus bloques ya transformados, solo cuesta pasarlas a BGRX). En las
-// demás, hasta la fila misma: en una foto de la que se leen una fila de cada
-// treinta son la mitad de las filas que se pasan a BGRX.
-constexpr JDIMENSION AnchoSaltoDentroDeLaFila = 64;
-
-void IrAFila(jpeg_decompress_struct& c, JDIMENSION y, JSAMPROW tirar)
+// libjpeg-turbo 2.1 no sabe saltar filas en las JPEG cuya luminancia va de
+// 4 en vertical con un color de 2 que se interpola en vertical (de 2 × 2 o
+// 1 × 2 en las columnas de la luminancia): se pierde en los datos, y en una
+// progresiva no acaba. En esas se leen todas las filas.
+bool SabeSaltar(const jpeg_decompress_struct& c)
 {
-    const JDIMENSION bloque = FilasBloque(c);
-    const JDIMENSION hasta = c.output_width >= AnchoSaltoDentroDeLaFila ? y : y / bloque * bloque;
-    if (hasta > c.output_scanline)
-        jpeg_skip_scanlines(&c, hasta - c.output_scanline);
+    if (c.max_v_samp_factor <= 2)
+        return true;
+    for (int i = 0; i < c.num_components; ++i) {
+        const jpeg_component_info& k = c.comp_info[i];
+        if (k.v_samp_factor * 2 == c.max_v_samp_factor &&
+            (k.h_samp_factor == c.max_h_samp_factor || k.h_samp_factor * 2 == c.max_h_samp_factor))
+            return false;
+    }
+    return true;
+}
+
+// Deja el descompresor en la fila y sin transformar las filas de bloques que
+// no la tocan. libjpeg da las filas por grupos de max_v_samp_factor (las que
+// salen de una fila del color submuestreado), y libjpeg-turbo 2.1, dentro de
+// una fila de bloques, salta grupos enteros: si empieza a medio grupo, lo que
+// queda de él sale en lugar de las filas siguientes (en 1 × 3, 3 × 2 o una
+// 4:2:0 de cuatro columnas, tras haber leído una fila). Así que antes se leen
+// y se tiran las filas que faltan para acabar el grupo, a lo sumo tres. Con
+// la interpolación vertical del color (4:2:0, 4:4:0) ese salto ya lee y tira
+// las filas, y no cambia nada; al pasar a otra fila de bloques, libjpeg
+// empieza el grupo de nuevo.
+void IrAFila(jpeg_decompress_struct& c, JDIMENSION y, JSAMPROW tirar, bool saltar)
+{
+    if (saltar) {
+        const JDIMENSION bloque = FilasBloque(c);
+        const auto grupo = static_cast<JDIMENSION>(c.max_v_samp_factor);
+        if (y / bloque == c.output_scanline / bloque)
+            while (c.output_scanline % grupo != 0 && c.output_scanline < y)
+                jpeg_read_scanlines(&c, &tirar, 1);
+        if (y > c.output_scanline)
+            jpeg_skip_scanlines(&c, y - c.output_scanline);
+    }
     while (c.output_scanline < y)
         jpeg_read_scanlines(&c, &tirar, 1);
 }
@@ -205,10 +236,11 @@ bool DecodificarTramo(Descompresor& d, const Tramo& t, std::uint8_t* pixeles, st
         return false;
     }
     const std::vector<int>& columnas = *t.columnas;
+    const bool saltar = SabeSaltar(c);
     const bool bien = Protegido(d, [&] {
         for (std::size_t i = t.primera; i < t.fin; ++i) {
             const auto y = static_cast<JDIMENSION>((*t.filas)[i]);
-            IrAFila(c, y, fila.data());
+            IrAFila(c, y, fila.data(), saltar);
             JSAMPROW f = fila.data();
             jpeg_read_scanlines(&c, &f, 1);
             std::uint8_t* destino = pixeles + filaBgra * i;
@@ -220,7 +252,7 @@ bool DecodificarTramo(Descompresor& d, const Tramo& t, std::uint8_t* pixeles, st
             // ve como en la decodificación entera: saltar hasta el final no
             // los miraría, así que se va hasta la última fila y se lee.
             if (c.output_scanline < c.output_height) {
-                IrAFila(c, c.output_height - 1, fila.data());
+                IrAFila(c, c.output_height - 1, fila.data(), saltar);
                 JSAMPROW f = fila.data();
                 jpeg_read_scanlines(&c, &f, 1);
             }
@@ -232,10 +264,12 @@ bool DecodificarTramo(Descompresor& d, const Tramo& t, std::uint8_t* pixeles, st
 
 // Repartir las filas entre dos descompresores vale en una foto grande de una
 // sola pasada; con varias (progresiva), cada uno tendría que leerla entera de
-// antemano. Los dos lo deciden igual, cada uno con su cabecera.
+// antemano; y el de abajo salta hasta la mitad. Los dos lo deciden igual,
+// cada uno con su cabecera.
 bool EnDosMitades(jpeg_decompress_struct& c)
 {
-    return !jpeg_has_multiple_scans(&c) && std::int64_t{c.image_width} * c.image_height >= (std::int64_t{1} << 22);
+    return !jpeg_has_multiple_scans(&c) && SabeSaltar(c) &&
+           std::int64_t{c.image_width} * c.image_height >= (std::int64_t{1} << 22);
 }
 
 // Una fila de bloques entera, como todo lo que se salta.
@@ -347,10 +381,15 @@ LecturaJpeg JpegMuestreada::Terminar(const ElegirMuestras& elegir)
         ~AlSalir() { e.Esperar(); }
     } alSalir{e};
     LecturaJpeg r;
-    // Lo mismo que se mira antes de dárselo a Qt: lo que no pasa, lo dice él.
-    if (bytes.empty() || DetectarFormato(bytes.first(std::min<std::size_t>(bytes.size(), 16))) != FormatoImagen::Jpeg ||
-        !JpegCompleto(bytes))
+    // Lo mismo que se mira antes de dárselo a Qt: lo que no es JPEG lo dice
+    // él; una cortada (también en una tabla tras un barrido, con el
+    // marcador de fin pegado dentro) es incompleta, como se lo diría.
+    if (bytes.empty() || DetectarFormato(bytes.first(std::min<std::size_t>(bytes.size(), 16))) != FormatoImagen::Jpeg)
         return r;
+    if (!JpegCompleto(bytes)) {
+        r.Fallo = FalloJpeg::Incompleta;
+        return r;
+    }
     Descompresor d;
     // Sin imagen, por qué, de lo que han dicho los descompresores que han trabajado.
     const auto fallo = [&r](std::initializer_list<const Descompresor*> usados) {

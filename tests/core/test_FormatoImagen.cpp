@@ -61,6 +61,61 @@ TEST(FormatoImagen, JpegCortadoNoEstaCompleto)
         EXPECT_FALSE(JpegCompleto(std::span(jpeg).first(corte))) << corte;
 }
 
+// JPEG de pura estructura (la comprobación no decodifica): los segmentos
+// de una progresiva, con dos barridos y tablas entre ellos, y unos datos con
+// un FF de los datos (FF 00), un reinicio y FF de relleno.
+std::vector<std::uint8_t> Jpeg(std::initializer_list<std::vector<std::uint8_t>> trozos)
+{
+    std::vector<std::uint8_t> r;
+    for (const auto& t : trozos)
+        r.insert(r.end(), t.begin(), t.end());
+    return r;
+}
+
+TEST(FormatoImagen, JpegSeRecorreComoLoRecorreLibjpeg)
+{
+    const auto soi = Bytes({0xFF, 0xD8});
+    const auto app0 = Bytes({0xFF, 0xE0, 0x00, 0x06, 'J', 'F', 'I', 'F'});
+    const auto dqt = Bytes({0xFF, 0xDB, 0x00, 0x04, 0x00, 0x01});
+    const auto sof = Bytes({0xFF, 0xC2, 0x00, 0x05, 0x08, 0x00, 0x01});
+    const auto dht = Bytes({0xFF, 0xC4, 0x00, 0x03, 0x00});
+    const auto sos = Bytes({0xFF, 0xDA, 0x00, 0x03, 0x01});
+    const auto datos = Bytes({0x12, 0xFF, 0x00, 0x34, 0xFF, 0xD3, 0x56, 0xFF, 0xFF, 0x00, 0x78});
+    // Un comentario entre los barridos en el que va FF D9: no es el final.
+    const auto com = Bytes({0xFF, 0xFE, 0x00, 0x06, 0xFF, 0xD9, 0xFF, 0xD9});
+    const auto eoi = Bytes({0xFF, 0xD9});
+    const auto sueltos = Bytes({0x00, 0x00, 0x00});
+    struct Caso {
+        const char* nombre;
+        std::vector<std::uint8_t> jpeg;
+        bool completo;
+    };
+    const Caso casos[] = {
+        {"progresiva", Jpeg({soi, app0, dqt, sof, dht, sos, datos, dht, com, sos, datos, eoi}), true},
+        {"bytes sueltos tras la tabla de cuantización", Jpeg({soi, app0, dqt, sueltos, sof, dht, sos, datos, eoi}), true},
+        {"bytes sueltos y FF 00 antes del barrido",
+         Jpeg({soi, dqt, sof, dht, Bytes({0x41, 0xFF, 0x00, 0x42}), sos, datos, eoi}), true},
+        {"relleno de FF antes de un marcador", Jpeg({soi, Bytes({0xFF, 0xFF}), dqt, sof, dht, sos, datos, eoi}), true},
+        {"bytes de más tras los datos de los barridos",
+         Jpeg({soi, dqt, sof, dht, sos, datos, sueltos, dht, sos, datos, Bytes({0x07}), eoi}), true},
+        {"con cola tras el final", Jpeg({soi, dqt, sof, dht, sos, datos, eoi, Bytes({'x', 0xFF, 0xC4, 0xFF})}), true},
+        {"el final antes del barrido", Jpeg({soi, dqt, sof, dht, eoi}), false},
+        {"un segmento que se sale del archivo", Jpeg({soi, dqt, Bytes({0xFF, 0xE1, 0x40, 0x00}), sos, datos, eoi}), false},
+        {"sin el final", Jpeg({soi, dqt, sof, dht, sos, datos, dht, sos, datos}), false},
+        // Un marcador que libjpeg no acepta: la rechaza dañada, diga lo que
+        // diga lo que sigue.
+        {"un marcador que libjpeg no acepta", Jpeg({soi, dqt, sof, dht, sos, Bytes({0x12, 0xFF, 0x13, 0x77})}), true},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(JpegCompleto(c.jpeg), c.completo) << c.nombre;
+        // Cortada por cualquier sitio antes del final, no lo está nunca.
+        if (c.completo && c.jpeg.back() == 0xD9) {
+            for (std::size_t corte = 0; corte < c.jpeg.size(); ++corte)
+                EXPECT_FALSE(JpegCompleto(std::span(c.jpeg).first(corte))) << c.nombre << ", " << corte << " bytes";
+        }
+    }
+}
+
 TEST(FormatoImagen, GifSinTerminadorValePeroCortadoNo)
 {
     const auto gif = Leer("dos_fotogramas.gif");

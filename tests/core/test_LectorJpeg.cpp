@@ -33,6 +33,8 @@ struct Codificacion {
     int Reinicio = 0;    // filas de MCU entre reinicios
     bool Rgb = false;    // los tres componentes sin pasar a YCbCr
     int Calidad = 90;
+    // El de cada componente del color, como en «cjpeg -sample 2x2,1x2,1x1».
+    int HCb = 1, VCb = 1, HCr = 1, VCr = 1;
 };
 
 // Una foto sintética: ondas lentas, bordes y ruido, distinta en cada canal.
@@ -72,8 +74,10 @@ std::vector<std::uint8_t> Codificar(const Codificacion& c)
     if (c.Componentes == 3 && !c.Rgb) {
         j.comp_info[0].h_samp_factor = c.H;
         j.comp_info[0].v_samp_factor = c.V;
-        j.comp_info[1].h_samp_factor = j.comp_info[1].v_samp_factor = 1;
-        j.comp_info[2].h_samp_factor = j.comp_info[2].v_samp_factor = 1;
+        j.comp_info[1].h_samp_factor = c.HCb;
+        j.comp_info[1].v_samp_factor = c.VCb;
+        j.comp_info[2].h_samp_factor = c.HCr;
+        j.comp_info[2].v_samp_factor = c.VCr;
     }
     if (c.Progresiva)
         jpeg_simple_progression(&j);
@@ -130,21 +134,38 @@ ImagenBGRA ConQt(const std::vector<std::uint8_t>& jpeg)
     return img;
 }
 
+// Las filas y columnas del estirado de una imagen de ancho × alto a w × h.
+MuestrasImagen Estirado(int ancho, int alto, int w, int h)
+{
+    MuestrasImagen m;
+    for (int i = 0; i < h; ++i)
+        if (const int y = static_cast<int>((2LL * i + 1) * alto / (2LL * h)); m.Filas.empty() || m.Filas.back() != y)
+            m.Filas.push_back(y);
+    for (int i = 0; i < w; ++i)
+        if (const int x = static_cast<int>((2LL * i + 1) * ancho / (2LL * w)); m.Columnas.empty() || m.Columnas.back() != x)
+            m.Columnas.push_back(x);
+    return m;
+}
+
+// Filas al azar, más o menos juntas, y columnas salteadas.
+MuestrasImagen AlAzar(std::mt19937& azar, int ancho, int alto)
+{
+    MuestrasImagen m;
+    const unsigned densidad = 1 + azar() % 12;
+    for (int y = 0; y < alto; ++y)
+        if (azar() % densidad == 0)
+            m.Filas.push_back(y);
+    for (int x = 0; x < ancho; x += 1 + static_cast<int>(azar() % 7))
+        m.Columnas.push_back(x);
+    return m;
+}
+
 // Las filas y columnas de un estirado a w × h, y otros repartos: unas pocas
 // al azar, la primera y la última, ninguna.
 std::vector<MuestrasImagen> Repartos(int ancho, int alto)
 {
     std::vector<MuestrasImagen> r;
-    const auto estirado = [&](int w, int h) {
-        MuestrasImagen m;
-        for (int i = 0; i < h; ++i)
-            if (const int y = static_cast<int>((2LL * i + 1) * alto / (2LL * h)); m.Filas.empty() || m.Filas.back() != y)
-                m.Filas.push_back(y);
-        for (int i = 0; i < w; ++i)
-            if (const int x = static_cast<int>((2LL * i + 1) * ancho / (2LL * w)); m.Columnas.empty() || m.Columnas.back() != x)
-                m.Columnas.push_back(x);
-        return m;
-    };
+    const auto estirado = [&](int w, int h) { return Estirado(ancho, alto, w, h); };
     r.push_back(estirado(std::max(1, ancho / 30), std::max(1, alto / 65)));
     r.push_back(estirado(std::max(1, ancho / 3), std::max(1, alto / 5)));
     r.push_back(estirado(ancho * 2, alto * 3)); // cada fila y columna
@@ -222,11 +243,11 @@ TEST(LectorJpeg, LasMuestrasSonLosPixelesDeQt)
     }
 }
 
-// Saltar hasta una fila de dentro de una fila de bloques: en las JPEG
-// estrechas de color submuestreado libjpeg-turbo da ahí otros píxeles, y el
-// lector solo salta hasta el principio de la fila de bloques; en las anchas
-// salta hasta la fila. Con muchas secuencias de filas al azar, a uno y otro
-// lado de ese ancho, cada muestra es el píxel de Qt.
+// Saltar hasta una fila de dentro de una fila de bloques, tras haber leído
+// otra de la misma: en las JPEG 4:2:0 de cuatro columnas o menos (el color
+// no se interpola) libjpeg-turbo salta mal si no se empieza en un grupo de
+// filas. Con muchas secuencias de filas al azar, estrechas y anchas, cada
+// muestra es el píxel de Qt.
 TEST(LectorJpeg, SaltarDentroDeUnaFilaDeBloques)
 {
     const Codificacion casos[] = {
@@ -246,16 +267,132 @@ TEST(LectorJpeg, SaltarDentroDeUnaFilaDeBloques)
         const auto jpeg = Codificar(c);
         const ImagenBGRA qt = ConQt(jpeg);
         for (int vuelta = 0; vuelta < 150; ++vuelta) {
-            MuestrasImagen m;
-            const unsigned densidad = 1 + azar() % 12;
-            for (int y = 0; y < c.Alto; ++y)
-                if (azar() % densidad == 0)
-                    m.Filas.push_back(y);
-            for (int x = 0; x < c.Ancho; x += 1 + static_cast<int>(azar() % 7))
-                m.Columnas.push_back(x);
+            const MuestrasImagen m = AlAzar(azar, c.Ancho, c.Alto);
             const auto propia =
                 DecodificarJpegMuestras(Vista(jpeg), [&](int, int) { return std::optional<MuestrasImagen>(m); });
             ASSERT_TRUE(MismasMuestras(propia, qt, m)) << "vuelta " << vuelta << ", " << m.Filas.size() << " filas";
+        }
+    }
+}
+
+// Cada submuestreo que libjpeg acepta: la luminancia de 1 a 4 por 1 a 4 (lo
+// que quepa en un bloque de 10) con el color a 1 × 1, y el color con el suyo
+// propio (de 2 en vertical bajo una luminancia de 4 libjpeg-turbo no sabe
+// saltar filas), de una pasada, progresiva y con reinicios, en tamaños
+// impares. Las muestras de un arte de 40, 64, 100 y 120 columnas y otras al
+// azar son los píxeles de Qt, y la imagen entera también.
+TEST(LectorJpeg, CadaSubmuestreoDaLosPixelesDeQt)
+{
+    struct Muestreo {
+        int H, V, HCb = 1, VCb = 1, HCr = 1, VCr = 1;
+    };
+    std::vector<Muestreo> muestreos;
+    for (int h = 1; h <= 4; ++h)
+        for (int v = 1; v <= 4; ++v)
+            if (h * v + 2 <= 10)
+                muestreos.push_back({h, v});
+    for (const Muestreo& m : {Muestreo{2, 2, 1, 2}, Muestreo{2, 2, 2, 1}, Muestreo{2, 2, 1, 2, 2, 1},
+                              Muestreo{1, 4, 1, 2}, Muestreo{1, 4, 1, 4, 1, 2}, Muestreo{4, 1, 2, 1},
+                              Muestreo{1, 3, 1, 3}})
+        muestreos.push_back(m);
+    struct Tamano {
+        int Ancho, Alto;
+    };
+    std::mt19937 azar(20261219);
+    for (const Muestreo& m : muestreos)
+        for (const Tamano t : {Tamano{97, 61}, Tamano{333, 17}, Tamano{17, 333}})
+            for (int clase = 0; clase < 3; ++clase) {
+                Codificacion c{"", t.Ancho, t.Alto, 3, m.H, m.V, clase == 1, clase == 2 ? 1 : 0};
+                c.HCb = m.HCb;
+                c.VCb = m.VCb;
+                c.HCr = m.HCr;
+                c.VCr = m.VCr;
+                SCOPED_TRACE(std::to_string(m.H) + "x" + std::to_string(m.V) + "," + std::to_string(m.HCb) + "x" +
+                             std::to_string(m.VCb) + "," + std::to_string(m.HCr) + "x" + std::to_string(m.VCr) +
+                             (clase == 1 ? " progresiva" : clase == 2 ? " con reinicios" : "") + " de " +
+                             std::to_string(t.Ancho) + " × " + std::to_string(t.Alto));
+                const auto jpeg = Codificar(c);
+                const ImagenBGRA qt = ConQt(jpeg);
+                const auto entera = DecodificarJpeg(Vista(jpeg));
+                ASSERT_TRUE(entera);
+                EXPECT_TRUE(*entera.Imagen.Pixeles == qt);
+                std::vector<MuestrasImagen> repartos;
+                for (const int columnas : {40, 64, 100, 120})
+                    repartos.push_back(Estirado(t.Ancho, t.Alto, columnas, std::max(1, columnas * t.Alto / t.Ancho / 2)));
+                for (int vuelta = 0; vuelta < 12; ++vuelta)
+                    repartos.push_back(AlAzar(azar, t.Ancho, t.Alto));
+                for (const MuestrasImagen& r : repartos) {
+                    const auto propia =
+                        DecodificarJpegMuestras(Vista(jpeg), [&](int, int) { return std::optional<MuestrasImagen>(r); });
+                    ASSERT_TRUE(MismasMuestras(propia, qt, r)) << r.Filas.size() << " filas, " << r.Columnas.size() << " columnas";
+                }
+            }
+}
+
+// Dónde acaba el primer segmento con ese marcador de una JPEG bien hecha.
+std::size_t TrasElSegmento(const std::vector<std::uint8_t>& jpeg, std::uint8_t marcador)
+{
+    std::size_t i = 2;
+    while (i + 4 <= jpeg.size()) {
+        const std::size_t fin = i + 2 + ((jpeg[i + 2] << 8) | jpeg[i + 3]);
+        if (jpeg[i + 1] == marcador)
+            return fin;
+        i = fin;
+    }
+    ADD_FAILURE() << "sin el marcador " << int{marcador};
+    return 0;
+}
+
+// Bytes sueltos entre dos segmentos, que libjpeg salta (con un aviso): la
+// JPEG está completa y su imagen es la de sin ellos. Los de la cabecera los
+// salta también el lector propio, que da sus muestras; los que siguen a los
+// datos de un barrido pueden ser datos dañados, y si libjpeg avisa, los deja
+// al de Qt.
+TEST(LectorJpeg, BytesSueltosEntreSegmentos)
+{
+    const Codificacion casos[] = {
+        {"base 4:2:0", 97, 61, 3, 2, 2},
+        {"progresiva", 95, 71, 3, 2, 2, true},
+        {"gris", 73, 41, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nombre);
+        const auto jpeg = Codificar(c);
+        const ImagenBGRA qt = ConQt(jpeg);
+        struct Suelto {
+            const char* donde;
+            std::size_t en;
+            std::vector<std::uint8_t> bytes;
+            bool propio; // el lector propio la da, seguro
+        };
+        const Suelto sueltos[] = {
+            {"tras la tabla de cuantización", TrasElSegmento(jpeg, 0xDB), {0x00, 0x00, 0x00}, true},
+            {"tras una tabla de Huffman", TrasElSegmento(jpeg, 0xC4), {0x41, 0xFF, 0x00, 0x42}, true},
+            {"relleno antes del marco", TrasElSegmento(jpeg, 0xDB), {0xFF, 0xFF, 0xFF}, true},
+            {"tras los datos", jpeg.size() - 2, {0x00, 0x13, 0x77}, false},
+        };
+        for (const auto& s : sueltos) {
+            SCOPED_TRACE(s.donde);
+            auto con = jpeg;
+            con.insert(con.begin() + static_cast<std::ptrdiff_t>(s.en), s.bytes.begin(), s.bytes.end());
+            const auto entera = DecodificarImagen(Vista(con));
+            ASSERT_TRUE(entera) << entera.Error();
+            EXPECT_TRUE(*entera.Valor() == qt);
+            const MuestrasImagen m = Estirado(c.Ancho, c.Alto, 40, 10);
+            const auto elegir = [&](int, int) { return std::optional<MuestrasImagen>(m); };
+            const auto propia = DecodificarJpegMuestras(Vista(con), elegir);
+            if (s.propio) {
+                EXPECT_TRUE(propia);
+            }
+            if (propia) {
+                EXPECT_TRUE(MismasMuestras(propia, qt, m));
+            }
+            const auto muestras = DecodificarImagenMuestras(Vista(con), elegir);
+            ASSERT_TRUE(muestras) << muestras.Error();
+            if (muestras.Valor().Muestras)
+                EXPECT_TRUE(MismasMuestras(LecturaJpeg{muestras.Valor()}, qt, m));
+            else
+                EXPECT_TRUE(*muestras.Valor().Pixeles == qt);
         }
     }
 }
