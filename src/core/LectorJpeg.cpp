@@ -179,10 +179,11 @@ JDIMENSION FilasBloque(const jpeg_decompress_struct& c)
     return static_cast<JDIMENSION>(c.max_v_samp_factor * c.min_DCT_scaled_size);
 }
 
-// libjpeg-turbo 2.1 no sabe saltar filas en las JPEG cuya luminancia va de
-// 4 en vertical con un color de 2 que se interpola en vertical (de 2 × 2 o
-// 1 × 2 en las columnas de la luminancia): se pierde en los datos, y en una
-// progresiva no acaba. En esas se leen todas las filas.
+// Con la luminancia de 4 filas por bloque y un color de 2 que libjpeg
+// interpola en vertical (de las columnas de la luminancia o de la mitad, como
+// en «cjpeg -sample 1x4,1x2,1x1»), libjpeg-turbo 2.1 no sabe saltar filas:
+// se pierde en los datos, y en una progresiva no acaba. En esas se leen
+// todas las filas.
 bool SabeSaltar(const jpeg_decompress_struct& c)
 {
     if (c.max_v_samp_factor <= 2)
@@ -382,8 +383,7 @@ LecturaJpeg JpegMuestreada::Terminar(const ElegirMuestras& elegir)
     } alSalir{e};
     LecturaJpeg r;
     // Lo mismo que se mira antes de dárselo a Qt: lo que no es JPEG lo dice
-    // él; una cortada (también en una tabla tras un barrido, con el
-    // marcador de fin pegado dentro) es incompleta, como se lo diría.
+    // él, y una que no está entera es incompleta, como la diría él.
     if (bytes.empty() || DetectarFormato(bytes.first(std::min<std::size_t>(bytes.size(), 16))) != FormatoImagen::Jpeg)
         return r;
     if (!JpegCompleto(bytes)) {

@@ -7,9 +7,9 @@
 //
 // Solo la JPEG corriente: de 1 componente (gris) o de 3 (YCbCr o RGB), sin
 // un solo aviso de libjpeg (fuera de unos bytes sueltos entre los segmentos
-// de la cabecera, que libjpeg salta). Cualquier otra (CMYK, datos dañados que libjpeg
-// arregla a su manera, un error) no se hace aquí: quien llama la deja al
-// lector de Qt, con lo que da lo de siempre. Salvo dos, que Qt daría por
+// de la cabecera, que libjpeg salta). Cualquier otra (CMYK, datos dañados
+// que libjpeg arregla a su manera, un error) no se hace aquí: quien llama la
+// deja al lector de Qt, con lo que da lo de siempre. Salvo dos, que Qt daría por
 // buenas o por dañadas sin serlo: unos datos que acaban antes de la última
 // fila (una JPEG cortada a la que se ha pegado el marcador de fin: Qt pinta
 // de gris lo que falta) y la memoria que no llega.

@@ -17,6 +17,18 @@ limitar_memoria() {
 }
 
 falla() { echo "FALLO: $*"; fallos=$((fallos + 1)); }
+# ascii con esas opciones da de IMAGEN lo mismo que de REFERENCIA (la misma
+# imagen guardada sin pérdidas), mensajes incluidos; QUÉ dice cuál es.
+#   mismo_arte IMAGEN REFERENCIA QUÉ [opciones…]
+mismo_arte() {
+    local imagen=$1 referencia=$2 que=$3
+    shift 3
+    "$zentipo" ascii "$referencia" "$@" >"$tmp/arte_referencia.txt" 2>&1
+    # Con -k: a un SIGTERM, zentipo espera a que acabe el trabajo.
+    timeout -k 5 60 "$zentipo" ascii "$imagen" "$@" >"$tmp/arte.txt" 2>&1 ||
+        falla "ascii $(basename "$imagen") $*: código $?, $(tail -n 1 "$tmp/arte.txt")"
+    cmp -s "$tmp/arte_referencia.txt" "$tmp/arte.txt" || falla "ascii $(basename "$imagen") $* no da el arte de $que"
+}
 # El resumen y el código de salida, al final de cada guion.
 terminar() {
     [ $fallos = 0 ] && echo "$1: todo bien"

@@ -20,7 +20,7 @@ for h in 1 2 3 4; do
         muestreos+=("${h}x$v")
     done
 done
-muestreos+=(2x2,1x2,1x1 2x2,2x1,1x1 2x2,1x2,2x1 1x4,1x2,1x1 1x4,1x4,1x2 4x1,2x1,1x1 1x3,1x3,1x1)
+muestreos+=("2x2,1x2,1x1" "2x2,2x1,1x1" "2x2,1x2,2x1" "1x4,1x2,1x1" "1x4,1x4,1x2" "4x1,2x1,1x1" "1x3,1x3,1x1")
 seed=1
 for tamano in 301x203 97x61 333x17 17x333; do
     convert -seed $seed -size "$tamano" plasma:fractal "$tmp/$tamano.ppm" || falla "convert de $tamano"
@@ -55,10 +55,7 @@ for nombre in 1x3_base_301x203 2x3_reinicios_97x61 1x4_base_333x17 3x2_base_301x
     1x4_1x2_1x1_progresiva_301x203; do
     for args in "--ancho 80 --modo bordes" "--ancho 37 --modo antialias"; do
         # shellcheck disable=SC2086 # las opciones van partidas
-        timeout -k 5 20 "$zentipo" ascii "$tmp/jpg/$nombre.jpg" $args >"$tmp/de_jpeg.txt" 2>&1 || falla "ascii $nombre $args: código $?"
-        # shellcheck disable=SC2086
-        "$zentipo" ascii "$tmp/bmp/$nombre.bmp" $args >"$tmp/de_bmp.txt" 2>&1
-        cmp -s "$tmp/de_bmp.txt" "$tmp/de_jpeg.txt" || falla "ascii $nombre $args no da el arte de djpeg"
+        mismo_arte "$tmp/jpg/$nombre.jpg" "$tmp/bmp/$nombre.bmp" djpeg $args
     done
 done
 
@@ -90,11 +87,7 @@ for j in tras_dqt antes_del_barrido; do
     grep -q extraneous "$tmp/aviso" || falla "djpeg no ve los bytes sueltos de $j"
     for args in "--ancho 40" "--ancho 120" "--ancho 64 --modo antialias"; do
         # shellcheck disable=SC2086
-        "$zentipo" ascii "$tmp/$j.jpg" $args >"$tmp/de_jpeg.txt" 2>"$tmp/errores" ||
-            falla "ascii $j $args: código $?, $(head -1 "$tmp/errores")"
-        # shellcheck disable=SC2086
-        "$zentipo" ascii "$tmp/$j.bmp" $args >"$tmp/de_bmp.txt"
-        cmp -s "$tmp/de_bmp.txt" "$tmp/de_jpeg.txt" || falla "ascii $j $args no da el arte de djpeg"
+        mismo_arte "$tmp/$j.jpg" "$tmp/$j.bmp" djpeg $args
     done
     "$zentipo" ascii - --ancho 50 <"$tmp/$j.jpg" >"$tmp/de_tubo.txt" || falla "ascii - <$j: código $?"
     "$zentipo" ascii "$tmp/$j.bmp" --ancho 50 >"$tmp/de_bmp.txt"

@@ -91,10 +91,7 @@ for j in j444 j420 j422 jprog jgris jreinicio jgrande jcmyk jdanada; do
     for args in "--ancho 80" "--ancho 80 --modo bordes --relleno" "--ancho 37 --modo antialias --luminosidad 20" "" \
         "--ancho 500" "--ancho 20 --sin-escalar"; do
         # shellcheck disable=SC2086 # las opciones van partidas
-        "$zentipo" ascii "$tmp/$j.bmp" $args >"$tmp/de_bmp.txt" 2>&1
-        # shellcheck disable=SC2086
-        "$zentipo" ascii "$tmp/$j.jpg" $args >"$tmp/de_jpeg.txt" 2>&1 || falla "ascii $j $args: código $?"
-        cmp -s "$tmp/de_bmp.txt" "$tmp/de_jpeg.txt" || falla "ascii $j $args no da el arte de la imagen entera"
+        mismo_arte "$tmp/$j.jpg" "$tmp/$j.bmp" "la imagen entera" $args
     done
     "$zentipo" ascii - --ancho 60 <"$tmp/$j.jpg" >"$tmp/de_tubo.txt" || falla "ascii - <$j: código $?"
     "$zentipo" ascii "$tmp/$j.bmp" --ancho 60 >"$tmp/de_bmp.txt"
