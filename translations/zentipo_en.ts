@@ -336,6 +336,10 @@
         <translation>AsciiArt -&gt; Anti-aliasing</translation>
     </message>
     <message>
+        <source>AsciiArt por formas</source>
+        <translation>AsciiArt by shape</translation>
+    </message>
+    <message>
         <source>AsciiArt -&gt; Texto</source>
         <translation>AsciiArt -&gt; Text</translation>
     </message>

@@ -99,7 +99,8 @@ void frmMain::Generar()
             GenerarAsciiArt(DatosDe(*modo).Conversion);
         break;
     case zentipo::Modo::DeteccionBordes:
-    case zentipo::Modo::Antialiasing: GenerarAsciiArt(DatosDe(*modo).Conversion); break;
+    case zentipo::Modo::Antialiasing:
+    case zentipo::Modo::Formas: GenerarAsciiArt(DatosDe(*modo).Conversion); break;
     case zentipo::Modo::WebMosaico: GenerarWebArt(false); break;
     case zentipo::Modo::WebCopiaExacta: GenerarWebArt(true); break;
     case zentipo::Modo::Texto: break;

@@ -16,7 +16,7 @@ namespace zentipo {
 
 class Lienzo;
 
-enum class ModoConversion { Grises = 0, Bordes = 1, Antialias = 2 };
+enum class ModoConversion { Grises = 0, Bordes = 1, Antialias = 2, Formas = 3 };
 
 // Valor con que empieza el deslizador de tamaño (1-100).
 inline constexpr int ValorTamanoInicial = 51;

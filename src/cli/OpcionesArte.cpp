@@ -13,7 +13,7 @@ namespace {
 // Los modos que convierten una imagen, con su nombre de orden, en el orden
 // de su número de conversión.
 constexpr auto Modos = [] {
-    std::array<const char*, 3> m{};
+    std::array<const char*, 4> m{};
     for (const DatosModo& d : TablaModos)
         if (d.Conversion >= 0)
             m[static_cast<std::size_t>(d.Conversion)] = d.NombreOrden.data();

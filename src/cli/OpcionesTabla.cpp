@@ -1,6 +1,7 @@
 #include "cli/OpcionesTabla.hpp"
 
 #include "ascii/DibujanteGlifosQt.hpp"
+#include "ascii/DibujanteMascarasQt.hpp"
 #include "core/EstadoSesion.hpp"
 #include "core/FuenteAscii.hpp"
 #include "core/TextoQt.hpp"
@@ -32,6 +33,17 @@ Resultado<TablaDensidades> ConstruirTabla(const AjustesTabla& ajustes)
             tabla.CalcularMapa();
     }
     return Resultado<TablaDensidades>::Ok(std::move(tabla));
+}
+
+Resultado<GlifosFormas> ConstruirGlifos(const AjustesTabla& ajustes, SimbolosFormas simbolos)
+{
+    DibujanteMascarasQt dibujante(FuenteAscii(ajustes.Fuente, ajustes.Puntos));
+    GlifosFormas glifos = PrepararGlifos(simbolos, dibujante);
+    if (glifos.Vacio())
+        return Resultado<GlifosFormas>::Fallo(
+            Utf8DesdeQ(QStringLiteral("la fuente «%1» de %2 puntos no da ninguna celda que medir")
+                           .arg(ParaMensaje(ajustes.Fuente), QString::number(ajustes.Puntos))));
+    return Resultado<GlifosFormas>::Ok(std::move(glifos));
 }
 
 } // namespace zentipo::cli

@@ -3,6 +3,7 @@
 // y la paleta salen de sus opciones y la tabla se construye como la deja la
 // ventana, con los mismos pasos que sus opciones.
 
+#include "ascii/AsciiFormas.hpp"
 #include "ascii/TablaDensidades.hpp"
 #include "cli/Opciones.hpp"
 #include "core/Resultado.hpp"
@@ -37,5 +38,9 @@ bool LeerAjustesTabla(Llamada& llamada, AjustesTabla& ajustes);
 
 // Falla si la fuente no da celda (0 × 0): sin ella no hay densidades.
 Resultado<TablaDensidades> ConstruirTabla(const AjustesTabla& ajustes);
+
+// Las máscaras del juego de símbolos en la fuente ASCII de los ajustes, para
+// el AsciiArt por formas. Falla como ConstruirTabla si la fuente no da celda.
+Resultado<GlifosFormas> ConstruirGlifos(const AjustesTabla& ajustes, SimbolosFormas simbolos);
 
 } // namespace zentipo::cli

@@ -1,5 +1,5 @@
 #pragma once
-// Los seis modos de trabajo, declarados una vez en TablaModos: el título es lo
+// Los siete modos de trabajo, declarados una vez en TablaModos: el título es lo
 // que muestra lblModo y lo que guarda la sesión; el nombre de orden, el de
 // «--modo» en la línea de órdenes; la conversión, el número que reciben la
 // conversión de imagen a texto y el panel de opciones. El texto solo se usa en
@@ -18,23 +18,25 @@ enum class Modo {
     Texto = 3,
     WebMosaico = 4,
     WebCopiaExacta = 5,
+    Formas = 6,
 };
 
 struct DatosModo {
     Modo Valor;
     std::string_view Titulo;
     std::string_view NombreOrden; // vacío: la línea de órdenes no lo ofrece en --modo
-    int Conversion;               // 0, 1 o 2; -1 en los modos que no convierten una imagen a texto
+    int Conversion;               // 0, 1, 2 o 3 (formas); -1 en los modos que no convierten una imagen a texto
     bool Web;
 };
 
-inline constexpr std::array<DatosModo, 6> TablaModos = {{
+inline constexpr std::array<DatosModo, 7> TablaModos = {{
     {Modo::EscalaGrises, "AsciiArt -> Escala de grises", "grises", 0, false},
     {Modo::DeteccionBordes, "AsciiArt -> Detección de bordes", "bordes", 1, false},
     {Modo::Antialiasing, "AsciiArt -> Anti-aliasing", "antialias", 2, false},
     {Modo::Texto, "AsciiArt -> Texto", "", -1, false},
     {Modo::WebMosaico, "WebArt -> Mosaico", "", -1, true},
     {Modo::WebCopiaExacta, "WebArt -> Copia exacta", "", -1, true},
+    {Modo::Formas, "AsciiArt por formas", "formas", 3, false},
 }};
 
 constexpr const DatosModo& DatosDe(Modo m) { return TablaModos[static_cast<std::size_t>(m)]; }
