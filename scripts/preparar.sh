@@ -15,6 +15,8 @@ paquetes=(
     # probar y medir
     libgtest-dev libbenchmark-dev fonts-dejavu-core
     xvfb xauth imagemagick libjpeg-turbo-progs hyperfine jp2a chafa gifsicle libvips-tools time
+    # la calidad del arte frente a chafa y jp2a (bench/calidad/), con las fotos de skimage
+    python3-numpy python3-scipy python3-pil python3-skimage
     # el arte ANSI del editor frente a como lo pinta la escena (con sus ejemplos)
     ansilove
     # el dibujo con el ratón y el teclado de verdad (y un teclado español)
