@@ -352,17 +352,32 @@ def _gaussiana_valida(x, nucleo):
 
 
 PESOS_MS_SSIM = np.array([0.0448, 0.2856, 0.3001, 0.2363, 0.1333])
+_x = np.arange(11) - 5
+VENTANA_SSIM = np.exp(-_x * _x / (2 * 1.5 ** 2))
+VENTANA_SSIM /= VENTANA_SSIM.sum()
 
 
-def ms_ssim(a, b, rango=255.0):
-    """MS-SSIM de dos imágenes de luminancia: ventana gaussiana de 11 × 11 y
-    σ 1,5 sin salirse de la imagen, K1 0,01 y K2 0,03, cinco escalas con
-    los pesos habituales y reducción por medias de 2 × 2 entre escalas. Un
-    término negativo cuenta como cero."""
-    x = np.arange(11) - 5
-    nucleo = np.exp(-x * x / (2 * 1.5 ** 2))
-    nucleo /= nucleo.sum()
+def _mapas_ssim(a, b, rango=255.0):
+    """Los mapas de luminancia y de contraste-estructura de SSIM: ventana
+    gaussiana de 11 × 11 y σ 1,5 sin salirse de la imagen, K1 0,01 y K2
+    0,03."""
     c1, c2 = (0.01 * rango) ** 2, (0.03 * rango) ** 2
+    mu_a, mu_b = _gaussiana_valida(a, VENTANA_SSIM), _gaussiana_valida(b, VENTANA_SSIM)
+    saa = _gaussiana_valida(a * a, VENTANA_SSIM) - mu_a * mu_a
+    sbb = _gaussiana_valida(b * b, VENTANA_SSIM) - mu_b * mu_b
+    sab = _gaussiana_valida(a * b, VENTANA_SSIM) - mu_a * mu_b
+    return (2 * mu_a * mu_b + c1) / (mu_a * mu_a + mu_b * mu_b + c1), (2 * sab + c2) / (saa + sbb + c2)
+
+
+def ssim(a, b):
+    luz, cs = _mapas_ssim(a.astype(np.float64), b.astype(np.float64))
+    return float(np.mean(luz * cs))
+
+
+def ms_ssim(a, b):
+    """MS-SSIM de dos imágenes de luminancia: cinco escalas con los pesos
+    habituales y reducción por medias de 2 × 2 entre escalas. Un término
+    negativo cuenta como cero."""
     a, b = a.astype(np.float64), b.astype(np.float64)
     escalas = len(PESOS_MS_SSIM)
     # Una imagen pequeña se queda con las escalas en que cabe la ventana.
@@ -371,16 +386,8 @@ def ms_ssim(a, b, rango=255.0):
     pesos = PESOS_MS_SSIM[:escalas] / PESOS_MS_SSIM[:escalas].sum()
     resultado = 1.0
     for j in range(escalas):
-        mu_a, mu_b = _gaussiana_valida(a, nucleo), _gaussiana_valida(b, nucleo)
-        saa = _gaussiana_valida(a * a, nucleo) - mu_a * mu_a
-        sbb = _gaussiana_valida(b * b, nucleo) - mu_b * mu_b
-        sab = _gaussiana_valida(a * b, nucleo) - mu_a * mu_b
-        cs = (2 * sab + c2) / (saa + sbb + c2)
-        if j == escalas - 1:
-            luz = (2 * mu_a * mu_b + c1) / (mu_a * mu_a + mu_b * mu_b + c1)
-            termino = float(np.mean(luz * cs))
-        else:
-            termino = float(np.mean(cs))
+        luz, cs = _mapas_ssim(a, b)
+        termino = float(np.mean(luz * cs if j == escalas - 1 else cs))
         resultado *= max(termino, 0.0) ** pesos[j]
         if j < escalas - 1:
             alto, ancho = a.shape[0] // 2 * 2, a.shape[1] // 2 * 2
@@ -413,21 +420,6 @@ def similitud_bordes(referencia, prueba):
     gms = (2 * mr * mp + C_GMS) / (mr * mr + mp * mp + C_GMS)
     fuertes = mr >= np.quantile(mr, 0.75)
     return float(np.mean(gms[fuertes]))
-
-
-def ssim(a, b, rango=255.0):
-    """SSIM de una escala, con la ventana y las constantes de ms_ssim."""
-    x = np.arange(11) - 5
-    nucleo = np.exp(-x * x / (2 * 1.5 ** 2))
-    nucleo /= nucleo.sum()
-    c1, c2 = (0.01 * rango) ** 2, (0.03 * rango) ** 2
-    a, b = a.astype(np.float64), b.astype(np.float64)
-    mu_a, mu_b = _gaussiana_valida(a, nucleo), _gaussiana_valida(b, nucleo)
-    saa = _gaussiana_valida(a * a, nucleo) - mu_a * mu_a
-    sbb = _gaussiana_valida(b * b, nucleo) - mu_b * mu_b
-    sab = _gaussiana_valida(a * b, nucleo) - mu_a * mu_b
-    return float(np.mean((2 * mu_a * mu_b + c1) * (2 * sab + c2)
-                         / ((mu_a * mu_a + mu_b * mu_b + c1) * (saa + sbb + c2))))
 
 
 def a_lineal(rgb):
