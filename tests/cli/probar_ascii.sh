@@ -34,7 +34,8 @@ bordes='       \n ////\\ \n |   | \n |   | \n \\___/ \n       \n'
 exacta "bordes del rectángulo" "$bordes" ascii "$rect" --modo bordes --sin-escalar
 exacta "bordes con relleno" '       \n ////\\ \n |:::| \n |:::| \n \\___/ \n       \n' \
     ascii "$rect" --modo bordes --sin-escalar --relleno
-exacta "grises: la fila negra se quita y deja su salto al final" '   \n   \n\n' ascii "$franja" --sin-escalar
+n=$(caracter_de_nivel 0)
+exacta "grises: la fila negra se queda en su sitio" "   \n$n$n$n\n   \n" ascii "$franja" --sin-escalar
 exacta "estadísticas de ab CR LF a" \
     'Caracteres\t5\nLineas\t2\nColumnas\t2\n^J (Cod. 10)\t1\n^M (Cod. 13)\t1\na (Cod. 97)\t2\nb (Cod. 98)\t1\n' \
     estadisticas "$tmp/ab.txt"
@@ -48,11 +49,10 @@ exacta "estadísticas de un archivo en UTF-8" 'Caracteres\t2\nLineas\t1\nColumna
 exacta "estadísticas sin la marca de orden de bytes" 'Caracteres\t2\nLineas\t1\nColumnas\t2\n€ (Cod. 128)\t1\nñ (Cod. 241)\t1\n' \
     estadisticas "$tmp/marca.txt"
 
-# En negativo el negro es el espacio (la fila negra se quita) y el blanco el
+# En negativo el negro es el espacio (y su fila se queda) y el blanco el
 # carácter más denso, el mismo que densidades da al nivel 255.
-codigo=$("$zentipo" densidades --negativo | awk -F'\t' 'NR == 513 { print $2 }')
-c=$(printf '%b' "$(printf '\\x%x' "$codigo")" | iconv -f CP1252 -t UTF-8)
-exacta "grises en negativo" "$c$c$c\n$c$c$c\n\n" ascii "$franja" --sin-escalar --negativo
+c=$(caracter_de_nivel 255 --negativo)
+exacta "grises en negativo" "$c$c$c\n   \n$c$c$c\n" ascii "$franja" --sin-escalar --negativo
 
 # -o: la cabecera de la ventana con la fuente pedida, y el arte con CR LF.
 while IFS='|' read -r opciones cabecera; do
@@ -67,7 +67,8 @@ done <<'FIN'
 FIN
 
 # Cada línea tiene exactamente --ancho caracteres (la paleta 1 es ASCII, un
-# byte por carácter); solo las filas quitadas de grises quedan vacías.
+# byte por carácter); a 1 columna la foto, más ancha que alta, no llega a
+# una fila y sale una línea vacía.
 for caso in "grises 1" "grises 37" "bordes 37" "antialias 37"; do
     read -r modo ancho <<<"$caso"
     "$zentipo" ascii "$datos/muestra.jpg" --modo "$modo" --ancho "$ancho" --paleta 1 >"$tmp/salida"
