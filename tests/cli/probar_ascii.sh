@@ -76,6 +76,34 @@ for caso in "grises 1" "grises 37" "bordes 37" "antialias 37"; do
         "$tmp/salida" || falla "ascii --modo $modo --ancho $ancho: líneas de otro ancho"
 done
 
+# --alto: con --ancho, la rejilla justa; solo, las columnas que dan la
+# proporción de la imagen (el PNG dice su tamaño en los bytes 16 a 23) y la
+# de la celda, al revés que con --ancho. Las filas y sus largos distintos.
+read -r iw ih <<<"$(od -An -tu1 -j16 -N8 "$datos/muestra.png" |
+    awk '{ print (($1 * 256 + $2) * 256 + $3) * 256 + $4, (($5 * 256 + $6) * 256 + $7) * 256 + $8 }')"
+read -r cw ch <<<"$("$zentipo" densidades | head -1 | tr -dc '0-9x' | tr x ' ')"
+while read -r modo ancho alto; do
+    opciones=(--modo "$modo" --alto "$alto" --paleta 1)
+    columnas=$ancho
+    if [ "$ancho" = - ]; then
+        columnas=$(python3 -c "print(max(1, round($alto * ($ch / $cw) * ($iw / $ih))))")
+    else
+        opciones+=(--ancho "$ancho")
+    fi
+    "$zentipo" ascii "$datos/muestra.png" "${opciones[@]}" >"$tmp/salida"
+    forma="$(wc -l <"$tmp/salida") $(awk '{ print length($0) }' "$tmp/salida" | sort -u | tr '\n' ' ')"
+    [ "$forma" = "$alto $columnas " ] || falla "ascii ${opciones[*]}: $forma, se esperaban $alto filas de $columnas"
+done <<'FIN'
+grises - 10
+bordes - 10
+antialias - 10
+grises - 1
+grises 33 7
+bordes 33 7
+antialias 33 7
+antialias 1 40
+FIN
+
 # densidades: el formato de cada línea y lo que no depende del dibujo de la fuente.
 hechos() { # primer y último código de la paleta, opciones de densidades
     local primero=$1 ultimo=$2; shift 2
@@ -143,6 +171,8 @@ caso 2 "IMAGEN" ascii
 caso 2 "--no-existe" ascii "$rect" --no-existe
 caso 2 "«0»" ascii "$rect" --ancho 0
 caso 2 "«4001»" ascii "$rect" --ancho 4001
+caso 2 "«0»" ascii "$rect" --alto 0
+caso 2 "«4001»" ascii "$rect" --alto 4001 --ancho 3
 caso 2 "«mucho»" ascii "$rect" --ancho=mucho
 caso 2 "--ancho" ascii "$rect" --ancho
 caso 2 "«4»" ascii "$rect" --paleta 4
