@@ -1,6 +1,6 @@
 // El camino entero de "zentipo ascii" con bytes de fuera: decodificar,
-// mirar los topes, estirar y convertir, con un ancho y un modo que eligen los
-// dos primeros bytes. Lo que interesa es que ninguna imagen que el lector
+// mirar los topes, estirar y convertir, con un ancho, a veces un alto, y un
+// modo que eligen los tres primeros bytes. Lo que interesa es que ninguna imagen que el lector
 // acepte haga reservar o recorrer más de lo que dicen los topes.
 
 #include "Comun.hpp"
@@ -9,6 +9,9 @@
 
 #include "ascii/Conversion.hpp"
 #include "core/CargadorImagenes.hpp"
+
+#include <algorithm>
+#include <utility>
 
 
 namespace {
@@ -46,6 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     o.AnchoCaracteres = datos[1] == 255 ? 4000 : 1 + datos[1];
     o.Luminosidad = static_cast<int>(datos[2] % 201) - 100;
     o.Relleno = datos[2] & 1;
+    // Con datos[0] de 3 en adelante, también las filas: solas o con las columnas.
+    switch (datos[0] / 3 % 3) {
+    case 1: o.AltoCaracteres = std::exchange(o.AnchoCaracteres, 0); break;
+    case 2: o.AltoCaracteres = 1 + datos[2]; break;
+    default: break;
+    }
     const auto imagen = zentipo::DecodificarImagen(std::span(datos + 3, tamano - 3));
     zentipo::fuzz::Revisar(imagen);
     if (!imagen)
@@ -57,6 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     if (cabe != texto.has_value())
         std::abort();
     if (texto && static_cast<std::int64_t>(texto->size()) > zentipo::LimiteTextoArte)
+        std::abort();
+    // Con filas pedidas, el texto tiene esas, ni una más ni una menos.
+    if (texto && o.AltoCaracteres > 0 &&
+        static_cast<int>(std::ranges::count(*texto, '\n')) + 1 != o.AltoCaracteres)
         std::abort();
     return 0;
 }

@@ -952,6 +952,10 @@ The window is as it was.</translation>
         <translation>is too tall (%1 × %2 pixels) to convert to %3 columns: it would give %4 rows</translation>
     </message>
     <message>
+        <source>es demasiado grande (%1 × %2 píxeles) para convertirla a %3 × %4 caracteres</source>
+        <translation>is too large (%1 × %2 pixels) to convert to %3 × %4 characters</translation>
+    </message>
+    <message>
         <source>la imagen %1 %2</source>
         <translation>the image %1 %2</translation>
     </message>
@@ -1458,6 +1462,10 @@ Needs a display.</translation>
     <message>
         <source>ancho en caracteres, 1 a 4000 (si no, según la pantalla)</source>
         <translation>width in characters, 1 to 4000 (otherwise, from the screen)</translation>
+    </message>
+    <message>
+        <source>alto en filas, 1 a 4000; con --ancho, la imagen se estira a esa rejilla</source>
+        <translation>height in rows, 1 to 4000; with --ancho, the picture is stretched to that grid</translation>
     </message>
     <message>
         <source>de -100 a 100 (0 si no se dice); solo en grises</source>

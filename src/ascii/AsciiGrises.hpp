@@ -11,9 +11,9 @@
 namespace zentipo {
 
 // "luminosidad" es el valor del deslizador (-100..100); cada nivel se desplaza
-// el doble. Las filas hechas solo del carácter del nivel 0 se quitan y dejan
-// su CR LF al final del texto. Con "colores", cada carácter del texto deja
-// allí, en su orden, el color del píxel del que sale.
+// el doble. Da una fila de texto por fila de la imagen, todas de su ancho,
+// unidas por CR LF. Con "colores", cada carácter del texto deja allí, en su
+// orden, el color del píxel del que sale.
 std::string AsciiGrises(const ImagenBGRA& imagen, const TablaDensidades& tabla, int luminosidad,
                         std::vector<Color>* colores = nullptr);
 

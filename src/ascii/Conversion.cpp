@@ -12,14 +12,68 @@
 
 namespace zentipo {
 
+namespace {
+
+// La cuenta de AltoReducido antes de redondear.
+double AltoSinRedondear(int anchoImagen, int altoImagen, double anchoReducido, int anchoCelda, int altoCelda)
+{
+    return altoImagen / (static_cast<double>(anchoImagen) / anchoReducido) /
+           (static_cast<double>(altoCelda) / anchoCelda);
+}
+
+// Redondeada al par, sin desbordarse: lo que no cabe en 64 bits queda en el
+// mayor, que ningún tope deja pasar.
+std::int64_t Entero64(double x)
+{
+    if (!(x < 4.0e18))
+        return std::numeric_limits<std::int64_t>::max();
+    return std::max<std::int64_t>(0, RedondearPar(x));
+}
+
+bool EsAntialias(const OpcionesConversion& o)
+{
+    return o.Modo == static_cast<int>(ModoConversion::Antialias);
+}
+
+} // namespace
+
 int AltoReducido(int anchoImagen, int altoImagen, int anchoReducido, int anchoCelda, int altoCelda)
 {
     if (anchoImagen <= 0 || anchoReducido <= 0 || anchoCelda <= 0 || altoCelda <= 0)
         return 0;
-    const double alto = altoImagen / (static_cast<double>(anchoImagen) / anchoReducido) /
-                        (static_cast<double>(altoCelda) / anchoCelda);
-    const auto h = RedondearPar(alto);
+    const auto h = RedondearPar(AltoSinRedondear(anchoImagen, altoImagen, anchoReducido, anchoCelda, altoCelda));
     return h < 0 ? 0 : static_cast<int>(h);
+}
+
+std::int64_t ColumnasPorAlto(int anchoImagen, int altoImagen, int filas, int anchoCelda, int altoCelda)
+{
+    if (anchoImagen <= 0 || altoImagen <= 0 || filas <= 0 || anchoCelda <= 0 || altoCelda <= 0)
+        return 0;
+    const double columnas = filas * (static_cast<double>(altoCelda) / anchoCelda) *
+                            (static_cast<double>(anchoImagen) / altoImagen);
+    // Muy por encima de todo tope, y aún lejos de desbordarse al triplicarla.
+    constexpr std::int64_t Techo = std::int64_t{1} << 40;
+    return std::clamp<std::int64_t>(Entero64(columnas), 1, Techo);
+}
+
+MedidasReducidas MedirReducida(int anchoImagen, int altoImagen, const OpcionesConversion& o,
+                               const TablaDensidades& tabla)
+{
+    if (!o.Escalar)
+        return {anchoImagen, altoImagen};
+    const std::int64_t porCelda = EsAntialias(o) ? 3 : 1;
+    if (o.AltoCaracteres > 0) {
+        const std::int64_t columnas =
+            o.AnchoCaracteres > 0
+                ? o.AnchoCaracteres
+                : ColumnasPorAlto(anchoImagen, altoImagen, o.AltoCaracteres, tabla.AnchoCelda, tabla.AltoCelda);
+        return {porCelda * columnas, porCelda * o.AltoCaracteres};
+    }
+    const std::int64_t ancho = AnchoReducido(o.Modo, o.AnchoCaracteres);
+    if (anchoImagen <= 0 || ancho <= 0 || tabla.AnchoCelda <= 0 || tabla.AltoCelda <= 0)
+        return {ancho, 0};
+    return {ancho, Entero64(AltoSinRedondear(anchoImagen, altoImagen, static_cast<double>(ancho), tabla.AnchoCelda,
+                                             tabla.AltoCelda))};
 }
 
 ImagenBGRA Estirar(const ImagenBGRA& origen, int ancho, int alto)
@@ -68,28 +122,18 @@ std::string ComprobarTamanoConversion(int anchoImagen, int altoImagen, const Opc
 {
     if (opciones.Modo < 0 || opciones.Modo > 2)
         return {};
-    std::int64_t ancho = anchoImagen;
-    std::int64_t alto = altoImagen;
-    if (opciones.Escalar) {
-        ancho = AnchoReducido(opciones.Modo, opciones.AnchoCaracteres);
-        if (anchoImagen <= 0 || ancho <= 0 || tabla.AnchoCelda <= 0 || tabla.AltoCelda <= 0)
-            return {};
-        // La cuenta de AltoReducido, en coma flotante para que no se desborde.
-        const double h = altoImagen / (static_cast<double>(anchoImagen) / static_cast<double>(ancho)) /
-                         (static_cast<double>(tabla.AltoCelda) / tabla.AnchoCelda);
-        if (!(h < 4.0e18))
-            alto = std::numeric_limits<std::int64_t>::max();
-        else
-            alto = std::max<std::int64_t>(0, RedondearPar(h));
-    }
+    const auto [ancho, alto] = MedirReducida(anchoImagen, altoImagen, opciones, tabla);
     // Una fila de texto por fila reducida, como mucho, con su CR LF.
-    const std::int64_t columnas = opciones.Modo == static_cast<int>(ModoConversion::Antialias) ? (ancho + 2) / 3 : ancho;
+    const std::int64_t columnas = EsAntialias(opciones) ? (ancho + 2) / 3 : ancho;
     const bool pixelesDeMas = alto > 0 && ancho > LimitePixeles / alto;
     const bool textoDeMas = alto > 0 && columnas + 2 > LimiteTextoArte / alto;
     if (!pixelesDeMas && !textoDeMas)
         return {};
-    return "es demasiado alta (" + std::to_string(anchoImagen) + " × " + std::to_string(altoImagen) +
-           " píxeles) para convertirla a " + std::to_string(columnas) + " columnas: saldrían " +
+    const std::string imagen = "(" + std::to_string(anchoImagen) + " × " + std::to_string(altoImagen) + " píxeles)";
+    if (opciones.Escalar && opciones.AltoCaracteres > 0)
+        return "es demasiado grande " + imagen + " para convertirla a " + std::to_string(columnas) + " × " +
+               std::to_string(opciones.AltoCaracteres) + " caracteres";
+    return "es demasiado alta " + imagen + " para convertirla a " + std::to_string(columnas) + " columnas: saldrían " +
            std::to_string(alto) + " filas";
 }
 
@@ -99,14 +143,9 @@ std::uint64_t BytesArteConversion(int anchoImagen, int altoImagen, const Opcione
     if (opciones.Modo < 0 || opciones.Modo > 2 ||
         !ComprobarTamanoConversion(anchoImagen, altoImagen, opciones, tabla).empty())
         return 0;
-    std::int64_t ancho = anchoImagen;
-    std::int64_t alto = altoImagen;
-    if (opciones.Escalar) {
-        ancho = AnchoReducido(opciones.Modo, opciones.AnchoCaracteres);
-        alto = AltoReducido(anchoImagen, altoImagen, static_cast<int>(ancho), tabla.AnchoCelda, tabla.AltoCelda);
-    }
+    auto [ancho, alto] = MedirReducida(anchoImagen, altoImagen, opciones, tabla);
     // El anti-aliasing da un carácter por cada 3 × 3 píxeles reducidos.
-    if (opciones.Modo == static_cast<int>(ModoConversion::Antialias)) {
+    if (EsAntialias(opciones)) {
         ancho = (ancho + 1) / 3;
         alto = (alto + 1) / 3;
     }
@@ -122,9 +161,9 @@ std::optional<std::string> ConvertirAscii(const ImagenBGRA& imagen, const Opcion
         return std::nullopt;
     ImagenBGRA pequena;
     if (opciones.Escalar) {
-        const int w = AnchoReducido(opciones.Modo, opciones.AnchoCaracteres);
-        const int h = AltoReducido(imagen.Ancho(), imagen.Alto(), w, tabla.AnchoCelda, tabla.AltoCelda);
-        pequena = Estirar(imagen, w, h);
+        // Dentro de los topes, las dos caben en un int.
+        const auto m = MedirReducida(imagen.Ancho(), imagen.Alto(), opciones, tabla);
+        pequena = Estirar(imagen, static_cast<int>(m.Ancho), static_cast<int>(m.Alto));
     }
     const ImagenBGRA& fuente = opciones.Escalar ? pequena : imagen;
     std::optional<std::string> texto;

@@ -32,6 +32,11 @@ constexpr int AnchoReducido(int modo, int anchoCaracteres)
 // de la imagen en la fuente ASCII. Se redondea al píxel más cercano.
 int AltoReducido(int anchoImagen, int altoImagen, int anchoReducido, int anchoCelda, int altoCelda);
 
+// Columnas del arte cuando solo se dan sus filas: la cuenta de AltoReducido
+// al revés (las filas por la proporción de la celda y la de la imagen),
+// redondeada como ella; al menos una. 0 si no hay imagen o celda.
+std::int64_t ColumnasPorAlto(int anchoImagen, int altoImagen, int filas, int anchoCelda, int altoCelda);
+
 // Copia estirada al vecino más cercano (sin suavizado): cada píxel de destino
 // toma el píxel de origen que cae bajo su centro.
 ImagenBGRA Estirar(const ImagenBGRA& origen, int ancho, int alto);
@@ -51,11 +56,23 @@ int CalcularAncho(int valorTamano, int anchoPantallaPixeles, double puntosPorPul
 // Lo que necesita una conversión además de la imagen.
 struct OpcionesConversion {
     int Modo = 0;              // 0 grises, 1 bordes, 2 anti-aliasing
-    int AnchoCaracteres = 0;
+    int AnchoCaracteres = 0;   // con AltoCaracteres, 0 es el de la proporción
+    int AltoCaracteres = 0;    // 0: el de la proporción de la imagen y la celda
     int Luminosidad = 0;       // -100..100
     bool Relleno = false;
     bool Escalar = true;       // false: la imagen ya está reducida
 };
+
+// Ancho y alto de la imagen reducida de una imagen de ese tamaño (la misma
+// si no se escala). Con ancho y alto del arte, la imagen se estira a esa
+// rejilla; con uno solo, el otro sale de la proporción. En 64 bits: fuera de
+// los topes puede no caber en un int.
+struct MedidasReducidas {
+    std::int64_t Ancho = 0;
+    std::int64_t Alto = 0;
+};
+MedidasReducidas MedirReducida(int anchoImagen, int altoImagen, const OpcionesConversion& opciones,
+                               const TablaDensidades& tabla);
 
 // Tope del texto de un arte, en bytes: una imagen muy estrecha y muy alta
 // (1 × 30 000 000 píxeles) estirada a 80 columnas pediría más de mil millones
@@ -74,9 +91,8 @@ std::string ComprobarTamanoConversion(int anchoImagen, int altoImagen, const Opc
                                       const TablaDensidades& tabla);
 
 // Los bytes del texto que daría la conversión de una imagen de ese tamaño,
-// sin convertirla: cada fila con su CR LF (la última no lo lleva, y las
-// negras del final se quitan, así que es lo más que ocupa); 0 fuera de los
-// topes o de los modos de imagen.
+// sin convertirla: cada fila con su CR LF (la última no lo lleva, así que
+// es lo más que ocupa); 0 fuera de los topes o de los modos de imagen.
 std::uint64_t BytesArteConversion(int anchoImagen, int altoImagen, const OpcionesConversion& opciones,
                                   const TablaDensidades& tabla);
 

@@ -62,9 +62,8 @@ std::optional<MuestrasImagen> MuestrasConversion(int ancho, int alto, const Opci
         return MuestrasImagen{};
     if (!opciones.Escalar)
         return std::nullopt;
-    const int w = AnchoReducido(opciones.Modo, opciones.AnchoCaracteres);
-    const int h = AltoReducido(ancho, alto, w, tabla.AnchoCelda, tabla.AltoCelda);
-    return MuestrasEstirar(ancho, alto, w, h);
+    const auto m = MedirReducida(ancho, alto, opciones, tabla);
+    return MuestrasEstirar(ancho, alto, static_cast<int>(m.Ancho), static_cast<int>(m.Alto));
 }
 
 ImagenBGRA EstirarMuestras(const ImagenBGRA& juntas, const MuestrasImagen& muestras, int ancho, int alto,

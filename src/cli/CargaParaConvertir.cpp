@@ -1,8 +1,8 @@
 #include "cli/CargaParaConvertir.hpp"
 
 #include "ascii/MuestrasConversion.hpp"
-#include "ascii/RecursosAscii.hpp"
 #include "cli/EntradaSalida.hpp"
+#include "cli/OpcionesArte.hpp"
 
 namespace zentipo::cli {
 
@@ -20,8 +20,7 @@ Resultado<ImagenParaConvertir> CargaParaConvertir::Terminar(int ancho, const Opc
     OpcionesConversion conversion = opciones;
     if (tabla)
         // El ancho que pone la orden antes de convertir.
-        conversion.AnchoCaracteres =
-            ancho > 0 ? ancho : CalcularAnchoPantalla(ValorTamanoInicial, tabla.Valor().AnchoCelda);
+        conversion.AnchoCaracteres = ColumnasDeLaOrden(ancho, opciones, tabla.Valor().AnchoCelda);
     const auto leida = carga_->Terminar(tabla ? ElegirMuestras([&](int anchoImagen, int altoImagen) {
         return MuestrasConversion(anchoImagen, altoImagen, conversion, tabla.Valor());
     })
@@ -31,8 +30,9 @@ Resultado<ImagenParaConvertir> CargaParaConvertir::Terminar(int ancho, const Opc
     const ImagenMuestreada& m = leida.Valor();
     if (!m.Muestras || !ComprobarTamanoConversion(m.Ancho, m.Alto, conversion, tabla.Valor()).empty())
         return R::Ok({m.Pixeles, m.Ancho, m.Alto, false});
-    const int w = AnchoReducido(conversion.Modo, conversion.AnchoCaracteres);
-    const int h = AltoReducido(m.Ancho, m.Alto, w, tabla.Valor().AnchoCelda, tabla.Valor().AltoCelda);
+    const auto medidas = MedirReducida(m.Ancho, m.Alto, conversion, tabla.Valor());
+    const int w = static_cast<int>(medidas.Ancho);
+    const int h = static_cast<int>(medidas.Alto);
     auto reducida = std::make_shared<const ImagenBGRA>(EstirarMuestras(*m.Pixeles, *m.Muestras, m.Ancho, m.Alto, w, h));
     return R::Ok({std::move(reducida), m.Ancho, m.Alto, true});
 }

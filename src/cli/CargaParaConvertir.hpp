@@ -31,7 +31,7 @@ public:
 
     // La imagen, con los mismos errores que CargarImagenOEstandar, para
     // convertirla con estas opciones, esta tabla y "ancho" columnas (0: las
-    // del deslizador de tamaño en la pantalla, como hace la orden); sin
+    // que pone la orden, véase ColumnasDeLaOrden); sin
     // tabla, la imagen entera. Fuera de los topes de la conversión, sin
     // reducir. Una sola vez.
     Resultado<ImagenParaConvertir> Terminar(int ancho, const OpcionesConversion& opciones,

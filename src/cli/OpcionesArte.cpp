@@ -24,11 +24,19 @@ constexpr auto Modos = [] {
 bool LeerOpcionesArte(Llamada& llamada, OpcionesConversion& opciones, int& ancho)
 {
     if (!llamada.Eleccion("modo", Modos, opciones.Modo) || !llamada.Entero("ancho", 1, AnchoMaximo, ancho) ||
+        !llamada.Entero("alto", 1, AltoMaximo, opciones.AltoCaracteres) ||
         !llamada.Entero("luminosidad", -100, 100, opciones.Luminosidad))
         return false;
     opciones.Relleno = llamada.Tiene("relleno");
     opciones.Escalar = !llamada.Tiene("sin-escalar");
     return true;
+}
+
+int ColumnasDeLaOrden(int ancho, const OpcionesConversion& opciones, int anchoCelda)
+{
+    if (ancho > 0)
+        return ancho;
+    return opciones.AltoCaracteres > 0 ? 0 : CalcularAnchoPantalla(ValorTamanoInicial, anchoCelda);
 }
 
 int FalloPaleta3x2(const DefinicionOrden& orden, const QString& datos, const std::string& error)

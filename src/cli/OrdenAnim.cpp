@@ -166,7 +166,7 @@ std::optional<int> PrepararConversion(Animacion& a, int ancho)
     if (!tabla)
         return FalloTrabajo(Orden, QDesdeUtf8(tabla.Error()));
     a.tabla = std::move(tabla).Valor();
-    a.opciones.AnchoCaracteres = ancho > 0 ? ancho : CalcularAnchoPantalla(ValorTamanoInicial, a.tabla->AnchoCelda);
+    a.opciones.AnchoCaracteres = ColumnasDeLaOrden(ancho, a.opciones, a.tabla->AnchoCelda);
     return std::nullopt;
 }
 

@@ -64,7 +64,7 @@ int Convertir(const Conversion& c, const QString& ruta, CargaParaConvertir& carg
     if (!tabla)
         return FalloTrabajo(Orden, QDesdeUtf8(tabla.Error()));
     OpcionesConversion opciones = c.opciones;
-    opciones.AnchoCaracteres = c.ancho > 0 ? c.ancho : CalcularAnchoPantalla(ValorTamanoInicial, tabla.Valor().AnchoCelda);
+    opciones.AnchoCaracteres = ColumnasDeLaOrden(c.ancho, opciones, tabla.Valor().AnchoCelda);
 
     const ImagenParaConvertir& leida = imagen.Valor();
     if (const std::string demasiado = ComprobarTamanoConversion(leida.Ancho, leida.Alto, opciones, tabla.Valor());
@@ -140,8 +140,7 @@ int EjecutarAscii(const QStringList& argumentos)
     if (!*c.tabla)
         return FalloTrabajo(Orden, QDesdeUtf8(c.tabla->Error()));
     // La pantalla se mira aquí, en el hilo de la aplicación, y no en cada trabajo.
-    if (c.ancho == 0)
-        c.ancho = CalcularAnchoPantalla(ValorTamanoInicial, c.tabla->Valor().AnchoCelda);
+    c.ancho = ColumnasDeLaOrden(c.ancho, c.opciones, c.tabla->Valor().AnchoCelda);
     const QString terminacion = QString::fromLatin1(TerminacionDeFormato(salida.Formato));
     return EjecutarLote(
         Orden, entradas, salida.Ruta, hilos, [&](const QString&) { return terminacion; },

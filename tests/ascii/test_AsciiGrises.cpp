@@ -41,11 +41,10 @@ TEST(AsciiGrises, CasosDeFilas)
     };
     const Caso casos[] = {
         {"blanco y gris", Filas({Blanco, gris}, 3), 0, "   \r\n+++"},
-        {"la franja negra se quita y deja su CR LF al final", Filas({Blanco, Negro, gris}, 2), 0, "  \r\n++\r\n"},
-        {"todo negro: solo saltos", Filas({Negro, Negro, Negro}, 4), 0, "\r\n\r\n"},
+        {"la franja negra se queda en su sitio", Filas({Blanco, Negro, gris}, 2), 0, "  \r\n##\r\n++"},
+        {"todo negro: filas del carácter del negro", Filas({Negro, Negro, Negro}, 4), 0, "####\r\n####\r\n####"},
         {"luminosidad +100 lleva el gris al blanco", Filas({gris, Negro}, 2), 100, "  \r\n.."},
-        // El gris baja al nivel 0 y su fila se quita.
-        {"luminosidad -100 lleva el gris al negro", Filas({gris, Blanco}, 2), -100, "++\r\n"},
+        {"luminosidad -100 lleva el gris al negro", Filas({gris, Blanco}, 2), -100, "##\r\n++"},
         {"una fila con algo de negro se queda", Filas({RGB(0, 0, 3)}, 1), 0, "+"},
     };
     for (const auto& c : casos)
@@ -59,11 +58,21 @@ TEST(AsciiGrises, FilaConNegroYOtroNoSeQuita)
     EXPECT_EQ(AsciiGrises(img, TablaDePrueba(), 0), "## ");
 }
 
-TEST(AsciiGrises, ConNegativoLasFilasDeEspaciosSeQuitan)
+TEST(AsciiGrises, ConNegativoLasFilasDeEspaciosSeQuedan)
 {
     auto t = TablaDePrueba();
     t.Mapa[0] = ' ';
-    EXPECT_EQ(AsciiGrises(Filas({Negro, RGB(100, 100, 100), Blanco}, 2), t, 0), "++\r\n\r\n");
+    t.Mapa[255] = '#';
+    EXPECT_EQ(AsciiGrises(Filas({Negro, RGB(100, 100, 100), Blanco, Negro}, 2), t, 0), "  \r\n++\r\n##\r\n  ");
+}
+
+TEST(AsciiGrises, UnColorPorCaracter)
+{
+    ImagenBGRA img(2, 2, Negro);
+    img.PonerPixel(1, 1, Blanco);
+    std::vector<Color> colores;
+    EXPECT_EQ(AsciiGrises(img, TablaDePrueba(), 0, &colores), "##\r\n# ");
+    EXPECT_EQ(colores, (std::vector<Color>{Negro, Negro, Negro, Blanco}));
 }
 
 } // namespace zentipo

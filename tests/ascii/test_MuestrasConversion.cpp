@@ -63,6 +63,7 @@ TEST(MuestrasConversion, LaConversionSoloLeeLasMuestras)
     struct Caso {
         int ancho, alto, modo, columnas, celdaAncho, celdaAlto, luminosidad;
         bool relleno;
+        int filas = 0;
     };
     const Caso casos[] = {
         {600, 400, 0, 80, 5, 11, 0, false}, {600, 400, 1, 80, 5, 11, 0, true},
@@ -71,18 +72,22 @@ TEST(MuestrasConversion, LaConversionSoloLeeLasMuestras)
         {10, 7, 2, 80, 5, 11, 0, false},    {1, 1, 0, 3, 5, 11, 0, false},
         {3, 200, 1, 2, 4, 4, 0, true},      {500, 2, 0, 499, 5, 11, 0, false},
         {640, 480, 9, 50, 5, 11, 0, false}, // un modo que no es de imagen también estira
+        // Con filas: solas, el ancho sale de la proporción; con columnas, la rejilla justa.
+        {600, 400, 0, 0, 5, 11, 0, false, 30}, {601, 397, 2, 0, 5, 11, 0, false, 31},
+        {97, 61, 1, 40, 6, 8, 0, true, 70},    {640, 480, 2, 50, 5, 11, 0, false, 9},
     };
     const PaletaBloques bloques = Bloques();
     ASSERT_FALSE(bloques.empty());
     std::uint32_t semilla = 1;
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.ancho) + "×" + std::to_string(c.alto) + " modo " + std::to_string(c.modo) +
-                     " a " + std::to_string(c.columnas));
+                     " a " + std::to_string(c.columnas) + " × " + std::to_string(c.filas));
         const ImagenBGRA img = AlAzar(c.ancho, c.alto, ++semilla);
         const TablaDensidades tabla = Tabla(c.celdaAncho, c.celdaAlto);
         OpcionesConversion o;
         o.Modo = c.modo;
         o.AnchoCaracteres = c.columnas;
+        o.AltoCaracteres = c.filas;
         o.Luminosidad = c.luminosidad;
         o.Relleno = c.relleno;
         const auto m = MuestrasConversion(c.ancho, c.alto, o, tabla);
@@ -108,7 +113,7 @@ TEST(MuestrasConversion, LaConversionSoloLeeLasMuestras)
         EXPECT_EQ(ConvertirAscii(estirada, sinEscalar, tabla, bloques), texto);
 
         // El tamaño del texto sin convertir: cada fila con su CR LF, menos
-        // el de la última (con una imagen al azar no hay filas negras que quitar).
+        // el de la última.
         const std::uint64_t bytes = BytesArteConversion(c.ancho, c.alto, o, tabla);
         EXPECT_EQ(bytes, texto ? texto->size() + 2 : 0);
     }

@@ -29,6 +29,14 @@ mismo_arte() {
         falla "ascii $(basename "$imagen") $*: código $?, $(tail -n 1 "$tmp/arte.txt")"
     cmp -s "$tmp/arte_referencia.txt" "$tmp/arte.txt" || falla "ascii $(basename "$imagen") $* no da el arte de $que"
 }
+# El carácter que densidades da a un nivel de gris (0 el negro), en UTF-8.
+#   caracter_de_nivel NIVEL [opciones de densidades…]
+caracter_de_nivel() {
+    local n=$1 codigo
+    shift
+    codigo=$("$zentipo" densidades "$@" | awk -F'\t' -v n="$n" 'NR == 258 + n { print $2 }')
+    printf '%b' "$(printf '\\x%x' "$codigo")" | iconv -f CP1252 -t UTF-8
+}
 # El resumen y el código de salida, al final de cada guion.
 terminar() {
     [ $fallos = 0 ] && echo "$1: todo bien"

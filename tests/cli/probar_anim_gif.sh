@@ -185,6 +185,20 @@ for s in sucesos:
     assert len(s[2][6:].split("\r\n")) == cabecera["height"], s
 PY
 
+# --alto también en anim: cada fotograma con esas filas, y con --ancho, esa rejilla.
+for args in "--alto 5" "--ancho 8 --alto 5"; do
+    # shellcheck disable=SC2086
+    "$zentipo" anim "$tmp/tiempos.gif" -o "$tmp/alto.cast" $args || falla "anim $args"
+    python3 - "$tmp/alto.cast" "$args" <<'PY' || falla "anim $args: no es la rejilla pedida"
+import json, sys
+lineas = open(sys.argv[1], encoding="utf-8").read().splitlines()
+cabecera = json.loads(lineas[0])
+assert cabecera["height"] == 5 and ("--ancho" not in sys.argv[2] or cabecera["width"] == 8), cabecera
+for l in lineas[1:]:
+    assert len(json.loads(l)[2][6:].split("\r\n")) == 5, l
+PY
+done
+
 # Llamadas mal hechas.
 mkdir -p "$tmp/carpeta"
 cp "$tmp/compuestos/Fotograma 01.bmp" "$tmp/carpeta/a.bmp"

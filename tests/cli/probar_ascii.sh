@@ -34,7 +34,8 @@ bordes='       \n ////\\ \n |   | \n |   | \n \\___/ \n       \n'
 exacta "bordes del rectángulo" "$bordes" ascii "$rect" --modo bordes --sin-escalar
 exacta "bordes con relleno" '       \n ////\\ \n |:::| \n |:::| \n \\___/ \n       \n' \
     ascii "$rect" --modo bordes --sin-escalar --relleno
-exacta "grises: la fila negra se quita y deja su salto al final" '   \n   \n\n' ascii "$franja" --sin-escalar
+n=$(caracter_de_nivel 0)
+exacta "grises: la fila negra se queda en su sitio" "   \n$n$n$n\n   \n" ascii "$franja" --sin-escalar
 exacta "estadísticas de ab CR LF a" \
     'Caracteres\t5\nLineas\t2\nColumnas\t2\n^J (Cod. 10)\t1\n^M (Cod. 13)\t1\na (Cod. 97)\t2\nb (Cod. 98)\t1\n' \
     estadisticas "$tmp/ab.txt"
@@ -48,11 +49,10 @@ exacta "estadísticas de un archivo en UTF-8" 'Caracteres\t2\nLineas\t1\nColumna
 exacta "estadísticas sin la marca de orden de bytes" 'Caracteres\t2\nLineas\t1\nColumnas\t2\n€ (Cod. 128)\t1\nñ (Cod. 241)\t1\n' \
     estadisticas "$tmp/marca.txt"
 
-# En negativo el negro es el espacio (la fila negra se quita) y el blanco el
+# En negativo el negro es el espacio (y su fila se queda) y el blanco el
 # carácter más denso, el mismo que densidades da al nivel 255.
-codigo=$("$zentipo" densidades --negativo | awk -F'\t' 'NR == 513 { print $2 }')
-c=$(printf '%b' "$(printf '\\x%x' "$codigo")" | iconv -f CP1252 -t UTF-8)
-exacta "grises en negativo" "$c$c$c\n$c$c$c\n\n" ascii "$franja" --sin-escalar --negativo
+c=$(caracter_de_nivel 255 --negativo)
+exacta "grises en negativo" "$c$c$c\n   \n$c$c$c\n" ascii "$franja" --sin-escalar --negativo
 
 # -o: la cabecera de la ventana con la fuente pedida, y el arte con CR LF.
 while IFS='|' read -r opciones cabecera; do
@@ -67,13 +67,42 @@ done <<'FIN'
 FIN
 
 # Cada línea tiene exactamente --ancho caracteres (la paleta 1 es ASCII, un
-# byte por carácter); solo las filas quitadas de grises quedan vacías.
+# byte por carácter); a 1 columna la foto, más ancha que alta, no llega a
+# una fila y sale una línea vacía.
 for caso in "grises 1" "grises 37" "bordes 37" "antialias 37"; do
     read -r modo ancho <<<"$caso"
     "$zentipo" ascii "$datos/muestra.jpg" --modo "$modo" --ancho "$ancho" --paleta 1 >"$tmp/salida"
     awk -v n="$ancho" 'length($0) != n && length($0) != 0 { malas++ } END { exit NR == 0 || malas > 0 }' \
         "$tmp/salida" || falla "ascii --modo $modo --ancho $ancho: líneas de otro ancho"
 done
+
+# --alto: con --ancho, la rejilla justa; solo, las columnas que dan la
+# proporción de la imagen (el PNG dice su tamaño en los bytes 16 a 23) y la
+# de la celda, al revés que con --ancho. Las filas y sus largos distintos.
+read -r iw ih <<<"$(od -An -tu1 -j16 -N8 "$datos/muestra.png" |
+    awk '{ print (($1 * 256 + $2) * 256 + $3) * 256 + $4, (($5 * 256 + $6) * 256 + $7) * 256 + $8 }')"
+read -r cw ch <<<"$("$zentipo" densidades | head -1 | tr -dc '0-9x' | tr x ' ')"
+while read -r modo ancho alto; do
+    opciones=(--modo "$modo" --alto "$alto" --paleta 1)
+    columnas=$ancho
+    if [ "$ancho" = - ]; then
+        columnas=$(python3 -c "print(max(1, round($alto * ($ch / $cw) * ($iw / $ih))))")
+    else
+        opciones+=(--ancho "$ancho")
+    fi
+    "$zentipo" ascii "$datos/muestra.png" "${opciones[@]}" >"$tmp/salida"
+    forma="$(wc -l <"$tmp/salida") $(awk '{ print length($0) }' "$tmp/salida" | sort -u | tr '\n' ' ')"
+    [ "$forma" = "$alto $columnas " ] || falla "ascii ${opciones[*]}: $forma, se esperaban $alto filas de $columnas"
+done <<'FIN'
+grises - 10
+bordes - 10
+antialias - 10
+grises - 1
+grises 33 7
+bordes 33 7
+antialias 33 7
+antialias 1 40
+FIN
 
 # densidades: el formato de cada línea y lo que no depende del dibujo de la fuente.
 hechos() { # primer y último código de la paleta, opciones de densidades
@@ -142,6 +171,8 @@ caso 2 "IMAGEN" ascii
 caso 2 "--no-existe" ascii "$rect" --no-existe
 caso 2 "«0»" ascii "$rect" --ancho 0
 caso 2 "«4001»" ascii "$rect" --ancho 4001
+caso 2 "«0»" ascii "$rect" --alto 0
+caso 2 "«4001»" ascii "$rect" --alto 4001 --ancho 3
 caso 2 "«mucho»" ascii "$rect" --ancho=mucho
 caso 2 "--ancho" ascii "$rect" --ancho
 caso 2 "«4»" ascii "$rect" --paleta 4

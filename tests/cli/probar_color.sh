@@ -52,10 +52,11 @@ primera() { "$zentipo" ascii "$mosaico" --sin-escalar --color "$1" | head -1 | c
 [ "$(primera 24bits 14)" = "$ESC[38;2;10;5;0m" ] || falla "24bits: $(primera 24bits 14 | cat -v)"
 [ "$(primera 256 11)" = "$ESC[38;5;232m" ] || falla "256: $(primera 256 11 | cat -v)"
 [ "$(primera 16 5)" = "$ESC[30m" ] || falla "16: $(primera 16 5 | cat -v)"
-# La fila negra que grises quita queda como línea vacía, sin secuencias.
+# La fila negra de grises se queda, con su color.
 "$zentipo" ascii "$franja" --sin-escalar --color 24bits >"$tmp/franja"
-printf '%s\n' "$ESC[38;2;255;255;255m   $ESC[0m" "$ESC[38;2;255;255;255m   $ESC[0m" "" | cmp -s - "$tmp/franja" ||
-    falla "franja en color: $(cat -v "$tmp/franja")"
+n=$(caracter_de_nivel 0)
+printf '%s\n' "$ESC[38;2;255;255;255m   $ESC[0m" "$ESC[38;2;0;0;0m$n$n$n$ESC[0m" "$ESC[38;2;255;255;255m   $ESC[0m" |
+    cmp -s - "$tmp/franja" || falla "franja en color: $(cat -v "$tmp/franja")"
 
 # auto: sin terminal no hay color; en una terminal (la de «script»), 24 bits
 # con COLORTERM=truecolor o 24bit, 256 con otro, nada con NO_COLOR no vacío.

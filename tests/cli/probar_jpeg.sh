@@ -50,10 +50,11 @@ for ancho in 40 64 100 120; do
     diff -rq "$tmp/de_bmp_$ancho" "$tmp/de_jpeg_$ancho" >"$tmp/distintas" ||
         falla "a $ancho columnas no dan el arte de djpeg: $(sed 's/.*de_jpeg_[0-9]*\///; s/ differ//' "$tmp/distintas" | tr '\n' ' ')"
 done
-# Y sola, las que el salto de filas daba corridas o no acababa: otros modos.
+# Y sola, las que el salto de filas daba corridas o no acababa: otros modos
+# y rejillas de --alto.
 for nombre in 1x3_base_301x203 2x3_reinicios_97x61 1x4_base_333x17 3x2_base_301x203 4x2_progresiva_97x61 \
     1x4_1x2_1x1_progresiva_301x203; do
-    for args in "--ancho 80 --modo bordes" "--ancho 37 --modo antialias"; do
+    for args in "--ancho 80 --modo bordes" "--ancho 37 --modo antialias" "--alto 23" "--ancho 50 --alto 70 --modo antialias"; do
         # shellcheck disable=SC2086 # las opciones van partidas
         mismo_arte "$tmp/jpg/$nombre.jpg" "$tmp/bmp/$nombre.bmp" djpeg $args
     done

@@ -20,6 +20,9 @@ espera 1 "es demasiado alta (1 × 30000000 píxeles) para convertirla a 80 colum
     ascii "$topes/tall_1x30000000_rle8.bmp" --ancho 80
 espera 1 "demasiado alta" ascii "$topes/tall_1x30000000_rle8.bmp" --ancho 4000 --modo antialias -o "$tmp/a.txt"
 [ -e "$tmp/a.txt" ] && falla "ascii dejó a.txt"
+# Con --alto, la rejilla entera: 12 000 × 12 000 píxeles reducidos.
+espera 1 "es demasiado grande (1 × 30000000 píxeles) para convertirla a 4000 × 4000 caracteres" \
+    ascii "$topes/tall_1x30000000_rle8.bmp" --ancho 4000 --alto 4000 --modo antialias
 
 espera 1 "el GIF pide escribir" dividir "$topes/dividir_amplification.gif" "$tmp/cortes"
 [ -e "$tmp/cortes" ] && falla "dividir creó la carpeta de un corte rechazado"

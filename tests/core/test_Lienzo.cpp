@@ -100,9 +100,9 @@ TEST(LienzoDeConversion, ColoresPorModo)
         Filas esperadas;
     };
     const Caso casos[] = {
-        {"grises: la fila negra se quita y queda vacía al final", 0,
+        {"grises: la fila negra se queda con su color", 0,
          Imagen(2, 3, {rojo, Blanco, Negro, Negro, verde, azul}), {},
-         {{"+ ", "++", ""}, {{rojo, Blanco}, {verde, azul}, {}}}},
+         {{"+ ", "##", "++"}, {{rojo, Blanco}, {Negro, Negro}, {verde, azul}}}},
         {"bordes: el color de cada píxel", 1, Imagen(3, 1, {Blanco, Negro, rojo}), {}, {{" | "}, {{Blanco, Negro, rojo}}}},
         // Bloque de x = 0: rojo 0+0+0+0+0+3 = 3, media 0,5 → 1; verde 3 → 1; azul 12 → 2.
         {"anti-aliasing: la media de los seis, las mitades hacia arriba", 2, bloques, PaletaCompleta(),
