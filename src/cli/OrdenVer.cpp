@@ -134,7 +134,7 @@ int Reproducir(const AnimacionGif& gif, const GlifosFormas& g, const Ajustes& a)
             hora += retardo(i);
             ++i;
         }
-        if (sesion.CambioDeTamano() && a.ancho == 0 && a.alto == 0) {
+        if (sesion.CambioDeTamano()) {
             Encajar(o, gif.AnchoLienzo(), gif.AltoLienzo(), a, g);
             borrar = true;
         }
@@ -148,8 +148,9 @@ int Reproducir(const AnimacionGif& gif, const GlifosFormas& g, const Ajustes& a)
             break;
         std::string trozo;
         if (borrar) {
-            // Tras un cambio de tamaño, las filas de antes ya no están donde
-            // se dejaron: se empieza en una pantalla limpia.
+            // Tras un cambio de tamaño o una parada con Ctrl+Z, las filas de
+            // antes ya no están donde se dejaron: se empieza en una pantalla
+            // limpia.
             trozo = "\x1b[H\x1b[2J";
             borrar = false;
         } else if (filasDibujadas > 0) {

@@ -21,6 +21,19 @@
 
 namespace zentipo::cli {
 
+#ifdef _WIN32
+
+bool SalidaEsTerminal() { return false; }
+TamanoTerminal MedirTerminal() { return {}; }
+bool IdiomaUtf8() { return true; }
+SesionTerminal::SesionTerminal() = default;
+SesionTerminal::~SesionTerminal() = default;
+bool SesionTerminal::Esperar(Reloj::time_point) { return true; }
+bool SesionTerminal::CambioDeTamano() { return false; }
+void SesionTerminal::Restaurar() {}
+
+#else
+
 namespace {
 
 bool NombraUtf8(const char* juego)
@@ -45,18 +58,6 @@ bool NombraUtf8(const char* juego)
 
 } // namespace
 
-#ifdef _WIN32
-
-bool SalidaEsTerminal() { return false; }
-TamanoTerminal MedirTerminal() { return {}; }
-bool IdiomaUtf8() { return true; }
-SesionTerminal::SesionTerminal() = default;
-SesionTerminal::~SesionTerminal() = default;
-bool SesionTerminal::Esperar(Reloj::time_point) { return true; }
-bool SesionTerminal::CambioDeTamano() { return false; }
-void SesionTerminal::Restaurar() {}
-
-#else
 
 namespace {
 
@@ -67,7 +68,7 @@ struct termios modoGuardado;
 volatile std::sig_atomic_t hayModo = 0;
 volatile std::sig_atomic_t pendiente = 0; // la señal de acabar que espera al bucle
 
-constexpr int SenalesSesion[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH};
+constexpr int SenalesSesion[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGTSTP};
 struct sigaction anteriores[std::size(SenalesSesion)];
 
 // CAN corta una secuencia a medio escribir; luego los colores, el cursor y
@@ -87,7 +88,7 @@ void RestaurarUrgente()
 extern "C" void SenalEnSesion(int s)
 {
     const int guardado = errno;
-    const bool acabar = s != SIGWINCH;
+    const bool acabar = s != SIGWINCH && s != SIGTSTP;
     if (acabar && (pendiente != 0 || s == SIGQUIT)) {
         // El bucle no ha llegado a tiempo, o la señal no espera: se restaura
         // aquí y se acaba como sin manejador.
@@ -145,16 +146,6 @@ SesionTerminal::SesionTerminal()
             fcntl(f, F_SETFD, FD_CLOEXEC);
         }
     pendiente = 0;
-    hayModo = 0;
-    if (isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &modoGuardado) == 0) {
-        hayModo = 1;
-        // Sin eco y sin esperar al Intro; Ctrl+C sigue siendo SIGINT.
-        struct termios crudo = modoGuardado;
-        crudo.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-        crudo.c_cc[VMIN] = 0;
-        crudo.c_cc[VTIME] = 0;
-        tcsetattr(STDIN_FILENO, TCSANOW, &crudo);
-    }
     struct sigaction accion {};
     accion.sa_handler = SenalEnSesion;
     sigemptyset(&accion.sa_mask);
@@ -164,8 +155,49 @@ SesionTerminal::SesionTerminal()
     for (std::size_t i = 0; i < std::size(SenalesSesion); ++i)
         sigaction(SenalesSesion[i], &accion, &anteriores[i]);
     activa_ = true;
+    Entrar();
+}
+
+void SesionTerminal::Entrar()
+{
+    hayModo = 0;
+    // Solo el trabajo de delante cambia el modo de la terminal y la lee: uno
+    // de fondo se pararía con SIGTTOU o SIGTTIN.
+    if (isatty(STDIN_FILENO) && tcgetpgrp(STDIN_FILENO) == getpgrp() && tcgetattr(STDIN_FILENO, &modoGuardado) == 0) {
+        // Sin eco y sin esperar al Intro; Ctrl+C sigue siendo SIGINT.
+        struct termios crudo = modoGuardado;
+        crudo.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+        crudo.c_cc[VMIN] = 0;
+        crudo.c_cc[VTIME] = 0;
+        hayModo = 1;
+        tcsetattr(STDIN_FILENO, TCSANOW, &crudo);
+    }
     // Un fallo aquí lo verá la primera escritura del arte.
     [[maybe_unused]] const bool bien = EscribirEstandar(OcultarCursor);
+}
+
+void SesionTerminal::Salir()
+{
+    [[maybe_unused]] const bool bien = EscribirEstandar(MostrarCursor);
+    if (hayModo)
+        tcsetattr(STDIN_FILENO, TCSANOW, &modoGuardado);
+    hayModo = 0;
+}
+
+void SesionTerminal::Suspender()
+{
+    // Ctrl+Z: la terminal vuelve al intérprete como estaba, el proceso se
+    // para, y al seguir se vuelve a tomar y se dibuja todo de nuevo.
+    Salir();
+    struct sigaction nuestra {};
+    struct sigaction porDefecto {};
+    porDefecto.sa_handler = SIG_DFL;
+    sigemptyset(&porDefecto.sa_mask);
+    sigaction(SIGTSTP, &porDefecto, &nuestra);
+    raise(SIGTSTP);
+    sigaction(SIGTSTP, &nuestra, nullptr);
+    Entrar();
+    tamano_ = true;
 }
 
 SesionTerminal::~SesionTerminal()
@@ -178,14 +210,11 @@ void SesionTerminal::Restaurar()
     if (!activa_)
         return;
     activa_ = false;
-    [[maybe_unused]] const bool bien = EscribirEstandar(MostrarCursor);
-    if (hayModo)
-        tcsetattr(STDIN_FILENO, TCSANOW, &modoGuardado);
+    Salir();
     // Las señales vuelven a sus manejadores de antes; una que llegue ya no
     // encuentra nada que restaurar.
     for (std::size_t i = 0; i < std::size(SenalesSesion); ++i)
         sigaction(SenalesSesion[i], &anteriores[i], nullptr);
-    hayModo = 0;
     for (int& f : tuberia)
         if (f >= 0) {
             close(f);
@@ -203,15 +232,20 @@ bool SesionTerminal::Esperar(Reloj::time_point hasta)
             return true;
         if (mirar[0].revents & POLLIN) {
             unsigned char b[16];
+            bool suspender = false;
             for (ssize_t n; (n = read(tuberia[0], b, sizeof b)) > 0;)
                 for (ssize_t i = 0; i < n; ++i) {
                     if (b[i] == SIGWINCH) {
                         tamano_ = true;
+                    } else if (b[i] == SIGTSTP) {
+                        suspender = true;
                     } else {
                         senal_ = b[i];
                         parar_ = true;
                     }
                 }
+            if (suspender && !parar_)
+                Suspender();
         }
         if (mirar[1].revents & POLLIN) {
             unsigned char b[64];

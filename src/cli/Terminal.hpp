@@ -43,7 +43,8 @@ public:
     bool Esperar(Reloj::time_point hasta);
     // La señal que paró la sesión, o 0.
     int Senal() const { return senal_; }
-    // Si la terminal ha cambiado de tamaño desde la última vez que se miró.
+    // Si lo que había en la terminal ya no está donde se dejó (ha cambiado
+    // de tamaño, o se ha vuelto tras Ctrl+Z) desde la última vez que se miró.
     bool CambioDeTamano();
 
     // Deja la terminal como estaba (también lo hace el destructor): el
@@ -51,6 +52,11 @@ public:
     void Restaurar();
 
 private:
+    // Toma la terminal (sin eco, sin esperar líneas, sin cursor) y la suelta.
+    void Entrar();
+    void Salir();
+    void Suspender();
+
     bool parar_ = false;
     int senal_ = 0;
     bool tamano_ = false;
