@@ -23,6 +23,7 @@ convert -delay 30 -size 40x30 xc:'#FF0000' xc:'#00FF00' xc:'#0000FF' -loop 0 "$t
 cat >"$tmp/correr.sh" <<'FIN'
 d=$1; shift
 trap : INT
+ulimit -c 0
 stty -g >"$d/antes"
 sh -c 'echo $$ >"$0/pid"; exec "$@"' "$d" "$@"
 echo $? >"$d/rc.tmp"
@@ -102,6 +103,7 @@ esperar '[ -f "$tmp/p/rc" ]' || falla "el GIF de una vuelta no acaba"
 terminal_sana "el GIF de una vuelta"
 
 # Parar a media animación: el código de cada forma y la terminal sana.
+# SIGQUIT no espera al bucle: restaura el propio manejador.
 while read -r como codigo; do
     panel 40 12 "$tmp/sin_fin.gif"
     esperar '[ "$(estado "#{cursor_flag}")" = 0 ] && [ -n "$(fotograma)" ]' || falla "$como: el GIF no empieza"
@@ -118,6 +120,7 @@ q 0
 C-c 130
 TERM 143
 HUP 129
+QUIT 131
 FIN
 
 # Sin terminal: el primer fotograma una vez, como lo escribe ascii.
