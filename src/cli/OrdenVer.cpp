@@ -16,6 +16,7 @@
 #include "cli/SalidaEstandar.hpp"
 #include "cli/Terminal.hpp"
 #include "core/EscritoresLienzo.hpp"
+#include "core/Interrupcion.hpp"
 #include "core/TextoQt.hpp"
 
 #include <algorithm>
@@ -146,6 +147,10 @@ int Reproducir(const AnimacionGif& gif, const GlifosFormas& g, const Ajustes& a)
         convertir = Reloj::now() - empieza;
         if (!sesion.Esperar(hora))
             break;
+        // Antes de su hora solo se despierta por un cambio de tamaño: el
+        // mismo fotograma se vuelve a convertir a la medida nueva.
+        if (Reloj::now() < hora)
+            continue;
         std::string trozo;
         if (borrar) {
             // Tras un cambio de tamaño o una parada con Ctrl+Z, las filas de
@@ -162,7 +167,9 @@ int Reproducir(const AnimacionGif& gif, const GlifosFormas& g, const Ajustes& a)
             break;
         if (ultimo(i)) {
             // El último se ve su tiempo, como los demás.
-            sesion.Esperar(hora + retardo(i));
+            const auto fin = hora + retardo(i);
+            while (sesion.Esperar(fin) && Reloj::now() < fin) {
+            }
             break;
         }
         hora += retardo(i);
@@ -232,6 +239,10 @@ int EjecutarVer(const QStringList& argumentos)
     const auto glifos = ConstruirGlifos(tabla, a.formas.Simbolos);
     if (!glifos)
         return FalloTrabajo(Orden, QDesdeUtf8(glifos.Error()));
+    // Una señal mientras se copiaba la entrada estándar a su archivo de paso
+    // solo ha dejado la marca: se acaba aquí, antes de empezar a enseñar.
+    if (Interrumpido())
+        return 1;
     if (a.terminal && gif && gif->Fotogramas() > 1)
         return Reproducir(*gif, glifos.Valor(), a);
     OpcionesFormas o = a.formas;
