@@ -1216,6 +1216,47 @@ Commands (zentipo COMMAND --help for details):
         <translation>applies a filter, flip or mirror to an image file</translation>
     </message>
     <message>
+        <source>enseña una imagen o una animación en la terminal</source>
+        <translation>shows an image or an animation in the terminal</translation>
+    </message>
+    <message>
+        <source>IMAGEN|ANIMACION [opciones]</source>
+        <translation>IMAGE|ANIMATION [options]</translation>
+    </message>
+    <message>
+        <source>Enseña IMAGEN en la terminal en AsciiArt por formas, al tamaño de la
+terminal y con sus colores (--color auto si no se dice). Un GIF animado se
+reproduce con sus retardos y sus vueltas hasta que acaba o se pulsa q o
+Ctrl+C. Si la salida no es una terminal, escribe el primer fotograma una vez,
+como ascii --modo formas. Con IMAGEN «-», la imagen llega por la entrada
+estándar.</source>
+        <translation>Shows IMAGE in the terminal as ASCII art by shape, at the terminal's size and
+in its colours (--color auto when not given). An animated GIF plays with its
+delays and its loop count until it ends or q or Ctrl+C is pressed. When the
+output is not a terminal, writes the first frame once, as ascii --modo formas
+does. With IMAGE "-", the image comes from standard input.</translation>
+    </message>
+    <message>
+        <source>ancho en caracteres, 1 a 4000 (si no, el de la terminal)</source>
+        <translation>width in characters, 1 to 4000 (otherwise, the terminal's)</translation>
+    </message>
+    <message>
+        <source>alto en filas, 1 a 4000 (si no, el de la terminal); con --ancho, la imagen se estira</source>
+        <translation>height in rows, 1 to 4000 (otherwise, the terminal's); with --ancho, the image is stretched</translation>
+    </message>
+    <message>
+        <source>ascii, latin, bloques, sextantes, braille o todos (sextantes si la terminal escribe UTF-8; si no, ascii)</source>
+        <translation>ascii, latin, bloques, sextantes, braille or todos (sextantes when the terminal writes UTF-8; otherwise, ascii)</translation>
+    </message>
+    <message>
+        <source>no, 16, 256, 24bits o auto (auto si no se dice: el que la terminal dice aceptar)</source>
+        <translation>no, 16, 256, 24bits or auto (auto when not given: what the terminal says it accepts)</translation>
+    </message>
+    <message>
+        <source>no se puede cargar %1: el GIF no tiene ningún fotograma que se pueda componer</source>
+        <translation>cannot load %1: the GIF has no frame that can be composed</translation>
+    </message>
+    <message>
         <source>abre el editor de AsciiArt, con el texto de un archivo</source>
         <translation>opens the ASCII art editor, with the text of a file</translation>
     </message>

@@ -212,7 +212,7 @@ _zentipo() {
     done
 
     case $orden:$posicion in
-    ascii:0 | web:0) _zentipo_imagenes ;;
+    ascii:0 | web:0 | ver:0) _zentipo_imagenes ;;
     anim:0) _filedir '@(gif|GIF)' ;; # con las carpetas, que también valen
     dividir:0) _filedir '@(gif|GIF)' ;;
     dividir:1) _filedir -d ;;

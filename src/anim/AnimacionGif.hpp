@@ -30,6 +30,13 @@ constexpr int RetardoVisto(int centesimas)
     return centesimas > 0 ? centesimas * 10 : 100;
 }
 
+// Las pasadas que da un navegador con esas vueltas (las de Vueltas()): una
+// sin extensión de bucle, n + 1 con n repeticiones; 0 es sin fin.
+constexpr int PasadasVistas(int vueltas)
+{
+    return vueltas < 0 ? 1 : vueltas == 0 ? 0 : vueltas + 1;
+}
+
 class AnimacionGif {
 public:
     explicit AnimacionGif(std::shared_ptr<const std::vector<std::uint8_t>> bytes);

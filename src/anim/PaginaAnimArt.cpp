@@ -1,5 +1,6 @@
 #include "anim/PaginaAnimArt.hpp"
 
+#include "anim/AnimacionGif.hpp"
 #include "anim/PlantillaAnimArt.hpp"
 #include "core/TextoDeFuera.hpp"
 
@@ -67,8 +68,7 @@ std::string CabeceraAnimArt(int fotogramas, const TiemposAnimArt& tiempos)
     for (const int r : tiempos.RetardosMs)
         retardos += "," + std::to_string(r);
     retardos += "];";
-    // Un navegador da una pasada sin extensión de bucle y n + 1 con n repeticiones.
-    const int pasadas = tiempos.Vueltas < 0 ? 1 : tiempos.Vueltas == 0 ? 0 : tiempos.Vueltas + 1;
+    const int pasadas = PasadasVistas(tiempos.Vueltas);
 
     std::string s;
     for (const char* l : {"<html>", "<head>", " <title>Animacion</title>", " <script>", "  <!-- DHTML -->"})

@@ -14,5 +14,6 @@ int EjecutarWeb(const QStringList& argumentos);
 int EjecutarDividir(const QStringList& argumentos);
 int EjecutarAnim(const QStringList& argumentos);
 int EjecutarFiltro(const QStringList& argumentos);
+int EjecutarVer(const QStringList& argumentos);
 
 } // namespace zentipo::cli

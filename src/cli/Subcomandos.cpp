@@ -41,6 +41,7 @@ constexpr std::array Tabla{
     Subcomando{"dividir", "corta un GIF animado en archivos de fotograma", EjecutarDividir},
     Subcomando{"anim", "escribe la página AnimArt de un GIF o de una carpeta", EjecutarAnim},
     Subcomando{"filtro", "aplica un filtro, volteo o espejo a un archivo de imagen", EjecutarFiltro},
+    Subcomando{"ver", "enseña una imagen o una animación en la terminal", EjecutarVer},
     // La única con ventana: la abre el ejecutable (main.cpp), no esta tabla.
     Subcomando{"editor", "abre el editor de AsciiArt, con el texto de un archivo", nullptr},
 };
@@ -49,7 +50,7 @@ constexpr std::array Tabla{
 // solo esas necesitan la capa gráfica de Qt, su plataforma y fontconfig. Las
 // demás, también las que leen imágenes con los lectores de Qt, se bastan con
 // la aplicación del núcleo, que arranca en una fracción de ese tiempo.
-constexpr std::string_view ConFuentes[] = {"ascii", "densidades", "anim"};
+constexpr std::string_view ConFuentes[] = {"ascii", "densidades", "anim", "ver"};
 
 // figlet dibuja con la fuente ASCII cuando escribe un archivo de arte
 // (png, svg, html…): entonces también.

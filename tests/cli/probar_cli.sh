@@ -48,7 +48,7 @@ while IFS='|' read -r desc esperado argumento; do
     comprobar "$desc" "$esperado" $?
     if [ "$esperado" = 2 ]; then
         contiene "$desc" "$(head -1 <<<"$salida")" "«$argumento»"
-        contiene "$desc" "$salida" "ascii, densidades, estadisticas, figlet, web, dividir, anim, filtro, editor"
+        contiene "$desc" "$salida" "ascii, densidades, estadisticas, figlet, web, dividir, anim, filtro, ver, editor"
         contiene "$desc" "$salida" "zentipo --help"
     else
         contiene "$desc" "$salida" "xvfb-run"

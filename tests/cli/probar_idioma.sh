@@ -49,7 +49,7 @@ grep -q "^  ascii           converts an image into ASCII art$" <<<"$ayuda" || fa
 [[ $(LANGUAGE=fr "$zentipo" --help) == "Uso: zentipo [IMAGEN]"* ]] || falla "LANGUAGE=fr no da el español"
 [[ $(LANG=en_US.UTF-8 LANGUAGE=es "$zentipo" --help) == "Uso: zentipo [IMAGEN]"* ]] ||
     falla "LANGUAGE=es no gana a LANG"
-for orden in ascii densidades estadisticas figlet web dividir anim filtro editor; do
+for orden in ascii densidades estadisticas figlet web dividir anim filtro ver editor; do
     salida=$("$zentipo" --idioma en "$orden" --help)
     [[ $salida == "Usage: zentipo $orden "* ]] || falla "$orden --help no está en inglés"
     grep -q "^Options:$" <<<"$salida" || falla "$orden --help: sin «Options:»"
