@@ -38,12 +38,18 @@ public:
     // La cobertura del glifo, 0 (fondo) a 255 (tinta), fila a fila en
     // "cobertura" (ancho × alto bytes de la celda, ya a 0).
     virtual void Dibujar(char32_t c, std::uint8_t* cobertura) = 0;
+    // La celda de la fuente ASCII a su tamaño de verdad, la que da la
+    // proporción de la rejilla: las máscaras pueden dibujarse más grandes.
+    virtual std::pair<int, int> CeldaFuente() { return TamanoCelda(); }
 };
 
 // Las máscaras de un juego de símbolos a un tamaño de celda.
 struct GlifosFormas {
-    int AnchoCelda = 0;
+    int AnchoCelda = 0; // el de las máscaras
     int AltoCelda = 0;
+    // La celda de la fuente ASCII (véase CeldaFuente); 0: la de las máscaras.
+    int AnchoFuente = 0;
+    int AltoFuente = 0;
     std::vector<char32_t> Caracteres;
     // Caracteres.size() × AnchoCelda × AltoCelda, en el orden de Caracteres.
     std::vector<std::uint8_t> Cobertura;

@@ -17,7 +17,7 @@ namespace zentipo::cli {
 inline constexpr int AnchoMaximo = 4000;
 
 inline constexpr std::array<Opcion, 5> OpcionesArte = {{
-    {"modo", 0, "MODO", "grises, bordes o antialias (grises si no se dice)"},
+    {"modo", 0, "MODO", "grises, bordes, antialias o formas (grises si no se dice)"},
     {"ancho", 0, "N", "ancho en caracteres, 1 a 4000 (si no, según la pantalla)"},
     {"luminosidad", 0, "L", "de -100 a 100 (0 si no se dice); solo en grises"},
     {"relleno", 0, nullptr, "dos puntos dentro de las formas; solo en bordes"},
