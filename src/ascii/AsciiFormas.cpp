@@ -326,7 +326,7 @@ public:
                 const int c = x / W;
                 std::int16_t* celda = celdas.data() + static_cast<std::size_t>(c) * 3 * Npad + yy * W + x % W;
                 for (int ch = 0; ch < 3; ++ch)
-                    celda[ch * Npad] = static_cast<std::int16_t>(std::min(255.f, std::max(0.f, std::round(s[ch]))));
+                    celda[ch * Npad] = static_cast<std::int16_t>(std::min(255.f, std::max(0.f, s[ch])) + 0.5f);
             }
         }
         const double cero[3] = {0, 0, 0};
@@ -341,16 +341,35 @@ public:
                     s += celda[ch * Npad + i];
                 out.P[ch] = s;
             }
-            // Cada glifo, juzgado con sus colores sin paleta ni tramado.
+            // Cada glifo, juzgado por lo que su ajuste quita al error sin
+            // límites, paleta ni tramado: con dos colores libres eso no cambia
+            // al sumar un mismo valor a todos los píxeles, que es lo que hace
+            // el tramado. Con colores fijos, su error tal cual.
             Celda una = out;
             una.Cuantos = 1;
+            Ajuste sinPaleta = aj;
+            sinPaleta.Profundidad = ProfundidadColor::Bits24;
+            const double N = m_.N;
             for (int k = 0; k < m_.G; ++k) {
-                Productos(m_.A.data() + static_cast<std::size_t>(k) * Npad, celda, Npad, q[static_cast<std::size_t>(k)].data());
-                una.Glifo[0] = k;
-                std::copy_n(q[static_cast<std::size_t>(k)].data(), 3, una.Q[0]);
-                Ajuste sinPaleta = aj;
-                sinPaleta.Profundidad = ProfundidadColor::Bits24;
-                orden[static_cast<std::size_t>(k)] = {Evaluar(una, 0, m_, sinPaleta, cero).Error, k};
+                std::int32_t* qk = q[static_cast<std::size_t>(k)].data();
+                Productos(m_.A.data() + static_cast<std::size_t>(k) * Npad, celda, Npad, qk);
+                double error;
+                if (aj.Modo == Colores::Ajustados) {
+                    const double sa = m_.SA[static_cast<std::size_t>(k)];
+                    const double det = N * m_.SAA[static_cast<std::size_t>(k)] - sa * sa;
+                    double quita = 0;
+                    if (det > 1e-9 * N * N)
+                        for (int ch = 0; ch < 3; ++ch) {
+                            const double cc = N * (qk[ch] / 255.0) - sa * out.P[ch];
+                            quita += cc * cc;
+                        }
+                    error = det > 1e-9 * N * N ? -quita / det : 0.0;
+                } else {
+                    una.Glifo[0] = k;
+                    std::copy_n(qk, 3, una.Q[0]);
+                    error = Evaluar(una, 0, m_, sinPaleta, cero).Error;
+                }
+                orden[static_cast<std::size_t>(k)] = {error, k};
             }
             const int n = std::min(Candidatos, m_.G);
             std::partial_sort(orden.begin(), orden.begin() + n, orden.end());
