@@ -56,6 +56,8 @@ struct Mascaras {
     int W = 0, H = 0, N = 0, Npad = 0, G = 0;
     std::vector<std::int16_t> A; // G × Npad, 0..255
     std::vector<double> SA, SAA; // suma de a y de a², con a en 0..1
+    // 1 / (N · SAA − SA²), o 0 si la máscara es lisa (no se puede ajustar).
+    std::vector<double> InvDet;
 };
 
 Mascaras PrepararMascaras(const GlifosFormas& g)
@@ -79,29 +81,29 @@ Mascaras PrepararMascaras(const GlifosFormas& g)
         }
         m.SA[static_cast<std::size_t>(k)] = s;
         m.SAA[static_cast<std::size_t>(k)] = ss;
+        const double det = m.N * ss - s * s;
+        m.InvDet.push_back(det > 1e-9 * m.N * m.N ? 1 / det : 0.0);
     }
     return m;
 }
 
-// Los tres productos de una máscara por los tres canales de una celda.
+// Los tres productos de una máscara por los tres canales de una celda: la
+// forma de suma de productos de 16 bits que el compilador lleva a pmaddwd.
 inline void Productos(const std::int16_t* a, const std::int16_t* celda, int npad, std::int32_t q[3])
 {
-    std::int32_t r[Carril] = {}, v[Carril] = {}, z[Carril] = {};
     const std::int16_t* cr = celda;
     const std::int16_t* cv = celda + npad;
     const std::int16_t* cz = celda + 2 * npad;
-    for (int i = 0; i < npad; i += Carril)
-        for (int j = 0; j < Carril; ++j) {
-            r[j] += a[i + j] * cr[i + j];
-            v[j] += a[i + j] * cv[i + j];
-            z[j] += a[i + j] * cz[i + j];
-        }
-    q[0] = q[1] = q[2] = 0;
-    for (int j = 0; j < Carril; ++j) {
-        q[0] += r[j];
-        q[1] += v[j];
-        q[2] += z[j];
-    }
+    std::int32_t r = 0, v = 0, z = 0;
+    for (int i = 0; i < npad; ++i)
+        r += a[i] * cr[i];
+    for (int i = 0; i < npad; ++i)
+        v += a[i] * cv[i];
+    for (int i = 0; i < npad; ++i)
+        z += a[i] * cz[i];
+    q[0] = r;
+    q[1] = v;
+    q[2] = z;
 }
 
 // Cómo se eligen los colores de una celda.
@@ -356,14 +358,12 @@ public:
                 double error;
                 if (aj.Modo == Colores::Ajustados) {
                     const double sa = m_.SA[static_cast<std::size_t>(k)];
-                    const double det = N * m_.SAA[static_cast<std::size_t>(k)] - sa * sa;
                     double quita = 0;
-                    if (det > 1e-9 * N * N)
-                        for (int ch = 0; ch < 3; ++ch) {
-                            const double cc = N * (qk[ch] / 255.0) - sa * out.P[ch];
-                            quita += cc * cc;
-                        }
-                    error = det > 1e-9 * N * N ? -quita / det : 0.0;
+                    for (int ch = 0; ch < 3; ++ch) {
+                        const double cc = N * (qk[ch] * (1 / 255.0)) - sa * out.P[ch];
+                        quita += cc * cc;
+                    }
+                    error = -quita * m_.InvDet[static_cast<std::size_t>(k)];
                 } else {
                     una.Glifo[0] = k;
                     std::copy_n(qk, 3, una.Q[0]);
