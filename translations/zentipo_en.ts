@@ -1497,8 +1497,32 @@ canvas takes the size of the text and Save writes to the file.
 Needs a display.</translation>
     </message>
     <message>
-        <source>grises, bordes o antialias (grises si no se dice)</source>
-        <translation>grises, bordes or antialias (grises if not given)</translation>
+        <source>grises, bordes, antialias o formas (grises si no se dice)</source>
+        <translation>grises, bordes, antialias or formas (grises if not given)</translation>
+    </message>
+    <message>
+        <source>ascii, latin, bloques, sextantes, braille o todos (ascii si no se dice); solo en formas</source>
+        <translation>ascii, latin, bloques, sextantes, braille or todos (ascii if not given); only with formas</translation>
+    </message>
+    <message>
+        <source>no, difusion u ordenado: el tramado entre celdas (difusion a 16 y 256 colores, no si no se dice); solo en formas</source>
+        <translation>no, difusion or ordenado: dithering between cells (difusion at 16 and 256 colours, no if not given); only with formas</translation>
+    </message>
+    <message>
+        <source>el fondo queda el de las opciones y solo los glifos toman color; solo en formas</source>
+        <translation>the ground stays the options' background and only the glyphs take colour; only with formas</translation>
+    </message>
+    <message>
+        <source>--%1 solo vale con --modo formas</source>
+        <translation>--%1 is only valid with --modo formas</translation>
+    </message>
+    <message>
+        <source>--modo formas no vale en anim: use grises, bordes o antialias</source>
+        <translation>--modo formas is not valid in anim: use grises, bordes or antialias</translation>
+    </message>
+    <message>
+        <source>%1 es demasiado alta (%2 × %3 píxeles) para convertirla a %4 columnas: saldrían %5 filas</source>
+        <translation>%1 is too tall (%2 × %3 pixels) to convert to %4 columns: it would give %5 rows</translation>
     </message>
     <message>
         <source>ancho en caracteres, 1 a 4000 (si no, según la pantalla)</source>

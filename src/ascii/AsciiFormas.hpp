@@ -38,12 +38,18 @@ public:
     // La cobertura del glifo, 0 (fondo) a 255 (tinta), fila a fila en
     // "cobertura" (ancho × alto bytes de la celda, ya a 0).
     virtual void Dibujar(char32_t c, std::uint8_t* cobertura) = 0;
+    // La celda de la fuente ASCII a su tamaño de verdad, la que da la
+    // proporción de la rejilla: las máscaras pueden dibujarse más grandes.
+    virtual std::pair<int, int> CeldaFuente() { return TamanoCelda(); }
 };
 
 // Las máscaras de un juego de símbolos a un tamaño de celda.
 struct GlifosFormas {
-    int AnchoCelda = 0;
+    int AnchoCelda = 0; // el de las máscaras
     int AltoCelda = 0;
+    // La celda de la fuente ASCII (véase CeldaFuente); 0: la de las máscaras.
+    int AnchoFuente = 0;
+    int AltoFuente = 0;
     std::vector<char32_t> Caracteres;
     // Caracteres.size() × AnchoCelda × AltoCelda, en el orden de Caracteres.
     std::vector<std::uint8_t> Cobertura;
@@ -72,6 +78,11 @@ TramadoFormas TramadoPorDefecto(ProfundidadColor p);
 // Las filas de la rejilla para una imagen de ese tamaño: las pedidas, o las
 // que da la proporción de la imagen con la de la celda.
 int FilasFormas(int anchoImagen, int altoImagen, const OpcionesFormas& opciones, const GlifosFormas& glifos);
+
+// Las columnas que dan esas filas con la proporción de la imagen y la de la
+// celda de la fuente: la cuenta de FilasFormas al revés, redondeada como la
+// de las otras conversiones; al menos 1, 0 sin imagen o sin celda.
+int ColumnasFormas(int anchoImagen, int altoImagen, int filas, const GlifosFormas& glifos);
 
 // La rejilla de la imagen: Columnas × Filas celdas, cada una con su glifo y
 // sus colores (sin color: tinta ColorTexto y sin fondo propio). El resultado

@@ -37,4 +37,13 @@ Resultado<ImagenParaConvertir> CargaParaConvertir::Terminar(int ancho, const Opc
     return R::Ok({std::move(reducida), m.Ancho, m.Alto, true});
 }
 
+Resultado<ImagenParaConvertir> CargaParaConvertir::Entera()
+{
+    const auto leida = carga_->Terminar(ElegirMuestras());
+    if (!leida)
+        return Resultado<ImagenParaConvertir>::Fallo(leida.Error());
+    const ImagenMuestreada& m = leida.Valor();
+    return Resultado<ImagenParaConvertir>::Ok({m.Pixeles, m.Ancho, m.Alto, false});
+}
+
 } // namespace zentipo::cli

@@ -37,6 +37,10 @@ public:
     Resultado<ImagenParaConvertir> Terminar(int ancho, const OpcionesConversion& opciones,
                                             const Resultado<TablaDensidades>& tabla);
 
+    // La imagen entera, sin reducir (para el AsciiArt por formas, que mira
+    // todos sus píxeles). Una sola vez, en lugar de Terminar.
+    Resultado<ImagenParaConvertir> Entera();
+
 private:
     std::unique_ptr<CargaMuestreada> carga_;
 };

@@ -18,7 +18,7 @@ inline constexpr int AnchoMaximo = 4000;
 inline constexpr int AltoMaximo = 4000;
 
 inline constexpr std::array<Opcion, 6> OpcionesArte = {{
-    {"modo", 0, "MODO", "grises, bordes o antialias (grises si no se dice)"},
+    {"modo", 0, "MODO", "grises, bordes, antialias o formas (grises si no se dice)"},
     {"ancho", 0, "N", "ancho en caracteres, 1 a 4000 (si no, según la pantalla)"},
     {"alto", 0, "N", "alto en filas, 1 a 4000; con --ancho, la imagen se estira a esa rejilla"},
     {"luminosidad", 0, "L", "de -100 a 100 (0 si no se dice); solo en grises"},

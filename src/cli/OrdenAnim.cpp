@@ -214,6 +214,10 @@ int EjecutarAnim(const QStringList& argumentos)
     if (!LeerOpcionesArte(llamada, a.opciones, ancho) || !LeerAjustesTabla(llamada, a.ajustes) ||
         !LeerHilos(llamada, hilos))
         return *llamada.Salida();
+    // Una página AnimArt es texto de Windows-1252 en un color: no lleva los
+    // glifos ni los dos colores de cada celda del arte por formas.
+    if (a.opciones.Modo == static_cast<int>(ModoConversion::Formas))
+        return ErrorLlamada(Orden, QStringLiteral("--modo formas no vale en anim: use grises, bordes o antialias"));
     if (!llamada.Tiene("salida"))
         return ErrorLlamada(Orden, QStringLiteral("falta -o PAGINA"));
 

@@ -4,11 +4,13 @@
 
 #include "ascii/Conversion.hpp"
 #include "ascii/RecursosAscii.hpp"
+#include "cli/ArteFormas.hpp"
 #include "cli/CargaParaConvertir.hpp"
 #include "cli/EntradaSalida.hpp"
 #include "cli/FormatosSalida.hpp"
 #include "cli/Lotes.hpp"
 #include "cli/OpcionesArte.hpp"
+#include "cli/OpcionesFormas.hpp"
 #include "cli/OpcionesTabla.hpp"
 #include "cli/Ordenes.hpp"
 #include "core/ArchivosTexto.hpp"
@@ -33,7 +35,7 @@ const DefinicionOrden Orden{
     "«-», la imagen llega por la entrada estándar. Con varias imágenes, o con -o\n"
     "una carpeta acabada en /, cada una va a CARPETA/NOMBRE.txt (o con la\n"
     "terminación de --formato), varias a la vez.",
-    Unir({OpcionesArte, OpcionesLote, OpcionesFormato, OpcionesTabla}), "IMAGEN", false, nullptr, nullptr, true};
+    Unir({OpcionesArte, OpcionesFormasArte, OpcionesLote, OpcionesFormato, OpcionesTabla}), "IMAGEN", false, nullptr, nullptr, true};
 
 // Lo que comparten todas las imágenes de una llamada.
 struct Conversion {
@@ -43,12 +45,45 @@ struct Conversion {
     QString datos;
     std::optional<Resultado<PaletaBloques>> paleta;
     std::optional<Resultado<TablaDensidades>> tabla;
+    // En el modo formas, sus opciones y las máscaras en lugar de la tabla.
+    AjustesFormas formas;
+    std::optional<Resultado<GlifosFormas>> glifos;
+
+    bool Formas() const { return opciones.Modo == static_cast<int>(ModoConversion::Formas); }
+    // El ancho de la celda de la fuente, para el ancho que da la pantalla.
+    int AnchoCelda() const
+    {
+        return glifos ? glifos->Valor().AnchoFuente : tabla->Valor().AnchoCelda;
+    }
+    const std::string* Fallo() const
+    {
+        if (glifos && !*glifos)
+            return &glifos->Error();
+        if (tabla && !*tabla)
+            return &tabla->Error();
+        return nullptr;
+    }
 };
+
+int ConvertirFormas(const Conversion& c, const QString& ruta, CargaParaConvertir& carga, const SalidaArte& salida)
+{
+    const auto imagen = carga.Entera();
+    if (!imagen)
+        return FalloTrabajo(Orden, QStringLiteral("no se puede cargar %1: %2")
+                                       .arg(NombreImagen(ruta), QDesdeUtf8(imagen.Error())));
+    if (const std::string* fallo = c.Fallo())
+        return FalloTrabajo(Orden, QDesdeUtf8(*fallo));
+    return EscribirArteFormas(Orden, *imagen.Valor().Pixeles, ruta,
+                              ColumnasDeLaOrden(c.ancho, c.opciones, c.AnchoCelda()), c.opciones.AltoCaracteres,
+                              c.glifos->Valor(), c.formas, salida, c.ajustes.Fuente, c.ajustes.Puntos);
+}
 
 // Convierte la imagen que "carga" lee de "ruta" y la escribe en "salida".
 // Los fallos se dicen en el orden de siempre: imagen, paleta y fuente.
 int Convertir(const Conversion& c, const QString& ruta, CargaParaConvertir& carga, const SalidaArte& salida)
 {
+    if (c.Formas())
+        return ConvertirFormas(c, ruta, carga, salida);
     const Resultado<TablaDensidades>& tabla = *c.tabla;
     const auto imagen = carga.Terminar(c.ancho, c.opciones, tabla);
     if (!imagen)
@@ -96,6 +131,10 @@ int Convertir(const Conversion& c, const QString& ruta, CargaParaConvertir& carg
 void PrepararRecursos(Conversion& c)
 {
     c.datos = CarpetaDatosPredeterminada();
+    if (c.Formas()) {
+        c.glifos = ConstruirGlifos(c.ajustes, c.formas.Simbolos);
+        return;
+    }
     if (c.opciones.Modo == static_cast<int>(ModoConversion::Antialias))
         c.paleta = CargarPaleta3x2(c.datos);
     c.tabla = ConstruirTabla(c.ajustes);
@@ -113,6 +152,8 @@ int EjecutarAscii(const QStringList& argumentos)
     if (!LeerOpcionesArte(llamada, c.opciones, c.ancho) || !LeerAjustesTabla(llamada, c.ajustes) ||
         !LeerHilos(llamada, hilos))
         return *llamada.Salida();
+    if (const auto codigo = LeerOpcionesFormas(Orden, llamada, c.Formas(), c.formas))
+        return *codigo;
     const QStringList entradas = llamada.Argumentos();
     const bool lote = entradas.size() > 1 || (llamada.Tiene("salida") && NombraCarpeta(llamada.Valor("salida")));
     if (lote && !llamada.Tiene("salida"))
@@ -137,10 +178,10 @@ int EjecutarAscii(const QStringList& argumentos)
     PrepararRecursos(c);
     if (c.paleta && !*c.paleta)
         return FalloPaleta3x2(Orden, c.datos, c.paleta->Error());
-    if (!*c.tabla)
-        return FalloTrabajo(Orden, QDesdeUtf8(c.tabla->Error()));
+    if (const std::string* fallo = c.Fallo())
+        return FalloTrabajo(Orden, QDesdeUtf8(*fallo));
     // La pantalla se mira aquí, en el hilo de la aplicación, y no en cada trabajo.
-    c.ancho = ColumnasDeLaOrden(c.ancho, c.opciones, c.tabla->Valor().AnchoCelda);
+    c.ancho = ColumnasDeLaOrden(c.ancho, c.opciones, c.AnchoCelda());
     const QString terminacion = QString::fromLatin1(TerminacionDeFormato(salida.Formato));
     return EjecutarLote(
         Orden, entradas, salida.Ruta, hilos, [&](const QString&) { return terminacion; },

@@ -64,14 +64,6 @@ struct Ajustes {
     OpcionesFormas formas;
 };
 
-// Las columnas que da ese número de filas con la proporción de la imagen y
-// de la celda: la cuenta de FilasFormas al revés.
-int ColumnasParaFilas(int filas, int anchoImagen, int altoImagen, const GlifosFormas& g)
-{
-    const double c = static_cast<double>(filas) * g.AltoCelda * anchoImagen / (static_cast<double>(g.AnchoCelda) * altoImagen);
-    return std::clamp(static_cast<int>(std::lround(c)), 1, AnchoMaximo);
-}
-
 // La rejilla de una imagen de ese tamaño en "o". Lo que se pide manda; sin
 // pedir nada, en una terminal, lo más grande que cabe en sus columnas y en
 // sus filas menos una (la del cursor al acabar), con la proporción de la
@@ -82,18 +74,18 @@ void Encajar(OpcionesFormas& o, int anchoImagen, int altoImagen, const Ajustes& 
 {
     o.Filas = a.alto;
     if (a.alto > 0) {
-        o.Columnas = a.ancho > 0 ? a.ancho : ColumnasParaFilas(a.alto, anchoImagen, altoImagen, g);
+        o.Columnas = a.ancho > 0 ? a.ancho : std::min(ColumnasFormas(anchoImagen, altoImagen, a.alto, g), AnchoMaximo);
         return;
     }
     if (a.ancho > 0 || !a.terminal) {
-        o.Columnas = a.ancho > 0 ? a.ancho : CalcularAnchoPantalla(ValorTamanoInicial, g.AnchoCelda);
+        o.Columnas = a.ancho > 0 ? a.ancho : CalcularAnchoPantalla(ValorTamanoInicial, g.AnchoFuente);
         return;
     }
     const TamanoTerminal t = MedirTerminal();
     const int filasCaben = std::max(1, t.Filas - 1);
     o.Columnas = std::min(t.Columnas, AnchoMaximo);
     if (FilasFormas(anchoImagen, altoImagen, o, g) > filasCaben) {
-        o.Columnas = std::min(o.Columnas, ColumnasParaFilas(filasCaben, anchoImagen, altoImagen, g));
+        o.Columnas = std::min(o.Columnas, ColumnasFormas(anchoImagen, altoImagen, filasCaben, g));
         o.Filas = std::min(filasCaben, FilasFormas(anchoImagen, altoImagen, o, g));
     }
 }

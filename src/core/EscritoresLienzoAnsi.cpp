@@ -86,12 +86,18 @@ std::string EscribirAnsi(const Lienzo& lienzo, ProfundidadColor p)
                 const std::int64_t f = celda.Fondo == SinFondo ? -1 : Clave(celda.Fondo, p);
                 if (primera || t != tinta || f != fondo) {
                     s += "\x1b[";
-                    // Quitar un fondo es volver a empezar.
-                    if (fondo >= 0 && f < 0)
+                    // Quitar un fondo es volver a empezar, y la tinta se pierde con él.
+                    const bool reinicio = fondo >= 0 && f < 0;
+                    if (reinicio)
                         s += "0;";
-                    AnadirColor(s, celda.Tinta, 38, p);
+                    // Cada color, solo si cambia: con fondos, muchas celdas seguidas
+                    // cambian uno y no el otro.
+                    const bool conTinta = primera || reinicio || t != tinta;
+                    if (conTinta)
+                        AnadirColor(s, celda.Tinta, 38, p);
                     if (f >= 0 && f != fondo) {
-                        s += ';';
+                        if (conTinta)
+                            s += ';';
                         AnadirColor(s, celda.Fondo, 48, p);
                     }
                     s += 'm';

@@ -67,7 +67,7 @@ while read -r ancho alto imagen; do
     [ "$(cat "$tmp/p/rc")" = 0 ] || falla "$que: código $(cat "$tmp/p/rc")"
     filas=$(estado '#{cursor_y}')
     [ "$(estado '#{history_size}')" = 0 ] || falla "$que: el arte desplaza la terminal"
-    largo=$(tm capture-pane -p -J -t v | awk '{ if (length($0) > m) m = length($0) } END { print m + 0 }')
+    largo=$(tm capture-pane -p -J -t v | LC_ALL=C.UTF-8 wc -L)
     ((filas >= 1 && filas <= alto - 1)) || falla "$que: $filas filas"
     ((largo <= ancho)) || falla "$que: líneas de $largo columnas"
     ((largo == ancho || filas == alto - 1)) || falla "$que: $largo × $filas no llena el panel"

@@ -143,15 +143,19 @@ TEST(EscritorAnsi, PorProfundidad)
     for (const auto& c : casos)
         EXPECT_EQ(EscribirAnsi(c.lienzo, c.profundidad), c.esperado) << c.nombre;
 
-    // Dos colores que van al mismo índice no piden secuencia; un fondo se
-    // añade a la tinta y quitarlo vuelve a empezar.
+    // Dos colores que van al mismo índice no piden secuencia; cada color se
+    // escribe solo donde cambia, y quitar el fondo vuelve a empezar.
     Lienzo l;
     l.EnColor = true;
     l.NuevaFila();
     l.Anadir({U'a', RGB(0, 0, 1)});
     l.Anadir({U'b', RGB(0, 0, 2), RGB(255, 0, 0)});
-    l.Anadir({U'c', RGB(0, 0, 2)});
-    EXPECT_EQ(EscribirAnsi(l, P::Colores16), "\x1b[30ma\x1b[30;101mb\x1b[0;30mc\x1b[0m\n");
+    l.Anadir({U'c', RGB(255, 255, 255), RGB(255, 0, 0)});
+    l.Anadir({U'd', RGB(255, 255, 255), RGB(0, 0, 255)});
+    l.Anadir({U'e', RGB(0, 0, 2), RGB(0, 255, 0)});
+    l.Anadir({U'f', RGB(0, 0, 2)});
+    EXPECT_EQ(EscribirAnsi(l, P::Colores16),
+              "\x1b[30ma\x1b[101mb\x1b[97mc\x1b[44md\x1b[30;102me\x1b[0;30mf\x1b[0m\n");
 }
 
 TEST(EscritorAnsi, SeLeeDeVueltaComoLaRejilla)
