@@ -14,6 +14,7 @@
 #include "app/Aplicacion.hpp"
 #include "core/ArchivosTexto.hpp"
 #include "core/FuenteAscii.hpp"
+#include "core/Modos.hpp"
 #include "core/TextoQt.hpp"
 #include "core/TraductorVentanas.hpp"
 #include "app/VistaImagen.hpp"
@@ -119,8 +120,11 @@ void frmMain::AvisoCambioFuente()
                                  QStringLiteral("Se ha cambiado la fuente. Para un resultado óptimo es conveniente "
                                                 "crear de nuevo el AsciiArt\r\n¿Desea generarlo ahora?"),
                                  Estilo::PreguntaSiNo);
+    // Las formas se rehacen como formas; los demás modos, como siempre, en escala de grises.
     if (r == RespuestaSi)
-        GenerarAsciiArt(0);
+        GenerarAsciiArt(ModoPorTitulo(app_.Estado().Modo) == zentipo::Modo::Formas
+                            ? static_cast<int>(ModoConversion::Formas)
+                            : 0);
 }
 
 void frmMain::AbrirEstadisticas()
