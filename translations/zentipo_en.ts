@@ -2859,5 +2859,69 @@ at a time.</translation>
         <source>no hay memoria suficiente para cortar %1</source>
         <translation>not enough memory to cut %1</translation>
     </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Letras latinas</source>
+        <translation>Latin letters</translation>
+    </message>
+    <message>
+        <source>Bloques</source>
+        <translation>Blocks</translation>
+    </message>
+    <message>
+        <source>Sextantes</source>
+        <translation>Sextants</translation>
+    </message>
+    <message>
+        <source>Braille</source>
+        <translation>Braille</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Símbolos</source>
+        <translation>Symbols</translation>
+    </message>
+    <message>
+        <source>24 bits</source>
+        <translation>24 bits</translation>
+    </message>
+    <message>
+        <source>256 colores</source>
+        <translation>256 colors</translation>
+    </message>
+    <message>
+        <source>16 colores</source>
+        <translation>16 colors</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Difusión</source>
+        <translation>Diffusion</translation>
+    </message>
+    <message>
+        <source>Ordenado</source>
+        <translation>Ordered</translation>
+    </message>
+    <message>
+        <source>Tramado</source>
+        <translation>Dithering</translation>
+    </message>
+    <message>
+        <source>Solo los caracteres toman color, sobre el fondo de las opciones</source>
+        <translation>Only the characters take color, on the background of the options</translation>
+    </message>
+    <message>
+        <source>Solo tinta</source>
+        <translation>Ink only</translation>
+    </message>
 </context>
 </TS>

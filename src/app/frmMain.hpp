@@ -2,8 +2,10 @@
 // La ventana principal: el controlador del programa. Sus controles llevan
 // como objectName el nombre con que el resto del programa los conoce.
 
+#include "app/PreparacionFormas.hpp"
 #include "app/TrabajosLargos.hpp"
 #include "core/Color.hpp"
+#include "core/ColoresTerminal.hpp"
 #include "core/ImagenTrabajo.hpp"
 #include "filters/Espejos.hpp"
 
@@ -84,7 +86,8 @@ public:
     QString Modo() const;
     void Generar();
 
-    // La conversión a AsciiArt (modo 0, 1 o 2) y lo que la rodea.
+    // La conversión a AsciiArt (modo 0, 1, 2 o 3, las formas; otro número
+    // vuelve a poner el último arte) y lo que la rodea.
     void GenerarAsciiArt(int modo);
     void CalcularAncho();
     void EscanearFuente();
@@ -170,6 +173,12 @@ private:
     void ConectarEscritorio();
     bool CargarImagenNueva(Imagen imagen, const QString& ruta);
     void IniciarBarraEstado();
+    // El AsciiArt por formas, con las opciones de su marco.
+    void GenerarFormas();
+    // Lo que escriben "Guardar AsciiArt" y la exportación a texto: el archivo
+    // de siempre, o en UTF-8 si el arte lleva caracteres de fuera de
+    // Windows-1252 y el sistema escribe en esa página.
+    QByteArray ContenidoGuardado(const QString& panelTamano, const QString& texto) const;
     // Pone el panel "Fuente" con el nombre pedido (y la letra que se ve); el
     // encabezado del arte guardado usa solo "Fuente: " y el nombre pedido.
     void PonerPanelFuente(const QString& nombre);
@@ -218,6 +227,13 @@ private:
     QPointer<frmEfectConfig> efectos_;
     QPointer<frmEditor> editor_;
     TrabajosLargos* trabajos_ = nullptr;
+    PreparacionFormas formas_;
+    // El último arte por formas, que puede no caber en ArteAscii (Windows-1252):
+    // es el que vuelve al área tras un modo que no convierte. Sin valor si el
+    // último arte es de otra conversión.
+    std::optional<QString> arteFormas_;
+    // La profundidad de color de la rejilla del área, la que usa el ANSI exportado.
+    ProfundidadColor profundidadArte_ = ProfundidadColor::Bits24;
     // La pide el botón "Cancelar" (o cerrar la ventana) y la miran los hilos
     // de trabajo; vuelve a false al empezar cada trabajo.
 };

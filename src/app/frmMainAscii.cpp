@@ -14,6 +14,7 @@
 #include "app/Aplicacion.hpp"
 #include "core/ArchivosTexto.hpp"
 #include "core/FuenteAscii.hpp"
+#include "core/Modos.hpp"
 #include "core/TextoQt.hpp"
 #include "core/TraductorVentanas.hpp"
 #include "app/VistaImagen.hpp"
@@ -27,6 +28,10 @@ namespace zentipo {
 
 void frmMain::GenerarAsciiArt(int modo)
 {
+    if (modo == static_cast<int>(ModoConversion::Formas)) {
+        GenerarFormas();
+        return;
+    }
     auto& estado = app_.Estado();
     OpcionesConversion opciones;
     opciones.Modo = modo;
@@ -51,9 +56,11 @@ void frmMain::GenerarAsciiArt(int modo)
     // Un modo que no es de imagen deja el último arte como estaba.
     if (texto) {
         estado.ArteAscii = std::move(*texto);
+        arteFormas_.reset();
+        profundidadArte_ = ProfundidadColor::Bits24;
         ColoresArea().PonerLienzo(std::make_shared<const Lienzo>(std::move(lienzo)));
     }
-    txtAscii_->setPlainText(QDesdeArte(estado.ArteAscii));
+    txtAscii_->setPlainText(arteFormas_ ? *arteFormas_ : QDesdeArte(estado.ArteAscii));
     if (chkAsciiPrev_->isChecked() && !opciones_->AnimArt())
         MostrarPrevisualizacion();
 }
@@ -99,11 +106,8 @@ void frmMain::GuardarAsciiArt()
                                                          QStringLiteral("txt"));
     if (ruta.isEmpty())
         return;
-    const std::string contenido =
-        ContenidoGuardadoAscii(Win1252DesdeQ(textoPanelFuente_),
-                               Win1252DesdeQ(TextoOriginal(PanelEstado(QStringLiteral("Tamaño")))),
-                               ArteDesdeQ(TextoArea(txtAscii_)));
-    const QString error = EscribirArchivo(ruta, TextoSistema(contenido));
+    const QString error = EscribirArchivo(
+        ruta, ContenidoGuardado(TextoOriginal(PanelEstado(QStringLiteral("Tamaño"))), TextoArea(txtAscii_)));
     if (!error.isEmpty())
         MostrarMensaje(app_.Dialogos(), this,
                        QStringLiteral("No se ha podido guardar el AsciiArt en %1:\r\n%2").arg(ruta, error),
@@ -116,8 +120,11 @@ void frmMain::AvisoCambioFuente()
                                  QStringLiteral("Se ha cambiado la fuente. Para un resultado óptimo es conveniente "
                                                 "crear de nuevo el AsciiArt\r\n¿Desea generarlo ahora?"),
                                  Estilo::PreguntaSiNo);
+    // Las formas se rehacen como formas; los demás modos, como siempre, en escala de grises.
     if (r == RespuestaSi)
-        GenerarAsciiArt(0);
+        GenerarAsciiArt(ModoPorTitulo(app_.Estado().Modo) == zentipo::Modo::Formas
+                            ? static_cast<int>(ModoConversion::Formas)
+                            : 0);
 }
 
 void frmMain::AbrirEstadisticas()

@@ -9,6 +9,7 @@
 #include "core/FormatosExportacion.hpp"
 #include "app/Aplicacion.hpp"
 #include "core/ArchivosTexto.hpp"
+#include "core/Modos.hpp"
 #include "core/TextoQt.hpp"
 
 #include <QLabel>
@@ -43,6 +44,9 @@ ColoresAreaAscii& frmMain::ColoresArea()
 
 void frmMain::MostrarEnColor(bool si)
 {
+    // Las formas eligen otros glifos con color que sin él: se vuelve a convertir.
+    if (ModoPorTitulo(app_.Estado().Modo) == zentipo::Modo::Formas && app_.Imagen().TieneImagen())
+        GenerarFormas();
     ColoresArea().Activar(si);
 }
 
@@ -80,9 +84,7 @@ void frmMain::ExportarAsciiArt()
     }
     QByteArray datos;
     if (*formato == FormatoExportacion::Txt) {
-        datos = TextoSistema(ContenidoGuardadoAscii(Win1252DesdeQ(textoPanelFuente_),
-                                                    Win1252DesdeQ(PanelEstado(QStringLiteral("Tamaño"))->text()),
-                                                    ArteDesdeQ(texto)));
+        datos = ContenidoGuardado(PanelEstado(QStringLiteral("Tamaño"))->text(), texto);
     } else {
         Lienzo lienzo;
         if (enColor) {
@@ -96,7 +98,7 @@ void frmMain::ExportarAsciiArt()
         const QPalette paleta = txtAscii_->palette();
         const auto& estado = app_.Estado();
         const auto bytes = BytesDeLienzo(
-            lienzo, *formato, lienzo.EnColor ? ProfundidadColor::Bits24 : ProfundidadColor::No,
+            lienzo, *formato, lienzo.EnColor ? profundidadArte_ : ProfundidadColor::No,
             MedirFuenteDibujo(QDesdeUtf8(estado.NombreFuente), estado.TamanoFuente,
                               ColorDe(paleta.color(QPalette::Text)), ColorDe(paleta.color(QPalette::Base))));
         if (!bytes) {

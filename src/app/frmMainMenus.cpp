@@ -214,8 +214,8 @@ void frmMain::CrearBarras()
     botonModo_->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(botonModo_);
     menu->setObjectName(QStringLiteral("menuModo"));
-    for (const auto nombre : NombresModos) {
-        const QString texto = QDesdeUtf8(nombre);
+    for (const zentipo::Modo m : OrdenMenuModos) {
+        const QString texto = QDesdeUtf8(NombreModo(m));
         QAction* a = menu->addAction(texto);
         connect(a, &QAction::triggered, this, [this, texto]() { SeleccionarModo(texto); });
     }

@@ -238,6 +238,7 @@ void frmMain::GenerarAnimArt(const QString& carpeta, bool desdeGif)
                             app_.Imagen().PonerImagenBase(f.Foto);
                         RefrescarImagen();
                         app_.Estado().ArteAscii = f.Arte;
+                        arteFormas_.reset();
                         txtAscii_->setPlainText(QDesdeArte(f.Arte));
                         if (chkAsciiPrev_->isChecked() && !opciones_->AnimArt())
                             MostrarPrevisualizacion();

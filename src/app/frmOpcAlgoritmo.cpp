@@ -27,6 +27,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zentipo {
 
 namespace {
@@ -154,11 +156,15 @@ void frmOpcAlgoritmo::CrearGrupoAscii()
     chkAsciiColor_ = new QCheckBox(QStringLiteral("AsciiArt en color"), g);
     chkAsciiColor_->setObjectName(QStringLiteral("chkAsciiColor"));
     capa->addWidget(chkAsciiColor_, 2, 3, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
-    connect(chkAsciiColor_, &QCheckBox::toggled, this, [this](bool si) { principal_.MostrarEnColor(si); });
+    connect(chkAsciiColor_, &QCheckBox::toggled, this, [this](bool si) {
+        if (cboTramado_)
+            ActualizarFormas();
+        principal_.MostrarEnColor(si);
+    });
     connect(lblAsciiBackcolor_, &EtiquetaPulsable::pulsada, this, &frmOpcAlgoritmo::ElegirColorFondo);
 
-    // Los tres marcos de los modos, uno encima de otro.
-    for (int i = 0; i < 3; ++i) {
+    // Los marcos de los modos, uno encima de otro.
+    for (int i = 0; i < 4; ++i) {
         marcosAscii_[i] = Marco(g, Nombre("mrcAscii", i));
         capa->addWidget(marcosAscii_[i], 4, 0, 1, 4);
     }
@@ -238,6 +244,42 @@ void frmOpcAlgoritmo::CrearGrupoAscii()
         }
         m->addStretch(1);
     }
+    CrearMarcoFormas();
+}
+
+void frmOpcAlgoritmo::CrearMarcoFormas()
+{
+    QFrame* marco = marcosAscii_[static_cast<int>(ModoConversion::Formas)];
+    auto* m = new QGridLayout(marco);
+    m->setContentsMargins(0, 4, 0, 0);
+    m->setVerticalSpacing(3);
+    const auto lista = [&](const char* nombre, const char* titulo, std::initializer_list<const char*> textos, int fila) {
+        auto* c = new QComboBox(marco);
+        c->setObjectName(QString::fromUtf8(nombre));
+        for (const char* t : textos)
+            c->addItem(QString::fromUtf8(t));
+        m->addWidget(new QLabel(QString::fromUtf8(titulo), marco), fila, 0);
+        m->addWidget(c, fila, 1);
+        connect(c, &QComboBox::activated, this, &frmOpcAlgoritmo::CambioFormas);
+        return c;
+    };
+    // Los símbolos y el tramado, en el orden de sus enumerados.
+    cboSimbolos_ = lista("cboSimbolos", "Símbolos",
+                         {"ASCII", "Letras latinas", "Bloques", "Sextantes", "Braille", "Todos"}, 0);
+    cboProfundidad_ = lista("cboProfundidad", "Colores", {"24 bits", "256 colores", "16 colores"}, 1);
+    cboTramado_ = lista("cboTramado", "Tramado", {"No", "Difusión", "Ordenado"}, 2);
+    chkSoloTinta_ = new QCheckBox(QStringLiteral("Solo tinta"), marco);
+    chkSoloTinta_->setObjectName(QStringLiteral("chkSoloTinta"));
+    chkSoloTinta_->setToolTip(QStringLiteral("Solo los caracteres toman color, sobre el fondo de las opciones"));
+    m->addWidget(chkSoloTinta_, 3, 0, 1, 2);
+    connect(chkSoloTinta_, &QCheckBox::clicked, this, &frmOpcAlgoritmo::CambioFormas);
+    // Otra profundidad trae su tramado de siempre: difusión a 16 y 256 colores.
+    connect(cboProfundidad_, &QComboBox::activated, this,
+            [this]() { cboTramado_->setCurrentIndex(static_cast<int>(TramadoPorDefecto(ProfundidadFormas()))); },
+            Qt::DirectConnection);
+    m->setColumnStretch(1, 1);
+    m->setRowStretch(4, 1);
+    ActualizarFormas();
 }
 
 void frmOpcAlgoritmo::CrearGrupoWeb()
@@ -313,15 +355,15 @@ void frmOpcAlgoritmo::MostrarPaneles()
     if (*modo == Modo::Texto)
         return; // el modo texto deja los marcos como estaban
     const bool web = DatosDe(*modo).Web;
-    const int i = static_cast<int>(*modo);
+    const auto i = *modo;
     grupos_[0]->setVisible(!web);
     grupos_[1]->setVisible(web);
     if (web) {
-        marcosWeb_[0]->setVisible(i == static_cast<int>(Modo::WebMosaico));
-        marcosWeb_[1]->setVisible(i == static_cast<int>(Modo::WebCopiaExacta));
+        marcosWeb_[0]->setVisible(i == Modo::WebMosaico);
+        marcosWeb_[1]->setVisible(i == Modo::WebCopiaExacta);
     } else {
-        for (int k = 0; k < 3; ++k)
-            marcosAscii_[k]->setVisible(k == i);
+        for (int k = 0; k < 4; ++k)
+            marcosAscii_[k]->setVisible(k == DatosDe(*modo).Conversion);
     }
 }
 
@@ -335,6 +377,42 @@ bool frmOpcAlgoritmo::EnColor() const { return chkAsciiColor_->isChecked(); }
 int frmOpcAlgoritmo::PaletaWeb() const { return cboPaletaWeb_->currentIndex(); }
 QString frmOpcAlgoritmo::TextoPaletaWeb() const { return txtPaletaWeb_->text(); }
 int frmOpcAlgoritmo::TamanoWeb() const { return sldWTamano_->value(); }
+SimbolosFormas frmOpcAlgoritmo::Simbolos() const { return static_cast<SimbolosFormas>(cboSimbolos_->currentIndex()); }
+bool frmOpcAlgoritmo::SoloTinta() const { return chkSoloTinta_->isChecked(); }
+
+ProfundidadColor frmOpcAlgoritmo::ProfundidadFormas() const
+{
+    if (!EnColor())
+        return ProfundidadColor::No;
+    constexpr ProfundidadColor lista[] = {ProfundidadColor::Bits24, ProfundidadColor::Colores256,
+                                          ProfundidadColor::Colores16};
+    return lista[std::clamp(cboProfundidad_->currentIndex(), 0, 2)];
+}
+
+TramadoFormas frmOpcAlgoritmo::Tramado() const
+{
+    if (!cboTramado_->isEnabled())
+        return TramadoFormas::No;
+    return static_cast<TramadoFormas>(cboTramado_->currentIndex());
+}
+
+void frmOpcAlgoritmo::ActualizarFormas()
+{
+    const bool color = EnColor();
+    cboProfundidad_->setEnabled(color);
+    chkSoloTinta_->setEnabled(color);
+    const bool tramado = ProfundidadFormas() != ProfundidadColor::Bits24;
+    if (tramado != cboTramado_->isEnabled())
+        cboTramado_->setCurrentIndex(static_cast<int>(TramadoPorDefecto(ProfundidadFormas())));
+    cboTramado_->setEnabled(tramado);
+}
+
+void frmOpcAlgoritmo::CambioFormas()
+{
+    ActualizarFormas();
+    if (app_.Imagen().TieneImagen())
+        principal_.GenerarAsciiArt(static_cast<int>(ModoConversion::Formas));
+}
 
 void frmOpcAlgoritmo::ElegirPaleta(int indice)
 {
@@ -426,8 +504,10 @@ void frmOpcAlgoritmo::CambioTamano()
         return;
     principal_.DesmarcarPrevisualizacion();
     principal_.CalcularAncho();
+    // Los modos que no convierten (texto, WebArt) vuelven a poner el último arte.
+    const auto modo = ModoPorTitulo(app_.Estado().Modo);
     if (app_.Imagen().TieneImagen())
-        principal_.GenerarAsciiArt(IndiceModo(app_.Estado().Modo));
+        principal_.GenerarAsciiArt(modo ? DatosDe(*modo).Conversion : 0);
 }
 
 void frmOpcAlgoritmo::PonerTamano(int valor)
@@ -447,6 +527,7 @@ void frmOpcAlgoritmo::ElegirColorTexto()
         return;
     principal_.PonerColoresTexto(c, std::nullopt);
     PonerColorMuestra("lblAsciiForeColor", c);
+    CambioColorFormas();
 }
 
 void frmOpcAlgoritmo::ElegirColorFondo()
@@ -456,6 +537,14 @@ void frmOpcAlgoritmo::ElegirColorFondo()
         return;
     principal_.PonerColoresTexto(std::nullopt, c);
     PonerColorMuestra("lblAsciiBackcolor", c);
+    CambioColorFormas();
+}
+
+void frmOpcAlgoritmo::CambioColorFormas()
+{
+    // Las formas eligen el glifo con la tinta y el fondo que se verán.
+    if (ModoPorTitulo(app_.Estado().Modo) == Modo::Formas)
+        CambioFormas();
 }
 
 void frmOpcAlgoritmo::ElegirColorFondoWeb()

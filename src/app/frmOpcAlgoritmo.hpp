@@ -5,6 +5,7 @@
 // cambiar: rehacen la tabla de densidades, vuelven a convertir o eligen un
 // color.
 
+#include "ascii/AsciiFormas.hpp"
 #include "core/Color.hpp"
 
 #include <QWidget>
@@ -46,6 +47,15 @@ public:
     int PaletaWeb() const;
     QString TextoPaletaWeb() const;
     int TamanoWeb() const;
+    // Los del AsciiArt por formas. La profundidad es la del arte: sin color
+    // si la casilla «AsciiArt en color» no está marcada.
+    SimbolosFormas Simbolos() const;
+    ProfundidadColor ProfundidadFormas() const;
+    TramadoFormas Tramado() const;
+    bool SoloTinta() const;
+    // Pone al día lo que se puede tocar de las formas según el color: la
+    // profundidad y «solo tinta» sin él no cuentan, ni el tramado en 24 bits.
+    void ActualizarFormas();
 
     // Elige una entrada de una lista como lo haría el usuario (corre su manejador).
     void ElegirPaleta(int indice);
@@ -60,6 +70,10 @@ public:
 private:
     void CrearGrupoAscii();
     void CrearGrupoWeb();
+    void CrearMarcoFormas();
+    // Un cambio en el marco de las formas vuelve a convertir, si hay imagen.
+    void CambioFormas();
+    void CambioColorFormas();
     void CambioPaleta();
     void CambioNegativo();
     void CambioLuminosidad();
@@ -76,7 +90,7 @@ private:
     bool desdeCodigo_ = false;
 
     QGroupBox* grupos_[2] = {};
-    QFrame* marcosAscii_[3] = {};
+    QFrame* marcosAscii_[4] = {}; // uno por conversión: grises, bordes, anti-aliasing, formas
     QFrame* marcosWeb_[2] = {};
     QComboBox* cboPaletas_ = nullptr;
     QCheckBox* chkAsciiNegativo_ = nullptr;
@@ -87,6 +101,10 @@ private:
     QCheckBox* chkRelleno_ = nullptr;
     QCheckBox* chkAnimArt_ = nullptr;
     QCheckBox* chkAsciiColor_ = nullptr;
+    QComboBox* cboSimbolos_ = nullptr;
+    QComboBox* cboProfundidad_ = nullptr;
+    QComboBox* cboTramado_ = nullptr;
+    QCheckBox* chkSoloTinta_ = nullptr;
     QPushButton* cmdGIFAvance_ = nullptr;
     QLabel* tituloAnimArt_ = nullptr;
     QFrame* shape1_ = nullptr;

@@ -5,6 +5,9 @@
 #include <QPlainTextEdit>
 #include <QTextCharFormat>
 
+#include <string>
+#include <vector>
+
 namespace zentipo {
 
 namespace {
@@ -14,14 +17,37 @@ QColor ColorQt(Color c)
     return QColor(Rojo(c), Verde(c), Azul(c));
 }
 
+// Dónde empieza en el texto cada celda de la fila, y al final su largo: un
+// carácter fuera del plano básico (un sextante) ocupa dos unidades de UTF-16.
+// Vacío si el texto no es el de la fila.
+std::vector<qsizetype> Posiciones(std::span<const CeldaLienzo> fila, QStringView texto)
+{
+    std::vector<qsizetype> p;
+    p.reserve(fila.size() + 1);
+    qsizetype k = 0;
+    for (const CeldaLienzo& celda : fila) {
+        p.push_back(k);
+        const char32_t c = celda.Caracter;
+        if (QChar::requiresSurrogates(c)) {
+            if (k + 1 >= texto.size() || texto[k] != QChar(QChar::highSurrogate(c)) ||
+                texto[k + 1] != QChar(QChar::lowSurrogate(c)))
+                return {};
+            k += 2;
+        } else {
+            if (k >= texto.size() || texto[k].unicode() != c)
+                return {};
+            ++k;
+        }
+    }
+    if (k != texto.size())
+        return {};
+    p.push_back(k);
+    return p;
+}
+
 bool MismaFila(std::span<const CeldaLienzo> fila, QStringView texto)
 {
-    if (static_cast<qsizetype>(fila.size()) != texto.size())
-        return false;
-    for (std::size_t i = 0; i < fila.size(); ++i)
-        if (fila[i].Caracter != texto[static_cast<qsizetype>(i)].unicode())
-            return false;
-    return true;
+    return !Posiciones(fila, texto).empty();
 }
 
 } // namespace
@@ -62,6 +88,18 @@ bool ColoresAreaAscii::MismoTexto(const Lienzo& lienzo, const QString& texto)
     return true;
 }
 
+QString ColoresAreaAscii::TextoDe(const Lienzo& lienzo)
+{
+    std::u32string unidades;
+    for (int i = 0; i < lienzo.Filas(); ++i) {
+        if (i > 0)
+            unidades += U'\n';
+        for (const CeldaLienzo& c : lienzo.Fila(i))
+            unidades += c.Caracter;
+    }
+    return QString::fromUcs4(unidades.data(), static_cast<qsizetype>(unidades.size()));
+}
+
 void ColoresAreaAscii::highlightBlock(const QString& texto)
 {
     if (!lienzo_ || !lienzo_->EnColor)
@@ -71,11 +109,12 @@ void ColoresAreaAscii::highlightBlock(const QString& texto)
         return;
     const auto fila = lienzo_->Fila(n);
     // Una fila que el usuario ha cambiado ya no es la de la conversión.
-    if (!MismaFila(fila, texto))
+    const auto posiciones = Posiciones(fila, texto);
+    if (posiciones.empty())
         return;
     for (const auto& t : tramos::TramosFila(fila, true, Negro)) {
-        const int desde = static_cast<int>(t.Desde);
-        const int largo = static_cast<int>(t.Hasta - t.Desde);
+        const int desde = static_cast<int>(posiciones[t.Desde]);
+        const int largo = static_cast<int>(posiciones[t.Hasta] - posiciones[t.Desde]);
         if (t.Fondo == SinFondo) {
             setFormat(desde, largo, ColorQt(t.Tinta));
         } else {

@@ -31,6 +31,8 @@ public:
 
     // Si el texto es el de la rejilla (filas separadas por LF).
     static bool MismoTexto(const Lienzo& lienzo, const QString& texto);
+    // El texto de la rejilla como lo lleva el área: filas separadas por LF.
+    static QString TextoDe(const Lienzo& lienzo);
 
 protected:
     void highlightBlock(const QString& texto) override;

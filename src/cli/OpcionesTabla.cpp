@@ -1,7 +1,7 @@
 #include "cli/OpcionesTabla.hpp"
 
 #include "ascii/DibujanteGlifosQt.hpp"
-#include "ascii/DibujanteMascarasQt.hpp"
+#include "ascii/GlifosFuente.hpp"
 #include "core/EstadoSesion.hpp"
 #include "core/FuenteAscii.hpp"
 #include "core/TextoQt.hpp"
@@ -37,8 +37,7 @@ Resultado<TablaDensidades> ConstruirTabla(const AjustesTabla& ajustes)
 
 Resultado<GlifosFormas> ConstruirGlifos(const AjustesTabla& ajustes, SimbolosFormas simbolos)
 {
-    DibujanteMascarasQt dibujante(FuenteAscii(ajustes.Fuente, ajustes.Puntos));
-    GlifosFormas glifos = PrepararGlifos(simbolos, dibujante);
+    GlifosFormas glifos = GlifosDeFuente(FuenteAscii(ajustes.Fuente, ajustes.Puntos), simbolos);
     if (glifos.Vacio())
         return Resultado<GlifosFormas>::Fallo(
             Utf8DesdeQ(QStringLiteral("la fuente «%1» de %2 puntos no da ninguna celda que medir")

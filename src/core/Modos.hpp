@@ -49,6 +49,14 @@ inline constexpr std::array<std::string_view, TablaModos.size()> NombresModos = 
     return t;
 }();
 
+// El orden del menú «Modo»: las conversiones a AsciiArt juntas, aunque las
+// formas, que llegaron después, van al final de la tabla (su número y su
+// título no cambian).
+inline constexpr std::array<Modo, TablaModos.size()> OrdenMenuModos = {
+    Modo::EscalaGrises, Modo::DeteccionBordes, Modo::Antialiasing,   Modo::Formas,
+    Modo::Texto,        Modo::WebMosaico,      Modo::WebCopiaExacta,
+};
+
 // El modo de un título: comparación exacta, sensible a mayúsculas.
 std::optional<Modo> ModoPorTitulo(std::string_view titulo);
 // Lo mismo como número; un nombre desconocido da 0.

@@ -146,9 +146,14 @@ private slots:
         QStringList modos;
         for (auto* a : modo->menu()->actions())
             modos << a->text();
-        QStringList esperados;
-        for (auto n : NombresModos)
-            esperados << QDesdeUtf8(n);
+        // Las formas, con las demás conversiones a AsciiArt.
+        const QStringList esperados = {QStringLiteral("AsciiArt -> Escala de grises"),
+                                       QStringLiteral("AsciiArt -> Detección de bordes"),
+                                       QStringLiteral("AsciiArt -> Anti-aliasing"),
+                                       QStringLiteral("AsciiArt por formas"),
+                                       QStringLiteral("AsciiArt -> Texto"),
+                                       QStringLiteral("WebArt -> Mosaico"),
+                                       QStringLiteral("WebArt -> Copia exacta")};
         QCOMPARE(modos, esperados);
     }
 
@@ -156,11 +161,11 @@ private slots:
     {
         Entorno e;
         auto* modo = Control<QToolButton>(e, "Modo");
-        modo->menu()->actions()[3]->trigger();
+        modo->menu()->actions()[4]->trigger();
         QCOMPARE(Control<QLabel>(e, "lblModo")->text(), QStringLiteral("AsciiArt -> Texto"));
         QCOMPARE(IndiceModo(e.App->Estado().Modo), 3);
         QVERIFY(!Control(e, "frmFiglet")->isHidden());
-        modo->menu()->actions()[5]->trigger();
+        modo->menu()->actions()[6]->trigger();
         QCOMPARE(IndiceModo(e.App->Estado().Modo), 5);
         QVERIFY(Control(e, "frmFiglet")->isHidden());
     }
