@@ -38,7 +38,12 @@ QString FamiliaAscii(const QString& nombre)
 
 QFont FuenteAscii(const QString& nombre, int puntos)
 {
-    QFont f(FamiliaAscii(nombre));
+    // La pedida va primera: es la que dicen el portapapeles, el diálogo de
+    // fuentes y el encabezado del arte, y QFontInfo da la que pinta.
+    // Sin nombre, Qt pondría la suya.
+    QFont f(nombre);
+    if (const QString familia = FamiliaAscii(nombre); familia != nombre)
+        f.setFamilies(nombre.isEmpty() ? QStringList{familia} : QStringList{nombre, familia});
     f.setPointSize(puntos > 0 ? puntos : 1);
     f.setStyleHint(QFont::TypeWriter, QFont::PreferDefault);
     f.setFixedPitch(true);

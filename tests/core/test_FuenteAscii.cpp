@@ -27,7 +27,7 @@ TEST(FuenteAscii, UnaFamiliaQueNoEstaSeSustituyePorUnaDeAnchoFijo)
         const QString usada = QFontInfo(f).family();
         EXPECT_EQ(distintos, 0) << nombre << " con " << usada.toStdString();
         EXPECT_TRUE(EsFuenteFija(usada)) << nombre << " con " << usada.toStdString();
-        EXPECT_EQ(usada, FamiliaAscii(QString::fromUtf8(nombre)));
+        EXPECT_EQ(usada, FamiliaAscii(QString::fromUtf8(nombre))) << nombre;
     }
 }
 
