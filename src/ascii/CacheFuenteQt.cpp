@@ -1,5 +1,8 @@
 #include "ascii/CacheFuenteQt.hpp"
 
+#include "ascii/DibujanteGlifosQt.hpp"
+#include "ascii/MedidasGuardadas.hpp"
+#include "core/CacheMedidas.hpp"
 #include "core/FuentesSistema.hpp"
 
 #include <QCoreApplication>
@@ -39,6 +42,34 @@ QStringList DependenciasFuente(const QFont& fuente)
     if (!archivo.isEmpty())
         d << archivo;
     return d + RutasConfiguracionFuentes();
+}
+
+bool MedirTablaVentana(TablaDensidades& tabla, int paleta, const QFont& fuente)
+{
+    int primero = tabla.PrimerCodigo, ultimo = tabla.UltimoCodigo;
+    if (paleta >= 0 && paleta < static_cast<int>(Paletas.size())) {
+        primero = Paletas[static_cast<std::size_t>(paleta)].PrimerCodigo;
+        ultimo = Paletas[static_cast<std::size_t>(paleta)].UltimoCodigo;
+    }
+    // La fuente entera (negrita, cursiva, estrategia…) y no solo su nombre:
+    // la de la ventana es la de un control.
+    const std::string clave =
+        ClaveMedidasFuente(QStringLiteral("tabla de la ventana, códigos %1 a %2, contando %3, %4")
+                               .arg(primero)
+                               .arg(ultimo)
+                               .arg(tabla.ColorContado)
+                               .arg(fuente.toString()),
+                           fuente.family(), fuente.pointSize());
+    if (const auto guardada = LeerCacheMedidas(clave))
+        if (auto leida = LeerTablaGuardada(*guardada); leida && leida->ColorContado == tabla.ColorContado) {
+            tabla = *leida;
+            return true;
+        }
+    DibujanteGlifosQt dibujante(fuente);
+    if (!tabla.CargarPaleta(paleta, dibujante))
+        return false;
+    EscribirCacheMedidas(clave, GuardarTabla(tabla), DependenciasFuente(fuente));
+    return true;
 }
 
 } // namespace zentipo

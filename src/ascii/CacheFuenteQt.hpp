@@ -6,6 +6,8 @@
 // nombre va en las dependencias: el archivo de la fuente, la configuración de
 // fontconfig, el programa mismo.
 
+#include "ascii/TablaDensidades.hpp"
+
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -17,5 +19,11 @@ namespace zentipo {
 // "que" dice qué se mide y con qué (la paleta, el juego de símbolos…).
 std::string ClaveMedidasFuente(const QString& que, const QString& nombre, int puntos);
 QStringList DependenciasFuente(const QFont& fuente);
+
+// La tabla de la ventana medida en "fuente" con la paleta de ese índice (o,
+// con otro, la que tiene) y el color que cuenta la tabla, de la caché si ya
+// se midió. Da lo mismo que CargarPaleta, y que EscanearFuente y CalcularMapa
+// (los códigos de fuera de la paleta ya están a 0 desde que se eligió).
+bool MedirTablaVentana(TablaDensidades& tabla, int paleta, const QFont& fuente);
 
 } // namespace zentipo
