@@ -19,7 +19,7 @@ fi
 
 raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ZENTIPO_BUILD_FUZZ:-$raiz/build-fuzz}
-objetivos=(fuzz_imagen fuzz_conversion fuzz_animart fuzz_gif_compuesto fuzz_jpeg fuzz_wmf fuzz_figlet fuzz_figlet_estandar fuzz_control_figlet fuzz_textos fuzz_gif fuzz_bmp fuzz_ini fuzz_registro fuzz_editor)
+objetivos=(fuzz_imagen fuzz_conversion fuzz_animart fuzz_gif_compuesto fuzz_jpeg fuzz_wmf fuzz_figlet fuzz_figlet_estandar fuzz_control_figlet fuzz_textos fuzz_gif fuzz_bmp fuzz_ini fuzz_registro fuzz_editor fuzz_cache)
 
 if [[ ! -f $build/CMakeCache.txt ]]; then
     CC=clang CXX=clang++ cmake -S "$raiz" -B "$build" -G Ninja \
@@ -88,6 +88,15 @@ for objetivo in "${objetivos[@]}"; do
             cp "$f" "$semillas/"
         fi
     done < <(semillas_de "$objetivo")
+    # Las de la caché de medidas las escribe el programa mismo: una tabla de
+    # densidades y la de otra paleta, en una caché de paso.
+    if [[ $objetivo == fuzz_cache ]]; then
+        for paleta in 0 3; do
+            XDG_CACHE_HOME=$semillas/cache "$build/zentipo" densidades --paleta $paleta >/dev/null
+        done
+        find "$semillas/cache" -type f -exec mv {} "$semillas/" \;
+        rm -rf "$semillas/cache"
+    fi
     # Las del editor son de cientos de KB: las escribe su guion cada vez.
     if [[ $objetivo == fuzz_editor ]]; then
         bash "$raiz/fuzz/semillas_editor.sh" "$semillas"

@@ -9,7 +9,7 @@ paquetes=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-qpa-plugins qt6-translations-l10n
     qt6-l10n-tools
-    libwmf-dev libjpeg62-turbo-dev zlib1g-dev
+    libwmf-dev libjpeg62-turbo-dev zlib1g-dev libfontconfig-dev
     # datos del programa
     figlet toilet-fonts
     # probar y medir

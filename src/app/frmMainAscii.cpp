@@ -6,7 +6,7 @@
 
 #include "ascii/ColoresAreaAscii.hpp"
 #include "ascii/Conversion.hpp"
-#include "ascii/DibujanteGlifosQt.hpp"
+#include "ascii/CacheFuenteQt.hpp"
 #include "ascii/RecursosAscii.hpp"
 #include "ascii/frmEstadisticas.hpp"
 #include "ascii/frmFonts.hpp"
@@ -72,9 +72,7 @@ void frmMain::CalcularAncho()
 
 void frmMain::EscanearFuente()
 {
-    DibujanteGlifosQt dibujante(FuenteEscaneo());
-    if (app_.Tabla().EscanearFuente(dibujante))
-        app_.Tabla().CalcularMapa();
+    MedirTablaVentana(app_.Tabla(), -1, FuenteEscaneo());
 }
 
 QFont frmMain::FuenteEscaneo() const

@@ -1,7 +1,7 @@
 #include "app/frmOpcAlgoritmo.hpp"
 
 #include "ascii/Conversion.hpp"
-#include "ascii/DibujanteGlifosQt.hpp"
+#include "ascii/CacheFuenteQt.hpp"
 #include "ascii/TablaDensidades.hpp"
 #include "app/Aplicacion.hpp"
 #include "core/EtiquetaPulsable.hpp"
@@ -474,8 +474,7 @@ std::array<bool, 4> frmOpcAlgoritmo::BordesWeb() const
 
 void frmOpcAlgoritmo::CambioPaleta()
 {
-    DibujanteGlifosQt dibujante(principal_.FuenteEscaneo());
-    app_.Tabla().CargarPaleta(cboPaletas_->currentIndex(), dibujante);
+    MedirTablaVentana(app_.Tabla(), cboPaletas_->currentIndex(), principal_.FuenteEscaneo());
     if (app_.Imagen().TieneImagen())
         principal_.GenerarAsciiArt(0);
 }

@@ -1,5 +1,6 @@
 #include "core/FuenteAscii.hpp"
 
+#include "core/FuentesSistema.hpp"
 #include "core/TextoQt.hpp"
 
 #include <QFontDatabase>
@@ -11,9 +12,38 @@
 
 namespace zentipo {
 
+namespace {
+bool EsFijaInstalada(const QString& familia);
+} // namespace
+
+QString FamiliaAscii(const QString& nombre)
+{
+    // Qt sustituye una familia que no está con lo que fontconfig pone para el
+    // nombre y la indicación de ancho fijo, que pesa menos que el idioma de la
+    // sesión: con uno que la fuente preferida no cubre, sale una proporcional
+    // (Droid Sans Fallback en japonés) y la tabla se mediría en una fuente que
+    // no alinea el arte. Se elige aquí, una vez: la primera de las de ancho
+    // fijo del sistema en la que todos los caracteres del arte avanzan igual.
+    if (QFontDatabase::hasFamily(nombre))
+        return nombre;
+    static const QString sustituta = [] {
+        for (const QString& f : FamiliasMonoespaciadas())
+            if (EsFijaInstalada(f))
+                return f;
+        const QString sistema = QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+        return sistema.isEmpty() ? QStringLiteral("monospace") : sistema;
+    }();
+    return sustituta;
+}
+
 QFont FuenteAscii(const QString& nombre, int puntos)
 {
+    // La pedida va primera: es la que dicen el portapapeles, el diálogo de
+    // fuentes y el encabezado del arte, y QFontInfo da la que pinta.
+    // Sin nombre, Qt pondría la suya.
     QFont f(nombre);
+    if (const QString familia = FamiliaAscii(nombre); familia != nombre)
+        f.setFamilies(nombre.isEmpty() ? QStringList{familia} : QStringList{nombre, familia});
     f.setPointSize(puntos > 0 ? puntos : 1);
     f.setStyleHint(QFont::TypeWriter, QFont::PreferDefault);
     f.setFixedPitch(true);
@@ -53,6 +83,14 @@ const QString& CaracteresDelArte()
     return todos;
 }
 
+} // namespace
+
+namespace {
+// Solo con una familia instalada: FuenteAscii no la sustituye.
+bool EsFijaInstalada(const QString& familia)
+{
+    return QFontDatabase::hasFamily(familia) && EsFuenteFija(familia);
+}
 } // namespace
 
 bool EsFuenteFija(const QString& familia)

@@ -1,8 +1,8 @@
 #pragma once
 // La fuente ASCII del área de texto y de la superficie de medida. Se pide por
 // nombre y con la indicación de ancho fijo: si la familia no está instalada
-// (en Linux casi nunca lo está "Lucida Console"), fontconfig sustituye una de
-// ancho fijo y el arte sigue alineado.
+// (en Linux casi nunca lo está "Lucida Console"), se mide y se dibuja con la de
+// ancho fijo del sistema, y el arte sigue alineado.
 
 #include <QFont>
 #include <QString>
@@ -12,6 +12,9 @@ class QWidget;
 
 namespace zentipo {
 
+// La familia con que se mide y se dibuja lo que se pide con ese nombre: la
+// misma si está instalada y, si no, la de ancho fijo que prefiere el sistema.
+QString FamiliaAscii(const QString& nombre);
 QFont FuenteAscii(const QString& nombre, int puntos);
 void AsignarFuente(QWidget* control, const QString& nombre, int puntos);
 // Lo que dice la barra de estado: el nombre pedido y, si el sistema no la

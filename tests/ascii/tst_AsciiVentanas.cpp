@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -106,6 +107,42 @@ private slots:
         QCOMPARE(t.Mapa[255], ' ');
         QCOMPARE(e.App->Estado().AnchoCaracteres, CalcularAnchoPantalla(51, t.AnchoCelda));
         QCOMPARE(e.App->Bloques().size(), std::size_t{64});
+    }
+
+    // La tabla del arranque y la del negativo se miden una vez: el segundo
+    // arranque las toma de la caché tal cual (sin reescribirla) y son las mismas.
+    void laTablaDeLaVentanaSaleDeLaCache()
+    {
+        QTemporaryDir cache;
+        const QByteArray antes = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+        const auto archivos = [&] {
+            QStringList l;
+            for (const QFileInfo& i : QDir(cache.path() + QStringLiteral("/zentipo")).entryInfoList(QDir::Files))
+                l << i.fileName() + QLatin1Char(' ') + i.lastModified().toString(Qt::ISODateWithMs);
+            return l;
+        };
+        std::vector<std::pair<TablaDensidades, TablaDensidades>> tablas;
+        QStringList escritos;
+        for (int vez = 0; vez < 2; ++vez) {
+            Entorno e;
+            QVERIFY(e.Arrancado);
+            const TablaDensidades arranque = e.App->Tabla();
+            QTest::mouseClick(Control(e, "chkAsciiNegativo"), Qt::LeftButton, {}, QPoint(5, 5));
+            tablas.emplace_back(arranque, e.App->Tabla());
+            if (vez == 0)
+                escritos = archivos();
+        }
+        qputenv("XDG_CACHE_HOME", antes);
+        QCOMPARE(escritos.size(), 2);
+        QCOMPARE(archivos(), escritos);
+        for (const auto& [primera, segunda] : {std::pair{tablas[0].first, tablas[1].first},
+                                               std::pair{tablas[0].second, tablas[1].second}}) {
+            QVERIFY(primera.Densidad == segunda.Densidad);
+            QVERIFY(primera.Mapa == segunda.Mapa);
+            QCOMPARE(primera.ColorContado, segunda.ColorContado);
+        }
+        QVERIFY(tablas[0].first.Densidad != tablas[0].second.Densidad);
     }
 
     void sinPaletaDeBloquesNoArranca()
