@@ -19,6 +19,7 @@
 #include "core/Traducciones.hpp"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QSlider>
 
@@ -175,5 +176,32 @@ int main(int argc, char** argv)
     });
     Fila("deslizador de luminosidad, 10 y 15", Ms(deslizarLuminosidad));
     Fila("    objetivo < 30 ms", Veredicto(deslizarLuminosidad < 30));
+
+    // El AsciiArt por formas en color: el deslizador donde el arte llega a
+    // 120 columnas, con la rejilla de colores pintada en el área.
+    auto* color = ventana.findChild<QCheckBox*>(QStringLiteral("chkAsciiColor"));
+    if (!color) {
+        fprintf(stderr, "ventana_ascii: falta chkAsciiColor\n");
+        return 1;
+    }
+    ventana.SeleccionarModo(QStringLiteral("AsciiArt por formas"));
+    color->setChecked(true);
+    Vaciar();
+    const auto columnasDe = [&] { return texto->toPlainText().section(QLatin1Char('\n'), 0, 0).size(); };
+    int base = tamano->minimum();
+    for (; base < tamano->maximum() - 1; ++base) {
+        tamano->setValue(base);
+        Vaciar();
+        if (columnasDe() >= 120)
+            break;
+    }
+    const double formas = Medir(vueltas, [&](int i) {
+        tamano->setValue(base + (i % 2 ? 0 : 1));
+        Vaciar();
+    });
+    snprintf(b, sizeof b, "%d y %d, %lld columnas", base, base + 1, static_cast<long long>(columnasDe()));
+    Fila("formas en color, deslizador en", b);
+    Fila("  volver a convertir y pintar", Ms(formas));
+    Fila("    objetivo < 100 ms", Veredicto(formas < 100));
     return 0;
 }
