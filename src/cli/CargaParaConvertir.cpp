@@ -6,9 +6,9 @@
 
 namespace zentipo::cli {
 
-CargaParaConvertir::CargaParaConvertir(const QString& ruta)
-    : carga_(EsEstandar(ruta) ? std::make_unique<CargaMuestreada>(LeerEntradaEstandar())
-                              : std::make_unique<CargaMuestreada>(ruta))
+CargaParaConvertir::CargaParaConvertir(const QString& ruta, bool entera)
+    : carga_(EsEstandar(ruta) ? std::make_unique<CargaMuestreada>(LeerEntradaEstandar(), entera)
+                              : std::make_unique<CargaMuestreada>(ruta, entera))
 {
 }
 

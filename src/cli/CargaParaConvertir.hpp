@@ -26,8 +26,9 @@ struct ImagenParaConvertir {
 
 class CargaParaConvertir {
 public:
-    // Lee la ruta, o la entrada estándar con «-», y empieza a decodificar.
-    explicit CargaParaConvertir(const QString& ruta);
+    // Lee la ruta, o la entrada estándar con «-», y empieza a decodificar;
+    // con "entera", toda la imagen (para Entera).
+    explicit CargaParaConvertir(const QString& ruta, bool entera = false);
 
     // La imagen, con los mismos errores que CargarImagenOEstandar, para
     // convertirla con estas opciones, esta tabla y "ancho" columnas (0: las

@@ -99,8 +99,12 @@ int EscribirLienzoSalida(const DefinicionOrden& orden, const SalidaArte& salida,
 {
     const FormatoExportacion formato = salida.Formato == FormatoExportacion::Txt ? FormatoExportacion::Ans
                                                                                  : salida.Formato;
+    // Las secuencias ANSI no miran la fuente: medirla despertaría fontconfig,
+    // que en una orden corta es lo que más tarda.
     const auto bytes = BytesDeLienzo(lienzo, formato, salida.Profundidad,
-                                     MedirFuenteDibujo(fuente, puntos, salida.Texto, salida.Fondo));
+                                     formato == FormatoExportacion::Ans
+                                         ? OpcionesDibujoLienzo{}
+                                         : MedirFuenteDibujo(fuente, puntos, salida.Texto, salida.Fondo));
     if (!bytes)
         return FalloTrabajo(orden, QStringLiteral("no se puede escribir %1: %2")
                                        .arg(NombreSalida(salida.Ruta), QDesdeUtf8(bytes.Error())));

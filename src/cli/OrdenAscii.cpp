@@ -168,8 +168,9 @@ int EjecutarAscii(const QStringList& argumentos)
         // Con una foto grande, decodificarla y medir los glifos de la fuente
         // son las dos cosas que tardan: la imagen se empieza a cargar en otro
         // hilo mientras este hace la tabla, que dice qué píxeles lee la
-        // conversión, y de una JPEG solo se decodifican esos.
-        CargaParaConvertir carga(ruta);
+        // conversión, y de una JPEG solo se decodifican esos. Las formas
+        // miran todos: esa se decodifica entera desde ya.
+        CargaParaConvertir carga(ruta, c.Formas());
         PrepararRecursos(c);
         return Convertir(c, ruta, carga, salida);
     }
@@ -188,7 +189,7 @@ int EjecutarAscii(const QStringList& argumentos)
         [&](const QString& entrada, const QString& destino) {
             SalidaArte una = salida;
             una.Ruta = destino;
-            CargaParaConvertir carga(entrada);
+            CargaParaConvertir carga(entrada, c.Formas());
             return Convertir(c, entrada, carga, una);
         });
 }

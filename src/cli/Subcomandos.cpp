@@ -4,6 +4,7 @@
 #include "cli/Ordenes.hpp"
 #include "cli/RutasDelSistema.hpp"
 #include "cli/SalidaEstandar.hpp"
+#include "core/FuentesSistema.hpp"
 #include "core/Interrupcion.hpp"
 #include "core/LectorWmf.hpp"
 #include "core/Traducciones.hpp"
@@ -135,6 +136,8 @@ std::optional<int> EjecutarSubcomando(int argc, char** argv)
     } catch (...) {
         codigo = fallo("error interno");
     }
+    if (qobject_cast<QGuiApplication*>(app.get()))
+        SoltarConfiguracionFuentes();
     int s = SenalRecibida();
 #ifdef SIGPIPE
     if (s == 0 && SalidaEstandarCerrada())

@@ -354,9 +354,9 @@ struct CargaMuestreada::Estado {
     std::future<ResultadoImagen> entera;
 };
 
-CargaMuestreada::CargaMuestreada(const QString& ruta) : CargaMuestreada(LeerImagen(ruta)) {}
+CargaMuestreada::CargaMuestreada(const QString& ruta, bool entera) : CargaMuestreada(LeerImagen(ruta), entera) {}
 
-CargaMuestreada::CargaMuestreada(Resultado<QByteArray> bytes) : estado_(std::make_unique<Estado>())
+CargaMuestreada::CargaMuestreada(Resultado<QByteArray> bytes, bool entera) : estado_(std::make_unique<Estado>())
 {
     Estado& e = *estado_;
     if (!bytes) {
@@ -365,14 +365,28 @@ CargaMuestreada::CargaMuestreada(Resultado<QByteArray> bytes) : estado_(std::mak
     }
     e.datos = std::move(bytes).Valor();
     const auto b = Bytes(e.datos);
-    if (DetectarFormato(b.first(std::min<std::size_t>(b.size(), 16))) == FormatoImagen::Jpeg) {
+    const bool jpeg = DetectarFormato(b.first(std::min<std::size_t>(b.size(), 16))) == FormatoImagen::Jpeg;
+    if (jpeg && !entera) {
         e.jpeg = std::make_unique<JpegMuestreada>(b);
         return;
     }
     // Las demás no dependen de las muestras: enteras, en otro hilo. Si no se
     // puede abrir uno, libstdc++ deja la decodificación para el get().
     const auto manera = HilosPorTrabajo() > 1 ? std::launch::async | std::launch::deferred : std::launch::deferred;
-    e.entera = std::async(manera, [b] { return DecodificarImagen(b); });
+    if (!jpeg) {
+        e.entera = std::async(manera, [b] { return DecodificarImagen(b); });
+        return;
+    }
+    e.entera = std::async(manera, [b] {
+        // Lo que no hace el lector propio, el de Qt, como en DecodificarImagen.
+        try {
+            if (auto propio = SegunLectorPropio(DecodificarJpegRepartida(b)))
+                return std::move(*propio);
+        } catch (const std::bad_alloc&) {
+            return ResultadoImagen::Fallo("no hay memoria suficiente para decodificar la imagen");
+        }
+        return DecodificarProtegido(b, false);
+    });
 }
 
 CargaMuestreada::~CargaMuestreada() = default;

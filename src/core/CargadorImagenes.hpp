@@ -38,12 +38,14 @@ Resultado<ImagenMuestreada> DecodificarImagenMuestras(std::span<const std::uint8
 // Lo mismo en dos tiempos, para quien aún no sabe qué muestras va a leer:
 // al crearla se lee el archivo y se empieza a decodificar la imagen en otro
 // hilo (de una JPEG, lo que no depende de las muestras); Terminar la acaba,
-// con los mismos errores que CargarImagen.
+// con los mismos errores que CargarImagen. Con "entera", quien llama ya sabe
+// que la quiere entera: también la JPEG se decodifica toda en otro hilo (y
+// si es grande, con un segundo descompresor para la mitad de abajo).
 class CargaMuestreada {
 public:
-    explicit CargaMuestreada(const QString& ruta);
+    explicit CargaMuestreada(const QString& ruta, bool entera = false);
     // Unos bytes ya leídos, o el motivo por el que no se han podido leer.
-    explicit CargaMuestreada(Resultado<QByteArray> bytes);
+    explicit CargaMuestreada(Resultado<QByteArray> bytes, bool entera = false);
     ~CargaMuestreada();
     CargaMuestreada(const CargaMuestreada&) = delete;
     CargaMuestreada& operator=(const CargaMuestreada&) = delete;

@@ -68,7 +68,19 @@ QString ArchivoDeFamilia(const QString& familia)
     return archivo;
 }
 
+void SoltarConfiguracionFuentes()
+{
+    FcConfig* vacia = FcConfigCreate();
+    if (!vacia)
+        return;
+    // La cargada, si la había, se suelta aquí mismo en lugar de al final.
+    FcConfigSetCurrent(vacia);
+    FcConfigDestroy(vacia); // la referencia de FcConfigCreate: queda la de fontconfig
+}
+
 #else
+
+void SoltarConfiguracionFuentes() {}
 
 QStringList FamiliasMonoespaciadas()
 {

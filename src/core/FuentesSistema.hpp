@@ -17,4 +17,11 @@ QString ArchivoDeFamilia(const QString& familia);
 // que cambia cuando se instala, se quita o se sustituye una fuente.
 QStringList RutasConfiguracionFuentes();
 
+// Justo antes de destruir la aplicación gráfica de Qt. Su base de fuentes,
+// al irse, pide a fontconfig la configuración para soltarla, y si nadie la
+// había cargado aún (una orden que lo ha sacado todo de la caché de medidas)
+// la carga entera, archivos de conf.d y cachés, solo para eso. Con una vacía
+// en su lugar, lo que suelta no cuesta nada.
+void SoltarConfiguracionFuentes();
+
 } // namespace zentipo

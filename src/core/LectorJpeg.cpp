@@ -158,6 +158,8 @@ bool Empezar(Descompresor& d, std::span<const std::uint8_t> bytes, bool cabecera
 // Lo que decodifica uno de los descompresores: las filas [primera, fin) de
 // la lista, y las columnas de "columnas" de cada una, que van juntas a la
 // fila i del lienzo; con "hastaElFinal" lee además lo que queda del archivo.
+// Sin "filas", la fila i de la lista es la i de la imagen; sin "columnas",
+// van todas, tal cual.
 struct Tramo {
     const std::vector<int>* filas;
     std::size_t primera, fin;
@@ -236,15 +238,17 @@ bool DecodificarTramo(Descompresor& d, const Tramo& t, std::uint8_t* pixeles, st
         d.e.sinMemoria = true;
         return false;
     }
-    const std::vector<int>& columnas = *t.columnas;
     const bool saltar = SabeSaltar(c);
     const bool bien = Protegido(d, [&] {
         for (std::size_t i = t.primera; i < t.fin; ++i) {
-            const auto y = static_cast<JDIMENSION>((*t.filas)[i]);
+            const auto y = static_cast<JDIMENSION>(t.filas ? (*t.filas)[i] : i);
             IrAFila(c, y, fila.data(), saltar);
-            JSAMPROW f = fila.data();
-            jpeg_read_scanlines(&c, &f, 1);
             std::uint8_t* destino = pixeles + filaBgra * i;
+            JSAMPROW f = t.columnas ? fila.data() : destino;
+            jpeg_read_scanlines(&c, &f, 1);
+            if (!t.columnas)
+                continue;
+            const std::vector<int>& columnas = *t.columnas;
             for (std::size_t j = 0; j < columnas.size(); ++j)
                 std::memcpy(destino + 4 * j, fila.data() + 4 * (static_cast<std::size_t>(columnas[j]) - desde), 4);
         }
@@ -266,11 +270,17 @@ bool DecodificarTramo(Descompresor& d, const Tramo& t, std::uint8_t* pixeles, st
 // Repartir las filas entre dos descompresores vale en una foto grande de una
 // sola pasada; con varias (progresiva), cada uno tendría que leerla entera de
 // antemano; y el de abajo salta hasta la mitad. Los dos lo deciden igual,
-// cada uno con su cabecera.
-bool EnDosMitades(jpeg_decompress_struct& c)
+// cada uno con su cabecera. El de abajo pasa por los datos de arriba sin
+// transformarlos: con unas muestras eso es casi todo su trabajo, y solo paga
+// en las fotos muy grandes; con la imagen entera, que transforma media
+// imagen, ya en una de un megapíxel.
+bool EnDosMitades(jpeg_decompress_struct& c, JpegMuestreada::Prevista prevista)
 {
+    if (prevista == JpegMuestreada::Prevista::EnEsteHilo)
+        return false;
+    const int potencia = prevista == JpegMuestreada::Prevista::Entera ? 20 : 22;
     return !jpeg_has_multiple_scans(&c) && SabeSaltar(c) &&
-           std::int64_t{c.image_width} * c.image_height >= (std::int64_t{1} << 22);
+           std::int64_t{c.image_width} * c.image_height >= (std::int64_t{1} << potencia);
 }
 
 // Una fila de bloques entera, como todo lo que se salta.
@@ -290,6 +300,7 @@ struct Plan {
 
 struct JpegMuestreada::Estado {
     std::span<const std::uint8_t> bytes;
+    Prevista prevista = Prevista::Muestras;
     Descompresor abajo;
     std::promise<const Plan*> plan;
     bool planDado = false;
@@ -322,7 +333,7 @@ void MitadDeAbajo(JpegMuestreada::Estado& e, std::future<const Plan*> plan)
 {
     Descompresor& d = e.abajo;
     jpeg_decompress_struct& c = d.c;
-    bool listo = Empezar(d, e.bytes, true) && EnDosMitades(c);
+    bool listo = Empezar(d, e.bytes, true) && EnDosMitades(c, e.prevista);
     if (listo) {
         c.out_color_space = JCS_EXT_BGRX;
         listo = Protegido(d, [&] { jpeg_start_decompress(&c); }) && c.output_components == 4;
@@ -344,11 +355,12 @@ void MitadDeAbajo(JpegMuestreada::Estado& e, std::future<const Plan*> plan)
 
 } // namespace
 
-JpegMuestreada::JpegMuestreada(std::span<const std::uint8_t> bytes, bool adelantar)
+JpegMuestreada::JpegMuestreada(std::span<const std::uint8_t> bytes, Prevista prevista)
     : estado_(std::make_unique<Estado>())
 {
     estado_->bytes = bytes;
-    if (!adelantar || bytes.empty() ||
+    estado_->prevista = prevista;
+    if (prevista == Prevista::EnEsteHilo || bytes.empty() ||
         DetectarFormato(bytes.first(std::min<std::size_t>(bytes.size(), 16))) != FormatoImagen::Jpeg)
         return;
     // Solo la cabecera, para no abrir un hilo que no va a servir.
@@ -356,7 +368,7 @@ JpegMuestreada::JpegMuestreada(std::span<const std::uint8_t> bytes, bool adelant
         return;
     {
         Descompresor d;
-        if (!Empezar(d, bytes, true) || !EnDosMitades(d.c))
+        if (!Empezar(d, bytes, true) || !EnDosMitades(d.c, prevista))
             return;
     }
     try {
@@ -414,7 +426,7 @@ LecturaJpeg JpegMuestreada::Terminar(const ElegirMuestras& elegir)
     const std::optional<MuestrasImagen>& muestras = r.Imagen.Muestras;
     if (muestras && (!Crecientes(muestras->Filas, alto) || !Crecientes(muestras->Columnas, ancho)))
         return fallo({});
-    const bool dos = e.hilo.joinable() && muestras && EnDosMitades(c);
+    const bool dos = e.hilo.joinable() && EnDosMitades(c, e.prevista);
     // Con muestras, el lienzo es solo el de ellas, juntas.
     const int anchoLienzo = muestras ? static_cast<int>(muestras->Columnas.size()) : ancho;
     const int altoLienzo = muestras ? static_cast<int>(muestras->Filas.size()) : alto;
@@ -434,6 +446,17 @@ LecturaJpeg JpegMuestreada::Terminar(const ElegirMuestras& elegir)
         return r;
     };
 
+    if (!muestras && dos) {
+        // Cada descompresor su mitad, derecha a su sitio en el lienzo.
+        const auto mitad = static_cast<std::size_t>(Mitad(c));
+        plan = {{nullptr, mitad, static_cast<std::size_t>(alto), nullptr, 0, c.output_width, true}, pixeles, filaBgra};
+        e.Dar(&plan);
+        const bool bienArriba = DecodificarTramo(d, {nullptr, 0, mitad, nullptr, 0, c.output_width, false}, pixeles, filaBgra);
+        e.Esperar();
+        if (!bienArriba || !e.bienAbajo)
+            return fallo({&d, &e.abajo});
+        return adoptar();
+    }
     if (!muestras) {
         e.Dar(nullptr);
         const bool bien = Protegido(d, [&] {
@@ -493,7 +516,12 @@ LecturaJpeg DecodificarJpegMuestras(std::span<const std::uint8_t> bytes, const E
 
 LecturaJpeg DecodificarJpeg(std::span<const std::uint8_t> bytes)
 {
-    return JpegMuestreada(bytes, false).Terminar({});
+    return JpegMuestreada(bytes, JpegMuestreada::Prevista::EnEsteHilo).Terminar({});
+}
+
+LecturaJpeg DecodificarJpegRepartida(std::span<const std::uint8_t> bytes)
+{
+    return JpegMuestreada(bytes, JpegMuestreada::Prevista::Entera).Terminar({});
 }
 
 } // namespace zentipo

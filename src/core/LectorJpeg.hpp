@@ -49,9 +49,14 @@ struct LecturaJpeg {
 // descompresor transforma las filas de su mitad, a la vez.
 class JpegMuestreada {
 public:
-    // Los bytes han de vivir lo que viva el objeto. Sin "adelantar", no se
-    // abre el otro hilo (para quien la quiere entera).
-    explicit JpegMuestreada(std::span<const std::uint8_t> bytes, bool adelantar = true);
+    // Lo que se va a pedir: de eso depende que pague el otro hilo.
+    enum class Prevista {
+        EnEsteHilo, // sin otro hilo
+        Muestras,   // unas muestras: el otro hilo, en las fotos muy grandes
+        Entera,     // la imagen entera: la mitad de abajo, en el otro hilo
+    };
+    // Los bytes han de vivir lo que viva el objeto.
+    explicit JpegMuestreada(std::span<const std::uint8_t> bytes, Prevista prevista = Prevista::Muestras);
     ~JpegMuestreada();
     JpegMuestreada(const JpegMuestreada&) = delete;
     JpegMuestreada& operator=(const JpegMuestreada&) = delete;
@@ -71,5 +76,7 @@ private:
 LecturaJpeg DecodificarJpegMuestras(std::span<const std::uint8_t> bytes, const ElegirMuestras& elegir);
 // La imagen entera, en el hilo de quien llama.
 LecturaJpeg DecodificarJpeg(std::span<const std::uint8_t> bytes);
+// La imagen entera, la mitad de abajo en otro hilo si la foto es grande.
+LecturaJpeg DecodificarJpegRepartida(std::span<const std::uint8_t> bytes);
 
 } // namespace zentipo

@@ -47,6 +47,17 @@ if command -v strace >/dev/null; then
     [ "$n" = 0 ] || falla "en caliente se abren $n archivos de fuente"
     n=$(ZENTIPO_SIN_CACHE=1 fuentes "$zentipo" "${orden[@]}")
     [ "$n" -gt 0 ] || falla "sin caché no se abre ninguna fuente: la traza no ve lo que mide"
+    # Ni la configuración de fontconfig, tampoco al salir ni al escribir el
+    # arte en color por la salida estándar.
+    configuracion() { strace -f -e trace=open,openat -o "$tmp/traza" "$@" >/dev/null 2>&1; grep -c 'fonts\.conf"' "$tmp/traza"; }
+    "$zentipo" ascii "$foto" --modo formas --ancho 30 >/dev/null
+    for llamada in "${orden[*]}" "ascii $foto --modo formas --ancho 30 --color 24bits"; do
+        read -ra argumentos <<<"$llamada"
+        n=$(configuracion "$zentipo" "${argumentos[@]}")
+        [ "$n" = 0 ] || falla "en caliente, $llamada lee la configuración de fontconfig"
+    done
+    n=$(ZENTIPO_SIN_CACHE=1 configuracion "$zentipo" "${orden[@]}")
+    [ "$n" -gt 0 ] || falla "sin caché no se lee la configuración de fontconfig: la traza no la ve"
 fi
 
 # Roto de cualquier manera: se mide de nuevo y queda el bueno.

@@ -111,7 +111,9 @@ const Codificacion Tabla[] = {
     {"una fila 4:2:0", 123, 1, 3, 2, 2},
     {"una columna 4:2:0", 1, 57, 3, 2, 2},
     {"calidad 20", 90, 60, 3, 2, 2, false, 0, false, 20},
-    // Pasa de 4 Mpx: las filas se reparten entre los dos descompresores.
+    // Pasa de 1 Mpx: entera, la mitad de abajo va al otro descompresor.
+    {"mediana 4:2:0", 1291, 819, 3, 2, 2},
+    // Pasa de 4 Mpx: también las muestras se reparten entre los dos.
     {"grande 4:2:0", 2051, 2049, 3, 2, 2},
     {"grande 4:4:4 con reinicios", 2100, 2001, 3, 1, 1, false, 5},
 };
@@ -225,6 +227,14 @@ TEST(LectorJpeg, LasMuestrasSonLosPixelesDeQt)
         const auto sola = DecodificarJpeg(Vista(jpeg));
         ASSERT_TRUE(sola);
         EXPECT_TRUE(*sola.Imagen.Pixeles == qt);
+        const auto repartida = DecodificarJpegRepartida(Vista(jpeg));
+        ASSERT_TRUE(repartida);
+        EXPECT_TRUE(*repartida.Imagen.Pixeles == qt);
+        const QByteArray bytes(reinterpret_cast<const char*>(jpeg.data()), static_cast<qsizetype>(jpeg.size()));
+        const auto cargada = CargaMuestreada(Resultado<QByteArray>::Ok(bytes), true).Terminar({});
+        ASSERT_TRUE(cargada);
+        EXPECT_FALSE(cargada.Valor().Muestras);
+        EXPECT_TRUE(*cargada.Valor().Pixeles == qt);
 
         for (const auto& m : Repartos(c.Ancho, c.Alto)) {
             int pedidas = 0;
