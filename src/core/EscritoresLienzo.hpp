@@ -46,9 +46,9 @@ std::string EscribirHtml(const Lienzo& lienzo, const OpcionesDibujoLienzo& opcio
 // Un SVG de columnas × ancho de celda por filas × alto de celda: un <text>
 // por fila, en su línea base, estirado con textLength a lo ancho exacto de
 // sus celdas, y un <tspan fill> por tramo de un color. Los caracteres
-// geométricos (EsGeometrico) van como un espacio en el texto y, encima, un
-// <path> de sus cajas por tramo de una tinta: así se ven sin que la fuente
-// de quien lo mira los tenga.
+// geométricos (EsGeometrico) quedan en el texto sin pintar (fill-opacity 0)
+// y, encima, un <path> de sus cajas por tramo de una tinta: así se ven sin
+// que la fuente de quien lo mira los tenga.
 std::string EscribirSvg(const Lienzo& lienzo, const OpcionesDibujoLienzo& opciones);
 
 // Los glifos de la fuente ASCII como máscaras de cobertura de una celda

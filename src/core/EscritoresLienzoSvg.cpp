@@ -69,8 +69,20 @@ std::string EscribirSvg(const Lienzo& lienzo, const OpcionesDibujoLienzo& o)
         // color de cada carácter se lee sin mirar lo que hereda.
         for (const auto& t : TramosFila(fila, lienzo.EnColor, o.ColorTexto)) {
             s += "<tspan fill=\"" + Hex(t.Tinta) + "\">";
-            for (std::size_t k = t.Desde; k < t.Hasta; ++k)
-                AnadirEscapado(s, EsGeometrico(fila[k].Caracter) ? U' ' : fila[k].Caracter);
+            for (std::size_t k = t.Desde; k < t.Hasta;) {
+                // Los geométricos siguen en el texto (se buscan y se copian),
+                // pero sin pintar: los pinta su <path>.
+                std::size_t fin = k;
+                while (fin < t.Hasta && EsGeometrico(fila[fin].Caracter))
+                    ++fin;
+                if (fin > k) {
+                    s += "<tspan fill-opacity=\"0\">";
+                    for (; k < fin; ++k)
+                        AnadirEscapado(s, fila[k].Caracter);
+                    s += "</tspan>";
+                } else
+                    AnadirEscapado(s, fila[k++].Caracter);
+            }
             s += "</tspan>";
         }
         s += "</text>\n";

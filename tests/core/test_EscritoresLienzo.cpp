@@ -369,9 +369,10 @@ TEST(ComponerLienzo, LosGeometricosSonSuGeometriaALaCelda)
 TEST(EscritorSvg, LosGeometricosSonCajas)
 {
     const std::string s = EscribirSvg(Geometricos(), OpcionesGeometricos());
-    // En el texto, espacios que guardan las columnas; encima, las cajas.
-    EXPECT_NE(s.find("<tspan fill=\"#ff0000\">  </tspan><tspan fill=\"#ff0000\"> </tspan><tspan "
-                     "fill=\"#ff0000\"> A</tspan>"),
+    // En el texto, sin pintar; encima, las cajas.
+    EXPECT_NE(s.find("<tspan fill=\"#ff0000\"><tspan fill-opacity=\"0\">\u2580\u2597</tspan></tspan><tspan "
+                     "fill=\"#ff0000\"><tspan fill-opacity=\"0\">\U0001FB01</tspan></tspan><tspan "
+                     "fill=\"#ff0000\"><tspan fill-opacity=\"0\">\u2849</tspan>A</tspan>"),
               std::string::npos)
         << s;
     EXPECT_EQ(Entre(s, "</g>\n", "</svg>"), "<path fill=\"#ff0000\" d=\"M0 0H8V9H0zM12 9H16V18H12z\"/>\n"
