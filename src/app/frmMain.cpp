@@ -1,5 +1,6 @@
 #include "app/frmMain.hpp"
 
+#include "ascii/AreaAscii.hpp"
 #include "ascii/RecursosAscii.hpp"
 #include "app/frmOpcAlgoritmo.hpp"
 #include "ascii/frmPreview.hpp"
@@ -171,7 +172,7 @@ void frmMain::CrearControles()
     desplazable->setWidget(columna);
     desplazable->setFixedWidth(columna->width() + desplazable->verticalScrollBar()->sizeHint().width());
 
-    txtAscii_ = new QPlainTextEdit(fondo_);
+    txtAscii_ = new AreaAscii(fondo_);
     txtAscii_->setObjectName(QStringLiteral("txtAscii"));
     txtAscii_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtAscii_->setWordWrapMode(QTextOption::NoWrap);

@@ -1,6 +1,9 @@
 #include "ascii/ColoresAreaAscii.hpp"
 
+#include "core/GlifosGeometricos.hpp"
 #include "core/TramosLienzo.hpp"
+
+#include <QFontMetricsF>
 
 #include <QPlainTextEdit>
 #include <QTextCharFormat>
@@ -54,6 +57,7 @@ bool MismaFila(std::span<const CeldaLienzo> fila, QStringView texto)
 
 ColoresAreaAscii::ColoresAreaAscii(QPlainTextEdit* area) : QSyntaxHighlighter(static_cast<QObject*>(area)), area_(area)
 {
+    setDocument(area_->document());
 }
 
 void ColoresAreaAscii::PonerLienzo(std::shared_ptr<const Lienzo> lienzo)
@@ -63,13 +67,10 @@ void ColoresAreaAscii::PonerLienzo(std::shared_ptr<const Lienzo> lienzo)
 
 void ColoresAreaAscii::Activar(bool si)
 {
-    if (si == Activo())
+    if (si == colores_)
         return;
-    // Al soltar el documento sus filas quedan sin formato; al unirse, Qt las
-    // pintaría en la siguiente vuelta del bucle de eventos, y se pintan ya.
-    setDocument(si ? area_->document() : nullptr);
-    if (si)
-        rehighlight();
+    colores_ = si;
+    rehighlight();
 }
 
 bool ColoresAreaAscii::MismoTexto(const Lienzo& lienzo, const QString& texto)
@@ -102,6 +103,13 @@ QString ColoresAreaAscii::TextoDe(const Lienzo& lienzo)
 
 void ColoresAreaAscii::highlightBlock(const QString& texto)
 {
+    if (colores_)
+        Colorear(texto);
+    MarcarGeometricos(texto);
+}
+
+void ColoresAreaAscii::Colorear(const QString& texto)
+{
     if (!lienzo_ || !lienzo_->EnColor)
         return;
     const int n = currentBlock().blockNumber();
@@ -124,6 +132,46 @@ void ColoresAreaAscii::highlightBlock(const QString& texto)
             setFormat(desde, largo, f);
         }
     }
+}
+
+void ColoresAreaAscii::MarcarGeometricos(const QString& texto)
+{
+    bool medida = false;
+    for (qsizetype i = 0; i < texto.size();) {
+        const bool par = i + 1 < texto.size() && texto[i].isHighSurrogate() && texto[i + 1].isLowSurrogate();
+        const char32_t c = par ? QChar::surrogateToUcs4(texto[i], texto[i + 1]) : texto[i].unicode();
+        const int largo = par ? 2 : 1;
+        if (EsGeometrico(c)) {
+            if (!medida) {
+                // Otra fuente en el área, otras medidas.
+                const QString fuente = document()->defaultFont().toString();
+                if (fuente != fuenteMedida_) {
+                    fuenteMedida_ = fuente;
+                    ajustes_.clear();
+                }
+                medida = true;
+            }
+            QTextCharFormat f = format(static_cast<int>(i));
+            f.setProperty(TintaGeometrica, f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : QColor());
+            f.setForeground(Qt::transparent);
+            f.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+            f.setFontLetterSpacing(Ajuste(c));
+            setFormat(static_cast<int>(i), largo, f);
+        }
+        i += largo;
+    }
+}
+
+qreal ColoresAreaAscii::Ajuste(char32_t c)
+{
+    const auto hecho = ajustes_.constFind(c);
+    if (hecho != ajustes_.constEnd())
+        return *hecho;
+    const QFontMetricsF medidas(document()->defaultFont());
+    const qreal ajuste =
+        medidas.horizontalAdvance(QLatin1Char('M')) - medidas.horizontalAdvance(QString::fromUcs4(&c, 1));
+    ajustes_.insert(c, ajuste);
+    return ajuste;
 }
 
 } // namespace zentipo

@@ -45,7 +45,10 @@ std::string EscribirHtml(const Lienzo& lienzo, const OpcionesDibujoLienzo& opcio
 
 // Un SVG de columnas × ancho de celda por filas × alto de celda: un <text>
 // por fila, en su línea base, estirado con textLength a lo ancho exacto de
-// sus celdas, y un <tspan fill> por tramo de un color.
+// sus celdas, y un <tspan fill> por tramo de un color. Los caracteres
+// geométricos (EsGeometrico) quedan en el texto sin pintar (fill-opacity 0)
+// y, encima, un <path> de sus cajas por tramo de una tinta: así se ven sin
+// que la fuente de quien lo mira los tenga.
 std::string EscribirSvg(const Lienzo& lienzo, const OpcionesDibujoLienzo& opciones);
 
 // Los glifos de la fuente ASCII como máscaras de cobertura de una celda
@@ -61,7 +64,8 @@ std::string ComprobarTamanoDibujo(const Lienzo& lienzo, const OpcionesDibujoLien
 
 // La imagen del arte: cada celda en su sitio exacto de la rejilla, con la
 // tinta de la celda (o el color del texto) mezclada sobre su fondo (o el de
-// las opciones) según la cobertura del glifo.
+// las opciones) según la cobertura del glifo. Los caracteres geométricos
+// (EsGeometrico) no se piden a "glifos": son su geometría a la celda.
 ImagenBGRA ComponerLienzo(const Lienzo& lienzo, const OpcionesDibujoLienzo& opciones, GlifosLienzo& glifos);
 
 } // namespace zentipo

@@ -1,14 +1,44 @@
 // La imagen de la rejilla, celda a celda: cada glifo se dibuja una vez (lo
-// hace la capa de plataforma) y luego se mezcla en cada celda con su color.
+// hace la capa de plataforma, o la geometría de la celda si es un bloque, un
+// sextante o braille) y luego se mezcla en cada celda con su color.
 // Así cada carácter cae en su sitio exacto de la rejilla, sea cual sea el
 // avance fraccionario de la fuente, y un arte de 20 000 celdas se compone
 // en unos milisegundos.
 
 #include "core/EscritoresLienzo.hpp"
+#include "core/GlifosGeometricos.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace zentipo {
+
+namespace {
+
+// Los caracteres geométricos no se piden a la fuente: se dibujan aquí, al
+// tamaño exacto de la celda.
+class GlifosConGeometria final : public GlifosLienzo {
+public:
+    GlifosConGeometria(GlifosLienzo& fuente, int w, int h) : fuente_(fuente), w_(w), h_(h) {}
+    const std::vector<std::uint8_t>& Mascara(char32_t c) override
+    {
+        if (!EsGeometrico(c))
+            return fuente_.Mascara(c);
+        auto& m = hechas_[c];
+        if (m.empty()) {
+            m.resize(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_));
+            DibujarGeometria(c, w_, h_, m.data());
+        }
+        return m;
+    }
+
+private:
+    GlifosLienzo& fuente_;
+    int w_, h_;
+    std::unordered_map<char32_t, std::vector<std::uint8_t>> hechas_;
+};
+
+} // namespace
 
 std::string ComprobarTamanoDibujo(const Lienzo& lienzo, const OpcionesDibujoLienzo& o)
 {
@@ -22,12 +52,13 @@ std::string ComprobarTamanoDibujo(const Lienzo& lienzo, const OpcionesDibujoLien
     return {};
 }
 
-ImagenBGRA ComponerLienzo(const Lienzo& lienzo, const OpcionesDibujoLienzo& o, GlifosLienzo& glifos)
+ImagenBGRA ComponerLienzo(const Lienzo& lienzo, const OpcionesDibujoLienzo& o, GlifosLienzo& deFuente)
 {
     if (!ComprobarTamanoDibujo(lienzo, o).empty())
         return {};
     const int cw = o.AnchoCelda;
     const int ch = o.AltoCelda;
+    GlifosConGeometria glifos(deFuente, cw, ch);
     ImagenBGRA img(lienzo.Columnas() * cw, lienzo.Filas() * ch, o.ColorFondo);
     const std::size_t paso = static_cast<std::size_t>(img.Ancho()) * 4;
     char32_t ultimo = 0;

@@ -2,12 +2,31 @@
 // de sus celdas, para que se vea como el PNG.
 
 #include "core/EscritoresLienzo.hpp"
+#include "core/GlifosGeometricos.hpp"
 #include "core/TramosLienzo.hpp"
 
 namespace zentipo {
 
 namespace {
 using namespace tramos;
+
+// Las cajas de los caracteres geométricos del tramo, en un solo <path>: con
+// un elemento por caja el suavizado del visor dejaría una raya clara entre
+// dos cajas que se tocan a medio píxel.
+void AnadirGeometria(std::string& s, std::span<const CeldaLienzo> fila, const Tramo& t, int i,
+                     const OpcionesDibujoLienzo& o)
+{
+    std::string d;
+    for (std::size_t k = t.Desde; k < t.Hasta; ++k) {
+        const double x = static_cast<double>(k) * o.AnchoCelda, y = static_cast<double>(i) * o.AltoCelda;
+        for (const CajaCelda& c : CajasGeometricas(fila[k].Caracter, o.AnchoCelda, o.AltoCelda))
+            d += "M" + Numero(x + c.x0) + " " + Numero(y + c.y0) + "H" + Numero(x + c.x1) + "V" + Numero(y + c.y1) +
+                 "H" + Numero(x + c.x0) + "z";
+    }
+    if (!d.empty())
+        s += "<path fill=\"" + Hex(t.Tinta) + "\" d=\"" + d + "\"/>\n";
+}
+
 } // namespace
 
 std::string EscribirSvg(const Lienzo& lienzo, const OpcionesDibujoLienzo& o)
@@ -50,13 +69,31 @@ std::string EscribirSvg(const Lienzo& lienzo, const OpcionesDibujoLienzo& o)
         // color de cada carácter se lee sin mirar lo que hereda.
         for (const auto& t : TramosFila(fila, lienzo.EnColor, o.ColorTexto)) {
             s += "<tspan fill=\"" + Hex(t.Tinta) + "\">";
-            for (std::size_t k = t.Desde; k < t.Hasta; ++k)
-                AnadirEscapado(s, fila[k].Caracter);
+            for (std::size_t k = t.Desde; k < t.Hasta;) {
+                // Los geométricos siguen en el texto (se buscan y se copian),
+                // pero sin pintar: los pinta su <path>.
+                std::size_t fin = k;
+                while (fin < t.Hasta && EsGeometrico(fila[fin].Caracter))
+                    ++fin;
+                if (fin > k) {
+                    s += "<tspan fill-opacity=\"0\">";
+                    for (; k < fin; ++k)
+                        AnadirEscapado(s, fila[k].Caracter);
+                    s += "</tspan>";
+                } else
+                    AnadirEscapado(s, fila[k++].Caracter);
+            }
             s += "</tspan>";
         }
         s += "</text>\n";
     }
-    s += "</g>\n</svg>\n";
+    s += "</g>\n";
+    for (int i = 0; i < lienzo.Filas(); ++i) {
+        const auto fila = lienzo.Fila(i);
+        for (const auto& t : TramosFila(fila, lienzo.EnColor, o.ColorTexto))
+            AnadirGeometria(s, fila, t, i, o);
+    }
+    s += "</svg>\n";
     return s;
 }
 

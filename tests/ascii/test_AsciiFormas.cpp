@@ -90,6 +90,8 @@ TEST(AsciiFormas, JuegosDeSimbolos)
         // Sin las tres sombras.
         {SimbolosFormas::Bloques, U" ▀▁▂▃▄▅▆▇█▉▊▋▌▍▎▏▐▔▕▖▗▘▙▚▛▜▝▞▟", 30},
         {SimbolosFormas::Sextantes, U" █▌▐🬀🬁🬂", 64},
+        // Puntos de geometría, como los de los bloques: la fuente no cuenta.
+        {SimbolosFormas::Braille, U" ⠁⠂⠃", 256},
         // De los bloques, solo los que la fuente tiene.
         {SimbolosFormas::Todos, U" -IOé▀▁▂", 5 + 17},
     };

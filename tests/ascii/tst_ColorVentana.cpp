@@ -3,6 +3,7 @@
 
 #include "Entorno.hpp"
 
+#include "ascii/AreaAscii.hpp"
 #include "ascii/ColoresAreaAscii.hpp"
 #include "core/DibujoLienzoQt.hpp"
 #include "app/frmOpcAlgoritmo.hpp"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -203,6 +205,60 @@ private slots:
                                                            QStringLiteral("txt"), filtro, QStringLiteral("Una nota."));
         QVERIFY(ruta.isEmpty());
         QCOMPARE(vista, QStringLiteral("Una nota."));
+    }
+
+    void geometricosEnSuCelda()
+    {
+        // Un braille y un sextante, que la fuente del área no trae, entre dos «M».
+        const Color rojo = RGB(200, 0, 0), azul = RGB(0, 0, 200);
+        const std::u32string filas[] = {U"M\u2809M", U"M\U0001FB01M"};
+        auto lienzo = std::make_shared<Lienzo>();
+        lienzo->EnColor = true;
+        for (const auto& f : filas) {
+            lienzo->NuevaFila();
+            for (char32_t c : f)
+                lienzo->Anadir({c, rojo, c == U'M' ? SinFondo : azul});
+        }
+        for (const bool enColor : {false, true}) {
+            AreaAscii area;
+            area.setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 24));
+            QPalette paleta = area.palette();
+            paleta.setColor(QPalette::Text, Qt::black);
+            paleta.setColor(QPalette::Base, Qt::white);
+            area.setPalette(paleta);
+            area.resize(400, 300);
+            ColoresAreaAscii colores(&area);
+            colores.PonerLienzo(lienzo);
+            colores.Activar(enColor);
+            area.setPlainText(ColoresAreaAscii::TextoDe(*lienzo));
+            area.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&area));
+            const QImage img = area.viewport()->grab().toImage();
+            const qreal celda = QFontMetricsF(area.font()).horizontalAdvance(QLatin1Char('M'));
+            const QColor tinta = enColor ? QColor(200, 0, 0) : QColor(Qt::black);
+            const QColor fondo = enColor ? QColor(0, 0, 200) : QColor(Qt::white);
+            for (int fila = 0; fila < 2; ++fila) {
+                const QTextBlock b = area.document()->findBlockByNumber(fila);
+                const auto x = [&](int i) {
+                    QTextCursor c(b);
+                    c.setPosition(b.position() + i);
+                    return area.cursorRect(c);
+                };
+                // La «M» de detrás sigue en su columna.
+                const QRect m = x(static_cast<int>(b.length()) - 2);
+                QVERIFY2(std::abs(m.x() - x(0).x() - 2 * celda) <= 1, qPrintable(QString::number(fila)));
+                // Dentro de la celda: tinta donde la geometría pinta, fondo donde no.
+                const QRect r = x(1);
+                const int w = m.x() - r.x(), h = r.height();
+                const QPoint dentro = fila == 0 ? QPoint(r.x() + w / 4, r.y() + h / 8)
+                                                : QPoint(r.x() + 3 * w / 4, r.y() + h / 6);
+                const QPoint fuera(r.x() + w / 4, r.y() + 3 * h / 4);
+                QCOMPARE(img.pixelColor(dentro), tinta);
+                QCOMPARE(img.pixelColor(fuera), fondo);
+            }
+            // El texto es el mismo: lo que se copia y se guarda.
+            QCOMPARE(TextoArea(&area), ColoresAreaAscii::TextoDe(*lienzo));
+        }
     }
 
     void exportarEnModoFigletEsMonocromo()

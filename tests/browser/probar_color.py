@@ -128,6 +128,39 @@ def probar_svg(tmp, foto):
         fallo("svg: solo %d celdas con tinta que comparar" % comparadas)
 
 
+def probar_svg_geometricos(tmp, foto):
+    """Los sextantes y el braille del SVG, dibujados en el navegador, son los
+    del PNG píxel a píxel (salvo el suavizado de algún borde a medio píxel)."""
+    # Un disco negro encima: bordes que cortan las celdas.
+    disco = os.path.join(tmp, "disco.png")
+    subprocess.run(["convert", foto, "-fill", "black", "-draw", "circle 80,60 80,25", disco], check=True)
+    foto = disco
+    for simbolos in ("sextantes", "braille"):
+        svg, png = os.path.join(tmp, simbolos + ".svg"), os.path.join(tmp, simbolos + ".png")
+        llamada = ["ascii", foto, "--modo", "formas", "--simbolos", simbolos, "--color", "24bits", "--ancho", "12",
+                   "--fuente", "DejaVu Sans Mono", "--tamano-fuente", "18"]
+        zentipo(*llamada, "-o", svg)
+        zentipo(*llamada, "-o", png)
+        raiz = ET.parse(svg).getroot()
+        ancho, alto = int(raiz.get("width")), int(raiz.get("height"))
+        if not raiz.findall(".//{http://www.w3.org/2000/svg}path"):
+            fallo("svg %s: sin las cajas de los caracteres" % simbolos)
+            continue
+        w, h, datos_png = pixeles(png)
+        captura = os.path.join(tmp, simbolos + "-svg.png")
+        chromium(tmp, "file://" + svg, "--window-size=%d,%d" % (ancho + 40, alto + 40), "--screenshot=" + captura,
+                 "--hide-scrollbars")
+        wc, _, datos_svg = pixeles(captura)
+        distintos = 0
+        for y in range(alto):
+            for x in range(ancho):
+                a, b = 3 * (y * w + x), 3 * (y * wc + x)
+                if max(abs(p - q) for p, q in zip(datos_png[a:a + 3], datos_svg[b:b + 3])) > 12:
+                    distintos += 1
+        if distintos > ancho * alto // 100:
+            fallo("svg %s: %d de %d píxeles distintos del PNG" % (simbolos, distintos, ancho * alto))
+
+
 def main():
     if not NAVEGADOR:
         raise SystemExit("no está chromium: instálelo (scripts/preparar.sh lo hace)")
@@ -139,6 +172,7 @@ def main():
                         "0,0 red 159,0 yellow 0,119 blue 159,119 lime", foto], check=True)
         probar_html(tmp, foto)
         probar_svg(tmp, os.path.join(DATOS, "mosaico_7x5.bmp"))
+        probar_svg_geometricos(tmp, foto)
     finally:
         shutil.rmtree(tmp, ignore_errors=True)
     return terminar("color en el navegador")

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace zentipo {
@@ -310,6 +311,73 @@ TEST(ComponerLienzo, CadaCeldaEnSuSitio)
     l.EnColor = false;
     EXPECT_EQ(ComponerLienzo(l, o, glifos).Pixel(12, 19), o.ColorTexto);
     EXPECT_EQ(ComprobarTamanoDibujo(Lienzo(), o), "el arte está vacío");
+}
+
+namespace {
+
+// Una fila de 8 × 18 con ▀, un cuadrante, un sextante (con fondo propio), un
+// braille de tres puntos y una "A".
+Lienzo Geometricos()
+{
+    Lienzo l;
+    l.EnColor = true;
+    l.NuevaFila();
+    for (const char32_t c : {char32_t{0x2580}, char32_t{0x2597}, char32_t{0x1FB01}, char32_t{0x2849}, char32_t{U'A'}})
+        l.Anadir({c, Rojo_, c == 0x1FB01 ? Azul_ : SinFondo});
+    return l;
+}
+
+OpcionesDibujoLienzo OpcionesGeometricos()
+{
+    auto o = Opciones();
+    o.AnchoCelda = 8;
+    o.AltoCelda = 18;
+    return o;
+}
+
+} // namespace
+
+TEST(ComponerLienzo, LosGeometricosSonSuGeometriaALaCelda)
+{
+    // Una fuente que lo llena todo: lo que no sea tinta salió de la geometría.
+    struct Llena final : GlifosLienzo {
+        std::vector<std::uint8_t> m = std::vector<std::uint8_t>(8 * 18, 255);
+        const std::vector<std::uint8_t>& Mascara(char32_t) override { return m; }
+    } glifos;
+    const auto o = OpcionesGeometricos();
+    const ImagenBGRA img = ComponerLienzo(Geometricos(), o, glifos);
+    ASSERT_EQ(img.Ancho(), 40);
+    ASSERT_EQ(img.Alto(), 18);
+    const auto entre = [](int v, int desde, int hasta) { return v >= desde && v < hasta; };
+    const std::function<bool(int, int)> tinta[] = {
+        [](int, int y) { return y < 9; },
+        [](int x, int y) { return x >= 4 && y >= 9; },
+        [](int x, int y) { return x >= 4 && y < 6; },
+        [&](int x, int y) {
+            return ((entre(x, 1, 3) || entre(x, 5, 7)) && entre(y, 1, 3)) || (entre(x, 1, 3) && entre(y, 15, 17));
+        },
+        [](int, int) { return true; },
+    };
+    for (int y = 0; y < 18; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const int k = x / 8;
+            const Color fondo = k == 2 ? Azul_ : o.ColorFondo;
+            EXPECT_EQ(img.Pixel(x, y), tinta[k](x % 8, y) ? Rojo_ : fondo) << x << ',' << y;
+        }
+}
+
+TEST(EscritorSvg, LosGeometricosSonCajas)
+{
+    const std::string s = EscribirSvg(Geometricos(), OpcionesGeometricos());
+    // En el texto, sin pintar; encima, las cajas.
+    EXPECT_NE(s.find("<tspan fill=\"#ff0000\"><tspan fill-opacity=\"0\">\u2580\u2597</tspan></tspan><tspan "
+                     "fill=\"#ff0000\"><tspan fill-opacity=\"0\">\U0001FB01</tspan></tspan><tspan "
+                     "fill=\"#ff0000\"><tspan fill-opacity=\"0\">\u2849</tspan>A</tspan>"),
+              std::string::npos)
+        << s;
+    EXPECT_EQ(Entre(s, "</g>\n", "</svg>"), "<path fill=\"#ff0000\" d=\"M0 0H8V9H0zM12 9H16V18H12z\"/>\n"
+                                            "<path fill=\"#ff0000\" d=\"M20 0H24V6H20z\"/>\n"
+                                            "<path fill=\"#ff0000\" d=\"M25 1H27V3H25zM29 1H31V3H29zM25 15H27V17H25z\"/>\n");
 }
 
 TEST(FormatosExportacion, PorTerminacion)
