@@ -57,7 +57,7 @@ struct_casos=(
     "ascii --mo|--mode --modo"
     "spl|split"
     "ascii --wi|--width"
-    "view foto.png --mode |antialias bordes grises"
+    "anim gato.gif --mode |antialias bordes grises"
     "split gato.gif |carpeta/"
     "filter nega|Negativo"
     "figlet --font-dir $datos/figlet --font |dos tres"

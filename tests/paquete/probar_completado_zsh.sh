@@ -33,7 +33,7 @@ casos=(
     "zentipo ascii --mo|--mode --modo"
     "zentipo spl|split"
     "zentipo ascii --wi|--width"
-    "zentipo view foto.png --mode |antialias bordes grises"
+    "zentipo anim gato.gif --mode |antialias bordes grises"
     "zentipo split gato.gif |carpeta"
     "zentipo filter nega|Negativo"
     "zentipo figlet --font-dir $datos/figlet --font |dos tres"
