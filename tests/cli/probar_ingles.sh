@@ -33,7 +33,7 @@ emparejar() { # qué, archivo español, archivo inglés
     choques=$(awk 'NR == FNR { es[$0] = FNR; next }
                    ($0 in visto) || (($0 in es) && es[$0] != FNR) { print }
                    { visto[$0] = 1 }' "$es" "$en")
-    [ -n "$choques" ] && falla "$que: nombres que chocan: $(echo $choques)"
+    [ -n "$choques" ] && falla "$que: nombres que chocan: ${choques//$'\n'/ }"
 }
 ordenes es >"$tmp/ordenes.es"
 ordenes en >"$tmp/ordenes.en"
