@@ -1157,7 +1157,7 @@ Opciones:
   -h, --help     muestra esta ayuda y termina
   -v, --version  muestra la versión y termina
   --idioma es|en la lengua de la interfaz y de los mensajes, delante de
-                 ORDEN (sin ella, la del sistema)
+                 ORDEN o detrás (sin ella, la del sistema)
 </source>
         <translation>Usage: zentipo [IMAGE]
        zentipo COMMAND [options]
@@ -1169,10 +1169,10 @@ Without COMMAND it opens the main window; with IMAGE it loads it as
 "Load new image" does, without the file dialog.
 
 Options:
-  -h, --help     shows this help and exits
-  -v, --version  shows the version and exits
-  --idioma es|en the language of the interface and of the messages, before
-                 COMMAND (without it, the system's)
+  -h, --help        shows this help and exits
+  -v, --version     shows the version and exits
+  --language es|en  the language of the interface and of the messages,
+                    before COMMAND or after it (without it, the system's)
 </translation>
     </message>
     <message>
@@ -1233,7 +1233,7 @@ estándar.</source>
         <translation>Shows IMAGE in the terminal as ASCII art by shape, at the terminal's size and
 in its colours (--color auto when not given). An animated GIF plays with its
 delays and its loop count until it ends or q or Ctrl+C is pressed. When the
-output is not a terminal, writes the first frame once, as ascii --modo formas
+output is not a terminal, writes the first frame once, as ascii --mode formas
 does. With IMAGE "-", the image comes from standard input.</translation>
     </message>
     <message>
@@ -1242,7 +1242,7 @@ does. With IMAGE "-", the image comes from standard input.</translation>
     </message>
     <message>
         <source>alto en filas, 1 a 4000 (si no, el de la terminal); con --ancho, la imagen se estira</source>
-        <translation>height in rows, 1 to 4000 (otherwise, the terminal's); with --ancho, the image is stretched</translation>
+        <translation>height in rows, 1 to 4000 (otherwise, the terminal's); with --width, the image is stretched</translation>
     </message>
     <message>
         <source>ascii, latin, bloques, sextantes, braille o todos (sextantes si la terminal escribe UTF-8; si no, ascii)</source>
@@ -1291,18 +1291,18 @@ Try "zentipo --help".
 </translation>
     </message>
     <message>
-        <source>zentipo: falta el valor de --idioma
+        <source>zentipo: falta el valor de %1
 Pruebe «zentipo --help».
 </source>
-        <translation>zentipo: missing value for --idioma
+        <translation>zentipo: missing value for %1
 Try "zentipo --help".
 </translation>
     </message>
     <message>
-        <source>zentipo: --idioma: «%1» no es ninguno de estos: es, en
+        <source>zentipo: %1: «%2» no es ninguno de estos: es, en
 Pruebe «zentipo --help».
 </source>
-        <translation>zentipo: --idioma: "%1" is none of these: es, en
+        <translation>zentipo: %1: "%2" is none of these: es, en
 Try "zentipo --help".
 </translation>
     </message>
@@ -1486,7 +1486,7 @@ Options:
     </message>
     <message>
         <source>FILTRO ENTRADA SALIDA [opciones] | --listar</source>
-        <translation>FILTER INPUT OUTPUT [options] | --listar</translation>
+        <translation>FILTER INPUT OUTPUT [options] | --list</translation>
     </message>
     <message>
         <source>Abre el editor de AsciiArt; con ARCHIVO, lo abre como hace Abrir: el
@@ -1514,11 +1514,11 @@ Needs a display.</translation>
     </message>
     <message>
         <source>--%1 solo vale con --modo formas</source>
-        <translation>--%1 is only valid with --modo formas</translation>
+        <translation>--%1 is only valid with --mode formas</translation>
     </message>
     <message>
         <source>--modo formas no vale en anim: use grises, bordes o antialias</source>
-        <translation>--modo formas is not valid in anim: use grises, bordes or antialias</translation>
+        <translation>--mode formas is not valid in anim: use grises, bordes or antialias</translation>
     </message>
     <message>
         <source>%1 es demasiado alta (%2 × %3 píxeles) para convertirla a %4 columnas: saldrían %5 filas</source>
@@ -1530,7 +1530,7 @@ Needs a display.</translation>
     </message>
     <message>
         <source>alto en filas, 1 a 4000; con --ancho, la imagen se estira a esa rejilla</source>
-        <translation>height in rows, 1 to 4000; with --ancho, the picture is stretched to that grid</translation>
+        <translation>height in rows, 1 to 4000; with --width, the picture is stretched to that grid</translation>
     </message>
     <message>
         <source>de -100 a 100 (0 si no se dice); solo en grises</source>
@@ -1588,7 +1588,7 @@ window).</translation>
     </message>
     <message>
         <source>--fotogramas solo vale con un GIF</source>
-        <translation>--fotogramas only works with a GIF</translation>
+        <translation>--frames only works with a GIF</translation>
     </message>
     <message>
         <source>la carpeta «%1» no tiene imágenes (*.bmp, *.gif, *.jpg, *.jpeg)</source>
@@ -1608,11 +1608,11 @@ window).</translation>
     </message>
     <message>
         <source>--fotogramas: «%1» no es un fotograma de 1 a %2</source>
-        <translation>--fotogramas: "%1" is not a frame from 1 to %2</translation>
+        <translation>--frames: "%1" is not a frame from 1 to %2</translation>
     </message>
     <message>
         <source>--fotogramas no nombra ningún fotograma</source>
-        <translation>--fotogramas names no frame</translation>
+        <translation>--frames names no frame</translation>
     </message>
     <message>
         <source>Convierte IMAGEN (BMP, GIF, JPEG, PNG, ICO o WMF) en AsciiArt. Sin -o el
@@ -1735,21 +1735,21 @@ ese valor se sale del rango, un sexto campo dice el que se usa sin
 --parametro (el inicial del deslizador); sin sexto campo, es el del menú.</source>
         <translation>Applies a filter, flip or mirror to the image INPUT and writes the result to
 OUTPUT, a .png or a .bmp by its ending, in 24-bit RGB. With "-", INPUT is
-standard input and OUTPUT standard output (in BMP, unless --formato says
+standard input and OUTPUT standard output (in BMP, unless --format says
 otherwise). FILTER is a number from 1 to 32 (28 is none), the name of its
 procedure with or without "Filtro" and regardless of case (2, negativo,
 FiltroNegativo), or one of VoltearHorizontal, VoltearVertical, EspejoDenI,
 EspejoIenD, EspejoBenA and EspejoAenB.
 
---listar writes them all, one a line, with the fields separated by tabs:
+--list writes them all, one a line, with the fields separated by tabs:
 number, name, title, range of the dialog and value of the menu. If that
 value lies outside the range, a sixth field says the one used without
---parametro (the slider's start value); without a sixth field, it is the
+--parameter (the slider's start value); without a sixth field, it is the
 menu's.</translation>
     </message>
     <message>
         <source>el valor que recibe el filtro, cualquier entero; por omisión el del menú, o el inicial del deslizador si aquel se sale del rango (véase --listar). El 16 lo necesita (1 a 5); los volteos y espejos no lo admiten</source>
-        <translation>the value the filter gets, any whole number; by default the menu's, or the slider's start value if that one lies outside the range (see --listar). Filter 16 needs it (1 to 5); flips and mirrors do not take it</translation>
+        <translation>the value the filter gets, any whole number; by default the menu's, or the slider's start value if that one lies outside the range (see --list). Filter 16 needs it (1 to 5); flips and mirrors do not take it</translation>
     </message>
     <message>
         <source>escribe la lista de filtros, volteos y espejos</source>
@@ -1773,7 +1773,7 @@ menu's.</translation>
     </message>
     <message>
         <source>--listar no lleva argumentos</source>
-        <translation>--listar takes no arguments</translation>
+        <translation>--list takes no arguments</translation>
     </message>
     <message>
         <source>el número %1 no es ningún filtro</source>
@@ -1785,23 +1785,23 @@ menu's.</translation>
     </message>
     <message>
         <source>«%1» no es ningún filtro, volteo ni espejo (véase --listar)</source>
-        <translation>"%1" is no filter, flip or mirror (see --listar)</translation>
+        <translation>"%1" is no filter, flip or mirror (see --list)</translation>
     </message>
     <message>
         <source>%1 no lleva --parametro</source>
-        <translation>%1 takes no --parametro</translation>
+        <translation>%1 takes no --parameter</translation>
     </message>
     <message>
         <source>con --parametro %1, «%2» %3</source>
-        <translation>with --parametro %1, "%2" %3</translation>
+        <translation>with --parameter %1, "%2" %3</translation>
     </message>
     <message>
         <source>el filtro %1 (%2) necesita --parametro, de 1 a 5</source>
-        <translation>filter %1 (%2) needs --parametro, from 1 to 5</translation>
+        <translation>filter %1 (%2) needs --parameter, from 1 to 5</translation>
     </message>
     <message>
         <source>«%1» no acaba en .png ni en .bmp (o use --formato)</source>
-        <translation>"%1" does not end in .png or .bmp (or use --formato)</translation>
+        <translation>"%1" does not end in .png or .bmp (or use --format)</translation>
     </message>
     <message>
         <source>Escribe la página WebArt de IMAGEN: caracteres con el color de sus píxeles.
@@ -1831,11 +1831,11 @@ With IMAGE "-", the image comes from standard input.</translation>
     </message>
     <message>
         <source>--fondo: «%1» no es un color #RRGGBB</source>
-        <translation>--fondo: "%1" is not a #RRGGBB color</translation>
+        <translation>--background: "%1" is not a #RRGGBB color</translation>
     </message>
     <message>
         <source>--bordes: «%1» no es arriba, abajo, derecha ni izquierda</source>
-        <translation>--bordes: "%1" is none of arriba, abajo, derecha, izquierda</translation>
+        <translation>--borders: "%1" is none of arriba, abajo, derecha, izquierda</translation>
     </message>
     <message>
         <source>%1 fotogramas — %2</source>
@@ -2437,27 +2437,27 @@ Save only the text?</translation>
     </message>
     <message>
         <source>con --disposicion, desde dónde se escribe: izquierda (de izquierda a derecha) o derecha (de derecha a izquierda); por omisión, la de la fuente</source>
-        <translation>with --disposicion, where the writing starts: izquierda (left to right) or derecha (right to left); by default, the font's</translation>
+        <translation>with --layout, where the writing starts: izquierda (left to right) or derecha (right to left); by default, the font's</translation>
     </message>
     <message>
         <source>con --disposicion, un archivo de control que traduce los caracteres; se puede repetir y se aplican en orden, tras leer el texto como UTF-8</source>
-        <translation>with --disposicion, a control file that maps the characters; it can be repeated, and the files apply in order, after the text is read as UTF-8</translation>
+        <translation>with --layout, a control file that maps the characters; it can be repeated, and the files apply in order, after the text is read as UTF-8</translation>
     </message>
     <message>
         <source>con --disposicion, el ancho de la salida (80 por omisión; 0, sin límite): el texto se corta por palabras</source>
-        <translation>with --disposicion, the width of the output (80 by default; 0, no limit): the text is broken between words</translation>
+        <translation>with --layout, the width of the output (80 by default; 0, no limit): the text is broken between words</translation>
     </message>
     <message>
         <source>con --disposicion: izquierda, centro o derecha (por omisión, según la dirección)</source>
-        <translation>with --disposicion: izquierda, centro or derecha (by default, following the direction)</translation>
+        <translation>with --layout: izquierda, centro or derecha (by default, following the direction)</translation>
     </message>
     <message>
         <source>con --disposicion, un salto de línea dentro de un párrafo es un espacio (figlet -p)</source>
-        <translation>with --disposicion, a line break inside a paragraph is a space (figlet -p)</translation>
+        <translation>with --layout, a line break inside a paragraph is a space (figlet -p)</translation>
     </message>
     <message>
         <source>--%1 solo vale con --disposicion</source>
-        <translation>--%1 only works with --disposicion</translation>
+        <translation>--%1 only works with --layout</translation>
     </message>
     <message>
         <source>no se encuentra la fuente «%1»</source>
@@ -2477,7 +2477,7 @@ Save only the text?</translation>
     </message>
     <message>
         <source>-o: no se conoce el formato de «%1»: use .txt, .ans, .html, .svg o .png, o diga --formato</source>
-        <translation>-o: the format of "%1" is unknown: use .txt, .ans, .html, .svg or .png, or give --formato</translation>
+        <translation>-o: the format of "%1" is unknown: use .txt, .ans, .html, .svg or .png, or give --format</translation>
     </message>
     <message>
         <source>--%1: «%2» no es un color #RRGGBB</source>
@@ -2557,7 +2557,7 @@ window). Each frame of a GIF is taken as it is shown, composited over the
 earlier ones. With -o ART.gif, the art of each frame drawn in the ASCII font
 into an animated GIF with the delays of the GIF; with -o ART.cast, a terminal
 recording (asciicast v2). With several sources, or with -o a folder ending
-in /, each one goes to FOLDER/NAME.html (or with the ending of --formato),
+in /, each one goes to FOLDER/NAME.html (or with the ending of --format),
 several at a time. With SOURCE "-", the GIF comes from standard input.</translation>
     </message>
     <message>
@@ -2574,7 +2574,7 @@ several at a time. With SOURCE "-", the GIF comes from standard input.</translat
     </message>
     <message>
         <source>--retardos-del-gif solo vale con un GIF</source>
-        <translation>--retardos-del-gif only works with a GIF</translation>
+        <translation>--gif-delays only works with a GIF</translation>
     </message>
     <message>
         <source>Convierte IMAGEN (BMP, GIF, JPEG, PNG, ICO o WMF) en AsciiArt. Sin -o el
@@ -2586,7 +2586,7 @@ terminación de --formato), varias a la vez.</source>
 the art goes to standard output in UTF-8; with --color, in color. With IMAGE
 "-", the image comes from standard input. With several images, or with -o a
 folder ending in /, each one goes to FOLDER/NAME.txt (or with the ending of
---formato), several at a time.</translation>
+--format), several at a time.</translation>
     </message>
     <message>
         <source>el arte de %1 es demasiado grande para escribirlo en color o en dibujo (más de %2 celdas)</source>
@@ -2610,7 +2610,7 @@ entrada estándar.</source>
         <translation>Cuts GIF into "Fotograma NN.bmp" files (GIF data) inside FOLDER, which is
 created if missing, and writes how many frames there are. Only the frames of
 an earlier cut are removed from FOLDER first. A file that is not a GIF is a
-failure and leaves FOLDER alone. With --componer, the same files hold each
+failure and leaves FOLDER alone. With --compose, the same files hold each
 frame as a web browser shows it. With GIF "-", the GIF comes from standard
 input.</translation>
     </message>
@@ -2620,7 +2620,7 @@ input.</translation>
     </message>
     <message>
         <source>GIF CARPETA [--componer]</source>
-        <translation>GIF FOLDER [--componer]</translation>
+        <translation>GIF FOLDER [--compose]</translation>
     </message>
     <message>
         <source>no se pueden componer los fotogramas de %1: %2</source>
@@ -2632,7 +2632,7 @@ en letras grandes con una fuente FIGlet, como el modo «AsciiArt -&gt; Texto».
 Con --disposicion, como figlet: letras juntas y líneas cortadas a un ancho.</source>
         <translation>Writes TEXT (or, without it or with "-", what comes from standard input)
 in big letters with a FIGlet font, as the "AsciiArt -&gt; Text" mode does.
-With --disposicion, like figlet: letters pushed together, lines cut to a width.</translation>
+With --layout, like figlet: letters pushed together, lines cut to a width.</translation>
     </message>
     <message>
         <source>Aplica a la imagen ENTRADA un filtro, volteo o espejo y escribe el resultado
@@ -2653,7 +2653,7 @@ ese valor se sale del rango, un sexto campo dice el que se usa sin
 --parametro (el inicial del deslizador); sin sexto campo, es el del menú.</source>
         <translation>Applies a filter, flip or mirror to the image INPUT and writes the result to
 OUTPUT, a .png or a .bmp by its ending, in 24-bit RGB. With "-", INPUT is
-standard input and OUTPUT standard output (in BMP, unless --formato says
+standard input and OUTPUT standard output (in BMP, unless --format says
 otherwise). FILTER is a number from 1 to 32 (28 is none), the name of its
 procedure with or without "Filtro" and regardless of case (2, negativo,
 FiltroNegativo), or one of VoltearHorizontal, VoltearVertical, EspejoDenI,
@@ -2661,17 +2661,17 @@ EspejoIenD, EspejoBenA and EspejoAenB.
 
 With several inputs, or with OUTPUT a folder ending in /, each one goes to
 FOLDER/NAME.png or .bmp (the ending of the input if it is one of those, .png
-otherwise, or that of --formato), several at a time.
+otherwise, or that of --format), several at a time.
 
---listar writes them all, one a line, with the fields separated by tabs:
+--list writes them all, one a line, with the fields separated by tabs:
 number, name, title, range of the dialog and value of the menu. If that
 value lies outside the range, a sixth field says the one used without
---parametro (the slider's start value); without a sixth field, it is the
+--parameter (the slider's start value); without a sixth field, it is the
 menu's.</translation>
     </message>
     <message>
         <source>FILTRO ENTRADA... SALIDA|CARPETA/ [opciones] | --listar</source>
-        <translation>FILTER INPUT... OUTPUT|FOLDER/ [options] | --listar</translation>
+        <translation>FILTER INPUT... OUTPUT|FOLDER/ [options] | --list</translation>
     </message>
     <message>
         <source>no se ha leído entera</source>

@@ -4,23 +4,37 @@
 #
 # Las órdenes y las opciones se leen de la ayuda del propio programa
 # («zentipo --help», «zentipo ORDEN --help»), de modo que una opción nueva se
-# completa sin tocar este archivo; los filtros, de «zentipo filtro --listar»;
+# completa sin tocar este archivo; con sus nombres españoles y los ingleses,
+# que salen de la misma ayuda en inglés, fila por fila; los filtros, de «zentipo filtro --listar»;
 # las fuentes, de «zentipo figlet --listar». Lo leído se guarda mientras dure
 # la sesión del intérprete.
 # shellcheck shell=bash
 
-declare -gA _zentipo_opciones=() _zentipo_con_valor=()
+# _zentipo_espanol: el nombre español de cada nombre inglés, el de una orden
+# por sí solo y el de una opción detrás de su orden («_ --language»,
+# «ascii --width»).
+declare -gA _zentipo_opciones=() _zentipo_con_valor=() _zentipo_espanol=()
 declare -g _zentipo_ordenes=
 
-# La ayuda siempre en la lengua de origen, la que se sabe leer aquí.
+# La ayuda siempre en la lengua de origen, la que se sabe leer aquí; la
+# inglesa, para los nombres ingleses.
 _zentipo_ayuda() {
     LC_ALL=C.UTF-8 LANGUAGE= "$@" --help 2>/dev/null
+}
+_zentipo_ayuda_en() {
+    LC_ALL=C.UTF-8 LANGUAGE= "$1" --idioma en "${@:2}" --help 2>/dev/null
 }
 
 _zentipo_leer_ordenes() {
     [[ -n $_zentipo_ordenes ]] && return
-    _zentipo_ordenes=$(_zentipo_ayuda "$1" |
-        sed -n -E 's/^  ([a-z][a-z0-9-]*)  +[^ -].*/\1/p' | tr '\n' ' ')
+    local -a es en
+    local i
+    mapfile -t es < <(_zentipo_ayuda "$1" | sed -n -E 's/^  ([a-z][a-z0-9-]*)  +[^ -].*/\1/p')
+    mapfile -t en < <(_zentipo_ayuda_en "$1" | sed -n -E 's/^  ([a-z][a-z0-9-]*)  +[^ -].*/\1/p')
+    for i in "${!en[@]}"; do
+        [[ ${en[i]} != "${es[i]}" ]] && _zentipo_espanol[${en[i]}]=${es[i]}
+    done
+    _zentipo_ordenes="${es[*]} ${en[*]}"
 }
 
 # Las opciones de una orden y cuáles llevan valor: en la ayuda, las que
@@ -28,19 +42,29 @@ _zentipo_leer_ordenes() {
 # explicación. Las del programa sin orden se guardan con la clave «_» (una
 # tabla de bash no admite la clave vacía).
 _zentipo_leer_opciones() {
-    local prog=$1 orden=$2 linea nombres valor clave=${2:-_}
+    local prog=$1 orden=$2 linea nombres valor clave=${2:-_} ayuda fila
     [[ -n ${_zentipo_opciones[$clave]+x} ]] && return
-    local -a opciones=() con_valor=()
-    while IFS= read -r linea; do
-        [[ $linea =~ ^\ {2,6}((-[A-Za-z]),\ )?(--[a-z0-9-]+)(\ [^ ]+)? ]] || continue
-        nombres=("${BASH_REMATCH[2]}" "${BASH_REMATCH[3]}")
-        valor=${BASH_REMATCH[4]}
-        for n in "${nombres[@]}"; do
-            [[ -z $n ]] && continue
-            opciones+=("$n")
-            [[ -n $valor ]] && con_valor+=("$n=${valor# }")
-        done
-    done < <(_zentipo_ayuda "$prog" ${orden:+"$orden"})
+    local -a opciones=() con_valor=() largas_es=()
+    for ayuda in _zentipo_ayuda _zentipo_ayuda_en; do
+        fila=0
+        while IFS= read -r linea; do
+            [[ $linea =~ ^\ {2,6}((-[A-Za-z]),\ )?(--[a-z0-9-]+)(\ [^ ]+)? ]] || continue
+            nombres=("${BASH_REMATCH[2]}" "${BASH_REMATCH[3]}")
+            valor=${BASH_REMATCH[4]}
+            if [[ $ayuda == _zentipo_ayuda ]]; then
+                largas_es+=("${BASH_REMATCH[3]}")
+            else
+                [[ ${largas_es[fila]} != "${BASH_REMATCH[3]}" ]] &&
+                    _zentipo_espanol[$clave ${BASH_REMATCH[3]}]=${largas_es[fila]}
+            fi
+            ((fila++))
+            for n in "${nombres[@]}"; do
+                [[ -z $n || " ${opciones[*]} " == *" $n "* ]] && continue
+                opciones+=("$n")
+                [[ -n $valor ]] && con_valor+=("$n=${valor# }")
+            done
+        done < <($ayuda "$prog" ${orden:+"$orden"})
+    done
     _zentipo_opciones[$clave]="${opciones[*]}"
     _zentipo_con_valor[$clave]=" ${con_valor[*]} "
 }
@@ -89,7 +113,8 @@ _zentipo_filtros() {
 _zentipo_fuentes_figlet() {
     local prog=$1 cur=$2 i carpeta=()
     for ((i = 2; i < cword - 1; i++)); do
-        [[ ${words[i]} == --carpeta-fuentes ]] && carpeta=(--carpeta-fuentes "${words[i + 1]}")
+        [[ ${_zentipo_espanol[figlet ${words[i]}]:-${words[i]}} == --carpeta-fuentes ]] &&
+            carpeta=(--carpeta-fuentes "${words[i + 1]}")
     done
     if [[ $cur == */* || $cur == .* || $cur == "~"* ]]; then
         _filedir '@(flf|tlf)'
@@ -168,9 +193,10 @@ _zentipo() {
     command -v "$prog" >/dev/null || prog=zentipo
 
     _zentipo_leer_ordenes "$prog"
+    # La orden, por su nombre español, se escriba como se escriba.
     local orden=
     if ((cword > 1)) && [[ " $_zentipo_ordenes " == *" ${words[1]} "* ]]; then
-        orden=${words[1]}
+        orden=${_zentipo_espanol[${words[1]}]:-${words[1]}}
     fi
     _zentipo_leer_opciones "$prog" "$orden"
 
@@ -183,6 +209,7 @@ _zentipo() {
     fi
     if [[ -n $opcion ]]; then
         nombre_valor=$(_zentipo_valor_de "$orden" "$opcion")
+        opcion=${_zentipo_espanol[${orden:-_} $opcion]:-$opcion}
         _zentipo_valores "$prog" "$orden" "$opcion" "$cur" "$nombre_valor"
         return
     fi

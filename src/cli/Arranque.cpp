@@ -29,7 +29,7 @@ QString ListaOrdenes()
 {
     QStringList nombres;
     for (const auto& s : Subcomandos())
-        nombres << QString::fromUtf8(s.nombre);
+        nombres << NombreEnLaInterfaz(s.nombre);
     return nombres.join(QStringLiteral(", "));
 }
 
@@ -56,12 +56,12 @@ QString TextoAyuda()
         "  -h, --help     muestra esta ayuda y termina\n"
         "  -v, --version  muestra la versión y termina\n"
         "  --idioma es|en la lengua de la interfaz y de los mensajes, delante de\n"
-        "                 ORDEN (sin ella, la del sistema)\n");
+        "                 ORDEN o detrás (sin ella, la del sistema)\n");
     const auto ordenes = Subcomandos();
     if (!ordenes.empty()) {
         t += Traducir("\nÓrdenes (zentipo ORDEN --help para más detalle):\n");
         for (const auto& s : ordenes)
-            t += QStringLiteral("  %1  %2\n").arg(QString::fromUtf8(s.nombre), -14).arg(Traducir(s.descripcion));
+            t += QStringLiteral("  %1  %2\n").arg(NombreEnLaInterfaz(s.nombre), -14).arg(Traducir(s.descripcion));
     }
     return t;
 }
@@ -138,6 +138,8 @@ ArgumentosEditor LeerArgumentosEditor(const QStringList& argumentos)
 std::optional<int> ElegirIdioma(int& argc, char** argv)
 {
     std::optional<QString> pedido;
+    // El nombre con que se dio la opción, para sus mensajes; vacío sin ella.
+    QString escrita;
     bool falta = false;
     // Quita argv[i] y, si lleva su valor aparte, el siguiente.
     const auto quitar = [&](int i, int cuantos) {
@@ -147,41 +149,39 @@ std::optional<int> ElegirIdioma(int& argc, char** argv)
     };
     // Devuelve si argv[i] era la opción (y la ha quitado).
     const auto tomar = [&](int i) {
-        const char* a = argv[i];
-        if (std::strcmp(a, "--idioma") == 0) {
-            if (i + 1 >= argc) {
-                falta = true;
-                quitar(i, 1);
-            } else {
-                pedido = QString::fromLocal8Bit(argv[i + 1]);
-                quitar(i, 2);
-            }
-            return true;
-        }
-        if (std::strncmp(a, "--idioma=", 9) == 0) {
-            pedido = QString::fromLocal8Bit(a + 9);
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (!a.startsWith(QStringLiteral("--")))
+            return false;
+        const qsizetype igual = a.indexOf(QLatin1Char('='));
+        const QString nombre = a.mid(2, igual < 0 ? -1 : igual - 2);
+        if (!NombraA(nombre, "idioma"))
+            return false;
+        escrita = QStringLiteral("--") + nombre;
+        if (igual >= 0) {
+            pedido = a.mid(igual + 1);
             quitar(i, 1);
-            return true;
+        } else if (i + 1 >= argc) {
+            falta = true;
+            quitar(i, 1);
+        } else {
+            pedido = QString::fromLocal8Bit(argv[i + 1]);
+            quitar(i, 2);
         }
-        return false;
+        return true;
     };
-    while (argc >= 2 && tomar(1)) {
-    }
-    // Sin orden, los argumentos son de la ventana: la opción vale en cualquier sitio.
-    if (argc < 2 || !BuscarSubcomando(QString::fromLocal8Bit(argv[1]))) {
-        for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0;)
-            if (!tomar(i))
-                ++i;
-    }
+    // Delante de la orden o detrás, en cualquier sitio antes de "--".
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0;)
+        if (!tomar(i))
+            ++i;
     const auto idioma = pedido ? IdiomaPorNombre(*pedido) : std::nullopt;
     PonerIdioma(idioma.value_or(IdiomaDelSistema()));
     if (falta) {
-        EscribirMensaje(Traducir("zentipo: falta el valor de --idioma\nPruebe «zentipo --help».\n"));
+        EscribirMensaje(Traducir("zentipo: falta el valor de %1\nPruebe «zentipo --help».\n").arg(escrita));
         return 2;
     }
     if (pedido && !idioma) {
-        EscribirMensaje(Traducir("zentipo: --idioma: «%1» no es ninguno de estos: es, en\nPruebe «zentipo --help».\n")
-                             .arg(ParaMensaje(*pedido)));
+        EscribirMensaje(Traducir("zentipo: %1: «%2» no es ninguno de estos: es, en\nPruebe «zentipo --help».\n")
+                             .arg(escrita, ParaMensaje(*pedido)));
         return 2;
     }
     return std::nullopt;

@@ -37,9 +37,9 @@ QString MensajeSinPantalla();
 
 QString TextoAyuda();
 
-// "--idioma es|en" delante de la orden (sin orden, en cualquier sitio antes
-// de "--"): se quita de los argumentos y fija la lengua de la interfaz y de
-// los mensajes; sin él, la del sistema. Se llama antes de escribir nada. Con
+// "--idioma es|en" (o "--language"), delante de la orden o detrás, en
+// cualquier sitio antes de "--": se quita de los argumentos y fija la lengua
+// de la interfaz y de los mensajes; sin él, la del sistema. Se llama antes de escribir nada. Con
 // valor, el programa termina ya con ese código (un valor que no vale).
 std::optional<int> ElegirIdioma(int& argc, char** argv);
 QString TextoVersion();

@@ -92,7 +92,7 @@ std::optional<int> OpcionSinDisposicion(const DefinicionOrden& orden, const Llam
     for (const Opcion& o : OpcionesFigletEstandar())
         if (llamada.Tiene(o.largo))
             return ErrorLlamada(
-                orden, QStringLiteral("--%1 solo vale con --disposicion").arg(QString::fromUtf8(o.largo)));
+                orden, QStringLiteral("--%1 solo vale con --disposicion").arg(llamada.Escrito(o.largo)));
     return std::nullopt;
 }
 

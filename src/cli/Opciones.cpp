@@ -16,14 +16,9 @@ constexpr qsizetype ColumnaAyuda = 30;
 // El ancho de un terminal corriente.
 constexpr qsizetype AnchoAyuda = 80;
 
-QString Nombre(const DefinicionOrden& orden)
-{
-    return QString::fromUtf8(orden.nombre);
-}
-
 QString Largo(const Opcion& o)
 {
-    return QStringLiteral("--") + QString::fromUtf8(o.largo);
+    return QStringLiteral("--") + NombreEnLaInterfaz(o.largo);
 }
 
 qsizetype Esperados(const DefinicionOrden& orden)
@@ -32,6 +27,107 @@ qsizetype Esperados(const DefinicionOrden& orden)
 }
 
 thread_local CapturaErrores* captura = nullptr;
+
+// Las órdenes y las opciones, por orden alfabético de su nombre español. Una
+// palabra que es la misma en las dos lenguas también está: así se ve que no
+// falta. Los valores de las opciones (grises, difusion…) no se traducen.
+constexpr NombreEnIngles Nombres[] = {
+    {"alinear", "align"},
+    {"alto", "height"},
+    {"anim", "anim"},
+    {"ancho", "width"},
+    {"ancho-linea", "line-width"},
+    {"ascii", "ascii"},
+    {"bordes", "borders"},
+    {"carpeta-fuentes", "font-dir"},
+    {"categorias", "categories"},
+    {"color", "color"},
+    {"color-fondo", "background-color"},
+    {"color-texto", "text-color"},
+    {"componer", "compose"},
+    {"control", "control"},
+    {"densidades", "densities"},
+    {"direccion", "direction"},
+    {"disposicion", "layout"},
+    {"dividir", "split"},
+    {"editor", "editor"},
+    {"estadisticas", "statistics"},
+    {"exacta", "exact"},
+    {"figlet", "figlet"},
+    {"filtro", "filter"},
+    {"fondo", "background"},
+    {"formato", "format"},
+    {"fotogramas", "frames"},
+    {"fuente", "font"},
+    {"hilos", "threads"},
+    {"idioma", "language"},
+    {"info", "info"},
+    {"listar", "list"},
+    {"luminosidad", "brightness"},
+    {"modo", "mode"},
+    {"negativo", "negative"},
+    {"paleta", "palette"},
+    {"parametro", "parameter"},
+    {"parrafo", "paragraph"},
+    {"relleno", "fill"},
+    {"retardos-del-gif", "gif-delays"},
+    {"salida", "output"},
+    {"semilla", "seed"},
+    {"simbolos", "symbols"},
+    {"sin-escalar", "no-scaling"},
+    {"solo-tinta", "ink-only"},
+    {"tamano", "size"},
+    {"tamano-fuente", "font-size"},
+    {"texto", "text"},
+    {"tramado", "dither"},
+    {"ver", "view"},
+    {"web", "web"},
+};
+
+// Cómo se escribió la orden; vacío mientras no se sabe.
+QString ordenEscrita;
+
+} // namespace
+
+std::span<const NombreEnIngles> NombresEnIngles()
+{
+    return Nombres;
+}
+
+const char* NombreIngles(std::string_view espanol)
+{
+    for (const auto& n : Nombres)
+        if (espanol == n.espanol)
+            return n.ingles;
+    return nullptr;
+}
+
+QString NombreEnLaInterfaz(const char* espanol)
+{
+    const char* ingles = IdiomaActual() == Idioma::Ingles ? NombreIngles(espanol) : nullptr;
+    return QString::fromUtf8(ingles ? ingles : espanol);
+}
+
+bool NombraA(const QString& escrito, const char* espanol)
+{
+    if (escrito == QString::fromUtf8(espanol))
+        return true;
+    const char* ingles = NombreIngles(espanol);
+    return ingles && escrito == QString::fromUtf8(ingles);
+}
+
+void RecordarOrdenEscrita(const QString& nombre)
+{
+    ordenEscrita = nombre;
+}
+
+namespace {
+
+// La orden como la escribió el usuario; si no se sabe, en la lengua de la interfaz.
+QString Nombre(const DefinicionOrden& orden)
+{
+    return NombraA(ordenEscrita, orden.nombre) ? ordenEscrita : NombreEnLaInterfaz(orden.nombre);
+}
 
 } // namespace
 
@@ -155,7 +251,8 @@ void Avisar(const DefinicionOrden& orden, const QString& mensaje)
 }
 
 Llamada::Llamada(const DefinicionOrden& orden, const QStringList& argumentos)
-    : orden_(orden), valores_(orden.opciones.size()), repetidos_(orden.opciones.size())
+    : orden_(orden), valores_(orden.opciones.size()), repetidos_(orden.opciones.size()),
+      escritos_(orden.opciones.size())
 {
     Leer(argumentos);
 }
@@ -188,17 +285,22 @@ void Llamada::Leer(const QStringList& argumentos)
                 pegado = nombre.mid(igual + 1);
                 nombre.truncate(igual);
             }
-            while (k < ops.size() && nombre != QString::fromUtf8(ops[k].largo))
+            while (k < ops.size() && !NombraA(nombre, ops[k].largo))
                 ++k;
+            if (k < ops.size())
+                escritos_[k] = QStringLiteral("--") + nombre;
         } else {
             while (k < ops.size() && !(a.size() == 2 && ops[k].corto && a[1] == QLatin1Char(ops[k].corto)))
                 ++k;
         }
         if (k == ops.size())
             return Error(QStringLiteral("opción desconocida: %1").arg(ParaMensaje(a)));
+        // Con la forma corta, los mensajes la nombran por la larga.
+        if (!a.startsWith(QStringLiteral("--")))
+            escritos_[k] = Largo(ops[k]);
         if (!ops[k].valor) {
             if (pegado)
-                return Error(QStringLiteral("la opción %1 no lleva valor").arg(Largo(ops[k])));
+                return Error(QStringLiteral("la opción %1 no lleva valor").arg(escritos_[k]));
             valores_[k] = QString();
         } else if (pegado) {
             valores_[k] = *pegado;
@@ -233,6 +335,14 @@ bool Llamada::ExigirArgumentos()
 void Llamada::Error(const QString& mensaje)
 {
     salida_ = ErrorLlamada(orden_, mensaje);
+}
+
+QString Llamada::Escrito(const char* largo) const
+{
+    for (std::size_t k = 0; k < orden_.opciones.size(); ++k)
+        if (qstrcmp(orden_.opciones[k].largo, largo) == 0 && !escritos_[k].isEmpty())
+            return escritos_[k].mid(2);
+    return NombreEnLaInterfaz(largo);
 }
 
 bool Llamada::Tiene(const char* largo) const
@@ -277,7 +387,7 @@ bool Llamada::Entero(const char* largo, qint64 minimo, qint64 maximo, qint64& de
     const qint64 n = texto.toLongLong(&ok);
     if (!ok || n < minimo || n > maximo) {
         Error(QStringLiteral("--%1: «%2» no es un número entero de %3 a %4")
-                  .arg(QString::fromUtf8(largo), ParaMensaje(texto))
+                  .arg(Escrito(largo), ParaMensaje(texto))
                   .arg(minimo)
                   .arg(maximo));
         return false;
@@ -300,7 +410,7 @@ bool Llamada::Eleccion(const char* largo, std::span<const char* const> valores, 
         lista << QString::fromUtf8(valores[i]);
     }
     Error(QStringLiteral("--%1: «%2» no es ninguno de estos: %3")
-              .arg(QString::fromUtf8(largo), ParaMensaje(texto), lista.join(QStringLiteral(", "))));
+              .arg(Escrito(largo), ParaMensaje(texto), lista.join(QStringLiteral(", "))));
     return false;
 }
 

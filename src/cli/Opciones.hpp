@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace zentipo::cli {
@@ -36,6 +37,28 @@ struct DefinicionOrden {
 };
 
 std::vector<Opcion> Unir(std::initializer_list<std::span<const Opcion>> grupos);
+
+// Cada orden y cada opción se llama también en inglés («--width» por
+// «--ancho», «split» por «dividir»), en cualquier lengua de la interfaz; la
+// tabla de los dos nombres es una sola (en Opciones.cpp), para que una palabra
+// se diga igual en todas las órdenes.
+struct NombreEnIngles {
+    const char* espanol;
+    const char* ingles;
+};
+std::span<const NombreEnIngles> NombresEnIngles();
+// El nombre inglés de una orden o de una opción (sin guiones); nullptr si la
+// tabla no lo tiene.
+const char* NombreIngles(std::string_view espanol);
+// El nombre que enseñan la ayuda y las listas: el de la lengua de la interfaz.
+QString NombreEnLaInterfaz(const char* espanol);
+// Si lo escrito es el nombre español o el inglés.
+bool NombraA(const QString& escrito, const char* espanol);
+
+// Cómo escribió el usuario el nombre de la orden (su nombre inglés o el
+// español): así la nombran sus mensajes y su línea de uso. Se dice una vez,
+// antes de leer la llamada.
+void RecordarOrdenEscrita(const QString& nombre);
 
 QString TextoAyudaOrden(const DefinicionOrden& orden);
 
@@ -91,6 +114,9 @@ public:
 
     std::optional<int> Salida() const { return salida_; }
     bool Tiene(const char* largo) const;
+    // El nombre (sin guiones) con que el usuario dio la opción, para
+    // nombrarla así en un mensaje; sin ella, el de la lengua de la interfaz.
+    QString Escrito(const char* largo) const;
     QString Valor(const char* largo) const;
     // Todos los valores de una opción que se puede repetir, en su orden.
     QStringList Valores(const char* largo) const;
@@ -108,6 +134,7 @@ public:
 
     // Si la opción está, su valor debe ser un entero de ese rango; si no está,
     // "destino" se queda como estaba. false: la llamada está mal (ya escrito).
+    // Los mensajes nombran la opción como la escribió el usuario.
     bool Entero(const char* largo, int minimo, int maximo, int& destino);
     bool Entero(const char* largo, qint64 minimo, qint64 maximo, qint64& destino);
     // El valor debe ser uno de la lista; "destino" recibe su posición.
@@ -120,6 +147,7 @@ private:
     const DefinicionOrden& orden_;
     std::vector<std::optional<QString>> valores_; // uno por opción de la tabla
     std::vector<QStringList> repetidos_;           // todos los de cada opción
+    std::vector<QString> escritos_;                // el nombre con que se dio cada una
     QString argumento_;
     bool tieneArgumento_ = false;
     QString segundo_;

@@ -24,7 +24,7 @@ std::optional<int> LeerOpcionesFormas(const DefinicionOrden& orden, Llamada& lla
         for (const Opcion& o : OpcionesFormasArte)
             if (llamada.Tiene(o.largo))
                 return ErrorLlamada(orden,
-                                    QStringLiteral("--%1 solo vale con --modo formas").arg(QString::fromUtf8(o.largo)));
+                                    QStringLiteral("--%1 solo vale con --modo formas").arg(llamada.Escrito(o.largo)));
         return std::nullopt;
     }
     int simbolos = 0;

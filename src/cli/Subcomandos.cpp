@@ -63,8 +63,14 @@ bool NecesitaFuentes(const Subcomando& orden, int argc, char** argv)
     if (std::string_view(orden.nombre) == "figlet")
         for (int i = 2; i < argc; ++i) {
             const std::string_view a(argv[i]);
-            if (a == "-o" || a.starts_with("--salida") || a.starts_with("--formato") || a.starts_with("--color"))
+            if (a == "-o")
                 return true;
+            if (!a.starts_with("--"))
+                continue;
+            const QString nombre = QString::fromLocal8Bit(a.substr(2)).section(QLatin1Char('='), 0, 0);
+            for (const char* conArte : {"salida", "formato", "color", "color-texto", "color-fondo"})
+                if (NombraA(nombre, conArte))
+                    return true;
         }
     return false;
 }
@@ -94,7 +100,7 @@ std::span<const Subcomando> Subcomandos()
 const Subcomando* BuscarSubcomando(const QString& nombre)
 {
     for (const auto& s : Subcomandos())
-        if (nombre == QString::fromUtf8(s.nombre))
+        if (NombraA(nombre, s.nombre))
             return &s;
     return nullptr;
 }
@@ -103,9 +109,11 @@ std::optional<int> EjecutarSubcomando(int argc, char** argv)
 {
     if (argc < 2)
         return std::nullopt;
-    const Subcomando* orden = BuscarSubcomando(QString::fromLocal8Bit(argv[1]));
+    const QString escrita = QString::fromLocal8Bit(argv[1]);
+    const Subcomando* orden = BuscarSubcomando(escrita);
     if (!orden || !orden->ejecutar)
         return std::nullopt;
+    RecordarOrdenEscrita(escrita);
 #ifdef SIGPIPE
     // Una tubería que se cierra antes de tiempo («| head») no mata la orden a
     // media escritura: la escritura falla, la orden sale por su camino (que

@@ -18,6 +18,7 @@ struct Subcomando {
 };
 
 std::span<const Subcomando> Subcomandos();
+// Por su nombre español o por el inglés.
 const Subcomando* BuscarSubcomando(const QString& nombre);
 
 // Si el primer argumento es una orden, la ejecuta sin pantalla y devuelve su

@@ -85,8 +85,8 @@ mensaje 2 "zentipo: --idioma: «fr» no es ninguno de estos: es, en" --idioma fr
 mensaje 2 "zentipo: falta el valor de --idioma" --idioma
 LANGUAGE=en "$zentipo" --idioma de >/dev/null 2>"$tmp/errores"
 grep -q '^zentipo: --idioma: "de" is none of these: es, en$' "$tmp/errores" || falla "LANGUAGE=en --idioma de"
-# Tras la orden no es del programa sino de la orden.
-mensaje 2 "zentipo ascii: opción desconocida: --idioma" ascii "$rect" --idioma en
+# Tras la orden también vale.
+mensaje 2 "zentipo ascii: --ancho: \"0\" is not a whole number from 1 to 4000" ascii "$rect" --ancho 0 --idioma en
 # Sin orden vale también detrás.
 [[ $("$zentipo" --version --idioma en) == "zentipo "* ]] || falla "--version --idioma en"
 

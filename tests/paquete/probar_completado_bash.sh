@@ -41,18 +41,28 @@ completar() {
     printf '%s\n' "${COMPREPLY[@]}" | sort -u | sed '/^$/d'
 }
 
+# Con los nombres españoles y los ingleses.
 opciones_de() {
-    LC_ALL=C.UTF-8 "$zentipo" "$@" --help | sed -n -E 's/^ {2,6}(-[A-Za-z], )?(--[a-z0-9-]+).*/\1\2/p' |
+    { LC_ALL=C.UTF-8 "$zentipo" "$@" --help; LC_ALL=C.UTF-8 "$zentipo" --idioma en "$@" --help; } | sed -n -E 's/^ {2,6}(-[A-Za-z], )?(--[a-z0-9-]+).*/\1\2/p' |
         tr -d ' ' | tr ',' '\n' | sort -u
 }
-ordenes=$(LC_ALL=C.UTF-8 "$zentipo" --help | sed -n -E 's/^  ([a-z][a-z0-9-]*)  +[^ -].*/\1/p' | sort)
+ordenes=$({ LC_ALL=C.UTF-8 "$zentipo" --help; LC_ALL=C.UTF-8 "$zentipo" --idioma en --help; } |
+    sed -n -E 's/^  ([a-z][a-z0-9-]*)  +[^ -].*/\1/p' | sort -u)
 
 struct_casos=(
     # línea                                    lo que se espera (separado por espacios)
     "asc|ascii"
-    "fi|figlet filtro"
+    "fi|figlet filter filtro"
     "--v|--version"
-    "ascii --mo|--modo"
+    "ascii --mo|--mode --modo"
+    "spl|split"
+    "ascii --wi|--width"
+    "anim gato.gif --mode |antialias bordes grises"
+    "split gato.gif |carpeta/"
+    "filter nega|Negativo"
+    "figlet --font-dir $datos/figlet --font |dos tres"
+    "densities --palette |0 1 2 3"
+    "--lang|--language"
     "ascii --modo |antialias bordes grises"
     "ascii --modo=b|bordes"
     "anim g.gif --paleta |0 1 2 3"

@@ -18,16 +18,25 @@ ln -s "$zentipo" "$tmp/bin/zentipo"
 touch "$tmp/trabajo/"{foto.png,gato.gif,FOTO.BMP,notas.txt,otra.jpg}
 cd "$tmp/trabajo" || exit 1
 
+# Con los nombres españoles y los ingleses.
 opciones_de() {
-    LC_ALL=C.UTF-8 "$zentipo" "$@" --help | sed -n -E 's/^ {2,6}(-[A-Za-z], )?(--[a-z0-9-]+).*/\1\2/p' |
-        tr -d ' ' | tr ',' '\n' | sort | tr '\n' ' ' | sed 's/ $//'
+    { LC_ALL=C.UTF-8 "$zentipo" "$@" --help; LC_ALL=C.UTF-8 "$zentipo" --idioma en "$@" --help; } |
+        sed -n -E 's/^ {2,6}(-[A-Za-z], )?(--[a-z0-9-]+).*/\1\2/p' |
+        tr -d ' ' | tr ',' '\n' | sort -u | tr '\n' ' ' | sed 's/ $//'
 }
-ordenes=$(LC_ALL=C.UTF-8 "$zentipo" --help | sed -n -E 's/^  ([a-z][a-z0-9-]*)  +[^ -].*/\1/p')
+ordenes=$({ LC_ALL=C.UTF-8 "$zentipo" --help; LC_ALL=C.UTF-8 "$zentipo" --idioma en --help; } |
+    sed -n -E 's/^  ([a-z][a-z0-9-]*)  +[^ -].*/\1/p' | sort -u)
 
 # línea|lo que se espera, en orden y separado por espacios
 casos=(
     "zentipo asc|ascii"
-    "zentipo ascii --mo|--modo"
+    "zentipo ascii --mo|--mode --modo"
+    "zentipo spl|split"
+    "zentipo ascii --wi|--width"
+    "zentipo anim gato.gif --mode |antialias bordes grises"
+    "zentipo split gato.gif |carpeta"
+    "zentipo filter nega|Negativo"
+    "zentipo figlet --font-dir $datos/figlet --font |dos tres"
     "zentipo ascii --modo |antialias bordes grises"
     "zentipo anim g.gif --paleta |0 1 2 3"
     "zentipo filtro volt|VoltearHorizontal VoltearVertical"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # El manual y la ayuda dicen las mismas opciones: cada opción que lista
-# «zentipo --help» o «zentipo ORDEN --help» está definida en la sección de esa
+# «zentipo --help» o «zentipo ORDEN --help», en español o en inglés, está definida en la sección de esa
 # orden de cada manual (español e inglés), y cada opción que define el manual
 # la lista la ayuda. Solo se perdonan, con una nota, las opciones que el
 # manual marca «en camino» mientras la ayuda aún no las muestre.
@@ -13,12 +13,13 @@ falla() { echo "FALLO: $*"; fallos=$((fallos + 1)); }
 nota() { echo "nota: $*"; }
 
 ayuda() { LC_ALL=C.UTF-8 LANGUAGE= "$zentipo" "$@" --help; }
+ayuda_en() { LC_ALL=C.UTF-8 LANGUAGE= "$zentipo" --idioma en "$@" --help; }
 
 # «orden<TAB>opción» de una ayuda; las de -h y --help de cada orden son las del
 # programa y se miran una vez.
 opciones_de_ayuda() {
     local orden=$1
-    ayuda ${orden:+"$orden"} | sed -n -E 's/^ {2,6}(-[A-Za-z], )?(--[a-z0-9-]+).*/\1\2/p' |
+    { ayuda ${orden:+"$orden"}; ayuda_en ${orden:+"$orden"}; } | sed -n -E 's/^ {2,6}(-[A-Za-z], )?(--[a-z0-9-]+).*/\1\2/p' |
         tr -d ' ' | tr ',' '\n' |
         { if [ -n "$orden" ]; then grep -v -x -e -h -e --help; else cat; fi; } |
         sed "s/^/${orden:-zentipo}\t/"
@@ -47,6 +48,9 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 ordenes=$(ayuda | sed -n -E 's/^  ([a-z][a-z0-9-]*)  +[^ -].*/\1/p')
+# La cabecera de cada orden, con su nombre inglés cuando es otro.
+cabeceras=$(paste <(echo "$ordenes") <(ayuda_en | sed -n -E 's/^  ([a-z][a-z0-9-]*)  +[^ -].*/\1/p') |
+    awk -F'\t' '{ print "## zentipo " $1 ($1 == $2 ? "" : " (" $2 ")") }')
 [ -n "$ordenes" ] || falla "zentipo --help no lista ninguna orden"
 {
     opciones_de_ayuda ""
@@ -65,7 +69,10 @@ for idioma in es en; do
         esac
     done < <(grep -E '^(ABIERTA|SUELTA|SIN_CERRAR)' "$tmp/manual")
 
-    secciones=$(sed -n -E 's/^## zentipo ([a-z][a-z0-9-]*)$/\1/p' "$manual" | sort)
+    secciones=$(sed -n -E 's/^## zentipo ([a-z][a-z0-9-]*)( \([a-z][a-z0-9-]*\))?$/\1/p' "$manual" | sort)
+    while IFS= read -r c; do
+        grep -q -x -F "$c" "$manual" || falla "manual ($idioma): falta la cabecera «$c»"
+    done <<<"$cabeceras"
     for o in $ordenes; do
         grep -qx "$o" <<<"$secciones" || falla "manual ($idioma): falta la sección de «zentipo $o»"
     done
