@@ -60,6 +60,9 @@ namespace {
 constexpr int Carril = 16;
 // Los candidatos que la primera pasada deja a la segunda.
 constexpr int Candidatos = 8;
+// La forma sin color: el umbral de la cobertura pedida por encima del cual
+// un píxel pide tinta, y lo que se estrecha el paso de fondo a tinta.
+constexpr double UmbralForma = 0.525, ContrasteForma = 8;
 
 struct Mascaras {
     int W = 0, H = 0, N = 0, Npad = 0, G = 0;
@@ -67,7 +70,51 @@ struct Mascaras {
     std::vector<double> SA, SAA; // suma de a y de a², con a en 0..1
     // 1 / (N · SAA − SA²), o 0 si la máscara es lisa (no se puede ajustar).
     std::vector<double> InvDet;
+    // Sin color: la máscara reducida a Bloques medias (Reduccion, Bloques ×
+    // N pesos), la suma de sus cuadrados y de sus valores, y la cobertura
+    // media más alta del juego, el tono más oscuro que se puede dar.
+    int Bloques = 0;
+    std::vector<float> Reduccion;
+    std::vector<float> Reducida; // G × Bloques
+    std::vector<double> RR, RS;
+    double CoberturaMaxima = 0;
 };
+
+// Sin color, el tono se juzga en bloques de un cuarto de celda de alto y la
+// mitad de ancho: a la distancia a que se mira el arte la tinta se funde en
+// ellos, y lo que cuenta es cuánta hay en cada uno, no dónde cae cada píxel.
+constexpr int BloquesAncho = 2, BloquesAlto = 4;
+
+void PrepararReduccion(Mascaras& m, const GlifosFormas& g)
+{
+    const int bx = BloquesAncho, by = BloquesAlto;
+    m.Bloques = bx * by;
+    m.Reduccion.assign(static_cast<std::size_t>(m.Bloques) * m.N, 0.f);
+    for (int y = 0; y < m.H; ++y)
+        for (int x = 0; x < m.W; ++x) {
+            // La parte del píxel que cae en cada bloque.
+            for (int j = 0; j < by; ++j)
+                for (int i = 0; i < bx; ++i) {
+                    const double ax = std::max(0.0, std::min(x + 1.0, (i + 1.0) * m.W / bx) - std::max<double>(x, i * double(m.W) / bx));
+                    const double ay = std::max(0.0, std::min(y + 1.0, (j + 1.0) * m.H / by) - std::max<double>(y, j * double(m.H) / by));
+                    m.Reduccion[static_cast<std::size_t>(j * bx + i) * m.N + y * m.W + x] =
+                        static_cast<float>(ax * ay * bx * by / m.N);
+                }
+        }
+    m.Reducida.assign(static_cast<std::size_t>(m.G) * m.Bloques, 0.f);
+    m.RR.assign(static_cast<std::size_t>(m.G), 0);
+    m.RS.assign(static_cast<std::size_t>(m.G), 0);
+    for (int k = 0; k < m.G; ++k) {
+        for (int b = 0; b < m.Bloques; ++b) {
+            double v = 0;
+            for (int i = 0; i < m.N; ++i)
+                v += m.Reduccion[static_cast<std::size_t>(b) * m.N + i] * (g.Cobertura[static_cast<std::size_t>(k) * m.N + i] / 255.0);
+            m.Reducida[static_cast<std::size_t>(k) * m.Bloques + b] = static_cast<float>(v);
+            m.RR[static_cast<std::size_t>(k)] += v * v;
+            m.RS[static_cast<std::size_t>(k)] += v;
+        }
+    }
+}
 
 Mascaras PrepararMascaras(const GlifosFormas& g)
 {
@@ -92,7 +139,9 @@ Mascaras PrepararMascaras(const GlifosFormas& g)
         m.SAA[static_cast<std::size_t>(k)] = ss;
         const double det = m.N * ss - s * s;
         m.InvDet.push_back(det > 1e-9 * m.N * m.N ? 1 / det : 0.0);
+        m.CoberturaMaxima = std::max(m.CoberturaMaxima, s / m.N);
     }
+    PrepararReduccion(m, g);
     return m;
 }
 
@@ -119,7 +168,7 @@ inline void Productos(const std::int16_t* a, const std::int16_t* celda, int npad
 enum class Colores {
     Ajustados, // tinta y fondo, los dos del ajuste
     Tinta,     // el fondo es el de las opciones; solo la tinta se ajusta
-    Fijos,     // sin color: tinta y fondo de las opciones
+    Fijos,     // sin color: tinta y fondo de las opciones (véase FilaSinColor)
 };
 
 struct Ajuste {
@@ -135,6 +184,10 @@ struct Celda {
     int Cuantos = 0;
     int Glifo[Candidatos] = {};
     std::int32_t Q[Candidatos][3] = {}; // los productos, con a en 0..255
+    // Sin color, en cobertura: la pedida de media, y de cada candidato el
+    // error en los bloques y la suma de lo que le falta en ellos.
+    double T = 0;
+    double E[Candidatos] = {}, D[Candidatos] = {};
 };
 
 struct Eleccion {
@@ -216,23 +269,18 @@ Eleccion Evaluar(const Celda& c, int cand, const Mascaras& m, const Ajuste& aj, 
             e.Fondo[ch] = aj.FondoFijo[ch];
             e.Tinta[ch] = Limitar(canal.TintaCon(Q[ch], e.Fondo[ch]));
             break;
-        case Colores::Fijos:
-            e.Fondo[ch] = aj.FondoFijo[ch];
-            e.Tinta[ch] = aj.TintaFija[ch];
-            break;
+        case Colores::Fijos: break; // lo elige Elegir, sin colores que ajustar
         }
     }
-    if (aj.Modo != Colores::Fijos) {
-        // A 16 o 256 colores, el glifo se juzga con los colores que se verán.
-        if (aj.Profundidad == ProfundidadColor::Colores16 || aj.Profundidad == ProfundidadColor::Colores256) {
-            DeColor(ColorEnProfundidad(AColor(e.Tinta), aj.Profundidad), e.Tinta);
-            if (aj.Modo == Colores::Ajustados)
-                DeColor(ColorEnProfundidad(AColor(e.Fondo), aj.Profundidad), e.Fondo);
-        } else {
-            for (int ch = 0; ch < 3; ++ch) {
-                e.Tinta[ch] = std::round(e.Tinta[ch]);
-                e.Fondo[ch] = std::round(e.Fondo[ch]);
-            }
+    // A 16 o 256 colores, el glifo se juzga con los colores que se verán.
+    if (aj.Profundidad == ProfundidadColor::Colores16 || aj.Profundidad == ProfundidadColor::Colores256) {
+        DeColor(ColorEnProfundidad(AColor(e.Tinta), aj.Profundidad), e.Tinta);
+        if (aj.Modo == Colores::Ajustados)
+            DeColor(ColorEnProfundidad(AColor(e.Fondo), aj.Profundidad), e.Fondo);
+    } else {
+        for (int ch = 0; ch < 3; ++ch) {
+            e.Tinta[ch] = std::round(e.Tinta[ch]);
+            e.Fondo[ch] = std::round(e.Fondo[ch]);
         }
     }
     for (int ch = 0; ch < 3; ++ch)
@@ -242,6 +290,17 @@ Eleccion Evaluar(const Celda& c, int cand, const Mascaras& m, const Ajuste& aj, 
 
 Eleccion Elegir(const Celda& c, const Mascaras& m, const Ajuste& aj, const double k[3])
 {
+    if (aj.Modo == Colores::Fijos) {
+        Eleccion mejor;
+        for (int i = 0; i < c.Cuantos; ++i) {
+            const double e = c.E[i] + 2 * k[0] * c.D[i];
+            if (i == 0 || e < mejor.Error || (e == mejor.Error && c.Glifo[i] < mejor.Glifo)) {
+                mejor.Error = e;
+                mejor.Glifo = c.Glifo[i];
+            }
+        }
+        return mejor;
+    }
     Eleccion mejor = Evaluar(c, 0, m, aj, k);
     for (int i = 1; i < c.Cuantos; ++i) {
         const Eleccion e = Evaluar(c, i, m, aj, k);
@@ -279,6 +338,18 @@ Pesos PesosCaja(int origen, int destino)
     return p;
 }
 
+// Los glifos de menos error pasan a la celda como sus candidatos, en orden;
+// devuelve cuántos.
+int Mejores(std::vector<std::pair<double, int>>& orden, Celda& out)
+{
+    const int n = std::min<int>(Candidatos, static_cast<int>(orden.size()));
+    std::partial_sort(orden.begin(), orden.begin() + n, orden.end());
+    out.Cuantos = n;
+    for (int i = 0; i < n; ++i)
+        out.Glifo[i] = orden[static_cast<std::size_t>(i)].second;
+    return n;
+}
+
 class Conversor {
 public:
     Conversor(const ImagenBGRA& imagen, const GlifosFormas& g, const OpcionesFormas& o, int filas)
@@ -286,6 +357,8 @@ public:
           px_(PesosCaja(imagen.Ancho(), o.Columnas * g.AnchoCelda)),
           py_(PesosCaja(imagen.Alto(), filas * g.AltoCelda))
     {
+        if (o.Profundidad == ProfundidadColor::No)
+            Estirar(imagen);
     }
 
     const Mascaras& M() const { return m_; }
@@ -340,8 +413,12 @@ public:
                     celda[ch * Npad] = static_cast<std::int16_t>(std::min(255.f, std::max(0.f, s[ch])) + 0.5f);
             }
         }
-        const double cero[3] = {0, 0, 0};
         std::vector<std::pair<double, int>> orden(static_cast<std::size_t>(m_.G));
+        if (aj.Modo == Colores::Fijos) {
+            FilaSinColor(celdas, aj, salida, orden);
+            return;
+        }
+        const double cero[3] = {0, 0, 0};
         std::vector<std::array<std::int32_t, 3>> q(static_cast<std::size_t>(m_.G));
         for (int c = 0; c < columnas_; ++c) {
             const std::int16_t* celda = celdas.data() + static_cast<std::size_t>(c) * 3 * Npad;
@@ -355,7 +432,7 @@ public:
             // Cada glifo, juzgado por lo que su ajuste quita al error sin
             // límites, paleta ni tramado: con dos colores libres eso no cambia
             // al sumar un mismo valor a todos los píxeles, que es lo que hace
-            // el tramado. Con colores fijos, su error tal cual.
+            // el tramado. Con el fondo fijo, su error tal cual.
             Celda una = out;
             una.Cuantos = 1;
             Ajuste sinPaleta = aj;
@@ -380,20 +457,110 @@ public:
                 }
                 orden[static_cast<std::size_t>(k)] = {error, k};
             }
-            const int n = std::min(Candidatos, m_.G);
-            std::partial_sort(orden.begin(), orden.begin() + n, orden.end());
-            out.Cuantos = n;
-            for (int i = 0; i < n; ++i) {
-                const int k = orden[static_cast<std::size_t>(i)].second;
-                out.Glifo[i] = k;
-                std::copy_n(q[static_cast<std::size_t>(k)].data(), 3, out.Q[i]);
+            for (int i = 0, n = Mejores(orden, out); i < n; ++i)
+                std::copy_n(q[static_cast<std::size_t>(out.Glifo[i])].data(), 3, out.Q[i]);
+        }
+    }
+
+    // Sin color solo hay dos tonos, el de la tinta y el del fondo, y los
+    // glifos dan poca tinta de media: el ajuste pide a cada celda dos cosas.
+    // El tono, en bloques (la cobertura pedida, llevada de 0..1 a lo que da
+    // el glifo más oscuro, para que las zonas oscuras no se queden todas en
+    // él y conserven su dibujo). Y la forma, píxel a píxel, contra la imagen
+    // con el contraste muy subido: la tinta va donde la imagen es oscura de
+    // verdad, y lo liso y claro queda en blanco, como se ve en el original.
+    void FilaSinColor(const std::vector<std::int16_t>& celdas, const Ajuste& aj, Celda* salida,
+                      std::vector<std::pair<double, int>>& orden) const
+    {
+        const int Npad = m_.Npad, N = m_.N, nb = m_.Bloques;
+        const auto Y = [](const double c[3]) { return 0.299 * c[0] + 0.587 * c[1] + 0.114 * c[2]; };
+        const double yb = Y(aj.FondoFijo), yk = Y(aj.TintaFija);
+        // De la imagen estirada a la cobertura pedida, 0 (fondo) a 1 (tinta).
+        const double paso = yk != yb ? 1 / (yk - yb) : 0.0;
+        const double desde = bajo_ * 255 / (alto_ - bajo_) + yb;
+        const double escala = m_.CoberturaMaxima;
+        std::vector<float> u(static_cast<std::size_t>(N));
+        std::vector<double> tb(static_cast<std::size_t>(nb));
+        std::vector<std::int16_t> forma(static_cast<std::size_t>(Npad), 0);
+        for (int c = 0; c < columnas_; ++c) {
+            const std::int16_t* celda = celdas.data() + static_cast<std::size_t>(c) * 3 * Npad;
+            Celda& out = salida[c];
+            for (int i = 0; i < N; ++i) {
+                const double y = (0.299 * celda[i] + 0.587 * celda[Npad + i] + 0.114 * celda[2 * Npad + i]) * 255 /
+                                 (alto_ - bajo_);
+                const double v = std::min(1.0, std::max(0.0, (y - desde) * paso));
+                u[static_cast<std::size_t>(i)] = static_cast<float>(v);
+                // La forma: un umbral suave algo por encima de la mitad.
+                const double f = std::min(1.0, std::max(0.0, (v - UmbralForma) * ContrasteForma + 0.5));
+                forma[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(std::lround(255 * f));
             }
+            double tt = 0, st = 0;
+            for (int b = 0; b < nb; ++b) {
+                const float* r = m_.Reduccion.data() + static_cast<std::size_t>(b) * N;
+                double v = 0;
+                for (int i = 0; i < N; ++i)
+                    v += r[i] * u[static_cast<std::size_t>(i)];
+                v *= escala;
+                tb[static_cast<std::size_t>(b)] = v;
+                tt += v * v;
+                st += v;
+            }
+            out.T = st / nb;
+            for (int k = 0; k < m_.G; ++k) {
+                const float* a = m_.Reducida.data() + static_cast<std::size_t>(k) * nb;
+                double ta = 0;
+                for (int b = 0; b < nb; ++b)
+                    ta += tb[static_cast<std::size_t>(b)] * a[b];
+                const std::int16_t* am = m_.A.data() + static_cast<std::size_t>(k) * Npad;
+                std::int32_t q = 0;
+                for (int i = 0; i < Npad; ++i)
+                    q += am[i] * forma[static_cast<std::size_t>(i)];
+                // Las dos partes por bloque y por píxel, para que pesen igual
+                // con cualquier tamaño de celda.
+                const double tono = (tt - 2 * ta + m_.RR[static_cast<std::size_t>(k)]) / nb;
+                const double dibujo = (m_.SAA[static_cast<std::size_t>(k)] - 2 * q / (255.0 * 255.0)) / N;
+                orden[static_cast<std::size_t>(k)] = {tono + dibujo, k};
+            }
+            for (int i = 0, n = Mejores(orden, out); i < n; ++i) {
+                // El tramado mueve el tono de la celda entera: el error de los
+                // bloques cambia con la suma de lo que le falta a cada uno.
+                out.E[i] = orden[static_cast<std::size_t>(i)].first * nb;
+                out.D[i] = st - m_.RS[static_cast<std::size_t>(out.Glifo[i])];
+            }
+        }
+    }
+
+    // Los tonos de la imagen, del 1 % más oscuro al 1 % más claro, se
+    // estiran a todo el rango: sin color no hay otra manera de dar el
+    // dibujo de una imagen apagada. Una casi lisa se deja como está.
+    void Estirar(const ImagenBGRA& imagen)
+    {
+        std::array<std::int64_t, 256> h{};
+        std::int64_t n = 0;
+        for (int y = 0; y < imagen.Alto(); y += 2) {
+            const std::uint8_t* f = imagen.Fila(y);
+            for (int x = 0; x < imagen.Ancho(); x += 2, ++n)
+                ++h[static_cast<std::size_t>((299 * f[4 * x + 2] + 587 * f[4 * x + 1] + 114 * f[4 * x]) / 1000)];
+        }
+        std::int64_t acumulado = 0;
+        int bajo = 0, alto = 255;
+        for (int v = 0; v < 256; ++v) {
+            acumulado += h[static_cast<std::size_t>(v)];
+            if (acumulado * 100 <= n)
+                bajo = v;
+            if (acumulado * 100 < 99 * n)
+                alto = v + 1;
+        }
+        if (alto - bajo >= 32) {
+            bajo_ = bajo;
+            alto_ = alto;
         }
     }
 
 private:
     const ImagenBGRA& img_;
     Mascaras m_;
+    double bajo_ = 0, alto_ = 255;
     int columnas_;
     Pesos px_, py_;
 };
@@ -472,8 +639,16 @@ Lienzo ConvertirFormas(const ImagenBGRA& imagen, const GlifosFormas& g, const Op
                         k[ch] = abajo[static_cast<std::size_t>(c + 1) * 3 + ch];
                 else if (tramado == TramadoFormas::Ordenado)
                     k[0] = k[1] = k[2] = ((Bayer[f % 4][c % 4] + 0.5) / 16 - 0.5) * amplitud;
+                if (!color && tramado == TramadoFormas::Ordenado)
+                    k[0] = k[0] / 255 * conv.M().CoberturaMaxima;
                 const Eleccion e = Elegir(celda, conv.M(), aj, k);
-                if (tramado == TramadoFormas::Difusion) {
+                if (!color && tramado == TramadoFormas::Difusion) {
+                    const double err = celda.T + k[0] - conv.M().RS[static_cast<std::size_t>(e.Glifo)] / conv.M().Bloques;
+                    abajo[static_cast<std::size_t>(c + 2) * 3] += err * 7 / 16;
+                    siguiente[static_cast<std::size_t>(c) * 3] += err * 3 / 16;
+                    siguiente[static_cast<std::size_t>(c + 1) * 3] += err * 5 / 16;
+                    siguiente[static_cast<std::size_t>(c + 2) * 3] += err * 1 / 16;
+                } else if (tramado == TramadoFormas::Difusion) {
                     const double sa = conv.M().SA[static_cast<std::size_t>(e.Glifo)];
                     for (int ch = 0; ch < 3; ++ch) {
                         // Lo que le falta a la celda, de media por píxel, repartido

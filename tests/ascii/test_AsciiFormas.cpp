@@ -197,6 +197,40 @@ TEST(AsciiFormas, ColoresSegunLaProfundidad)
     }
 }
 
+TEST(AsciiFormas, SinColorElTonoSigueALaImagen)
+{
+    // Un degradado de claro a oscuro, de columna en columna: lo claro en
+    // blanco y cada vez más tinta hacia lo oscuro, también en una imagen
+    // apagada.
+    DibujanteFalso d;
+    const GlifosFormas g = PrepararGlifos(SimbolosFormas::Ascii, d);
+    constexpr int columnas = 12;
+    for (auto [claro, oscuro] : {std::pair{255, 0}, std::pair{200, 120}}) {
+        ImagenBGRA img(columnas * W, H);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < columnas * W; ++x) {
+                const int v = claro + (oscuro - claro) * (x / W) / (columnas - 1);
+                img.PonerPixel(x, y, RGB(v, v, v));
+            }
+        OpcionesFormas o = Una(SimbolosFormas::Ascii, ProfundidadColor::No);
+        o.Columnas = columnas;
+        const Lienzo l = ConvertirFormas(img, g, o);
+        ASSERT_EQ(l.Filas(), 1);
+        std::vector<int> tinta;
+        for (const CeldaLienzo& c : l.Fila(0)) {
+            int n = 0;
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x)
+                    n += DibujanteFalso::Pinta(c.Caracter, x, y);
+            tinta.push_back(n);
+        }
+        EXPECT_EQ(l.Fila(0).front().Caracter, U' ') << claro;
+        EXPECT_TRUE(std::is_sorted(tinta.begin(), tinta.end())) << claro;
+        // Una imagen apagada se estira: su dibujo cae en el mismo sitio.
+        EXPECT_GT(tinta[columnas * 3 / 4], 0) << claro;
+    }
+}
+
 TEST(AsciiFormas, NoDependeDeLosHilos)
 {
     DibujanteFalso d;
