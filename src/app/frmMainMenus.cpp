@@ -15,6 +15,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <vector>
+
 namespace zentipo {
 
 namespace {
@@ -28,14 +30,17 @@ struct EntradaMenu {
     const char* nombre;
     bool activa;
     const char* atajo = nullptr;
-    // Una entrada de filtro nombra su fila del catálogo, que pone el texto y
-    // el nombre: el filtro se declara una sola vez.
+    // Las entradas de los filtros de un submenú salen de sus filas del
+    // catálogo, que ponen el texto, el nombre y el orden: un filtro nuevo no
+    // toca esta tabla.
+    LugarMenu filtros = LugarMenu::Ninguno;
+    // En la entrada ya desplegada, el número de su fila.
     int filtro = 0;
 };
 
-constexpr EntradaMenu Filtro(int nivel, int numero)
+constexpr EntradaMenu Filtros(int nivel, LugarMenu lugar)
 {
-    return {nivel, nullptr, nullptr, true, nullptr, numero};
+    return {nivel, nullptr, nullptr, true, nullptr, lugar};
 }
 
 const EntradaMenu Menus[] = {
@@ -50,46 +55,22 @@ const EntradaMenu Menus[] = {
     {2, "Horizontalmente", "mnuHFlip", true},
     {2, "Verticalmente", "mnuVFLip", true},
     {1, "Colores", "mnuColores", true},
-    Filtro(2, NumeroFiltro::Grises),
-    Filtro(2, NumeroFiltro::Negativo),
+    Filtros(2, LugarMenu::Colores),
     {2, "Blanco y negro", "mnuBN", true},
-    Filtro(3, NumeroFiltro::Metodo1),
-    Filtro(3, NumeroFiltro::Metodo2),
-    Filtro(3, NumeroFiltro::Metodo3),
-    Filtro(3, NumeroFiltro::Metodo4),
-    Filtro(3, NumeroFiltro::Metodo5),
-    Filtro(3, NumeroFiltro::Metodo6),
+    Filtros(3, LugarMenu::BlancoYNegro),
     {2, "Intercambiar RGB", "mnuIntercambioRGB", true},
     {3, "RGB -> BRG", "mnuRGB(1)", true},
     {3, "RGB -> GBR", "mnuRGB(2)", true},
     {3, "RGB -> RBG", "mnuRGB(3)", true},
     {3, "RGB -> BGR", "mnuRGB(4)", true},
     {3, "RGB -> GRB", "mnuRGB(5)", true},
-    Filtro(2, NumeroFiltro::Gamma),
+    Filtros(2, LugarMenu::ColoresAlFinal),
     {1, "Intensidad", "mnuIntensidad", true},
-    Filtro(2, NumeroFiltro::Brillo),
-    Filtro(2, NumeroFiltro::Contraste),
-    Filtro(2, NumeroFiltro::Saturacion),
+    Filtros(2, LugarMenu::Intensidad),
     {1, "Bordes", "mnuBordes", true},
-    Filtro(2, NumeroFiltro::Realzar),
-    Filtro(2, NumeroFiltro::RealzarMas),
-    Filtro(2, NumeroFiltro::Grabado),
-    Filtro(2, NumeroFiltro::MasGrabado),
-    Filtro(2, NumeroFiltro::Relieve),
-    Filtro(2, NumeroFiltro::RealceBorde),
-    Filtro(2, NumeroFiltro::Contornos),
-    Filtro(2, NumeroFiltro::ContornosUnidos),
+    Filtros(2, LugarMenu::Bordes),
     {1, "Efectos", "mnuEfectos", true},
-    Filtro(2, NumeroFiltro::Acuarela),
-    Filtro(2, NumeroFiltro::Ruido),
-    Filtro(2, NumeroFiltro::Humo),
-    Filtro(2, NumeroFiltro::Desenfocar),
-    Filtro(2, NumeroFiltro::Erosion),
-    Filtro(2, NumeroFiltro::FotoAntigua),
-    Filtro(2, NumeroFiltro::Nitidez),
-    Filtro(2, NumeroFiltro::Difuminar),
-    Filtro(2, NumeroFiltro::Dilatar),
-    Filtro(2, NumeroFiltro::Pixelizar),
+    Filtros(2, LugarMenu::Efectos),
     {1, "Espejos", "mnuEspejos", true},
     {2, "Reflejar parte derecha en la izquierda", "mnuEspejoDenI", true},
     {2, "Reflejar parte izquierda en la derecha", "mnuEspejoIenD", true},
@@ -150,19 +131,35 @@ QIcon IconoFuente(const QWidget* w)
     return QIcon(pm);
 }
 
+// La tabla con las entradas de los filtros desplegadas en su sitio.
+std::vector<EntradaMenu> EntradasMenus()
+{
+    std::vector<EntradaMenu> entradas;
+    for (const auto& e : Menus) {
+        if (e.filtros == LugarMenu::Ninguno) {
+            entradas.push_back(e);
+            continue;
+        }
+        for (const FiltroCatalogo* f : FiltrosDelMenu(e.filtros))
+            entradas.push_back({e.nivel, nullptr, nullptr, true, nullptr, LugarMenu::Ninguno, f->Numero});
+    }
+    return entradas;
+}
+
 } // namespace
 
 void frmMain::CrearMenus()
 {
     QMenu* padres[4] = {};
-    for (const auto& e : Menus) {
+    const std::vector<EntradaMenu> entradas = EntradasMenus();
+    for (const auto& e : entradas) {
         const FiltroCatalogo* fila = e.filtro ? BuscarFiltro(e.filtro) : nullptr;
         const QString nombre = fila ? QDesdeUtf8(fila->Menu) : QString::fromUtf8(e.nombre);
         const QString texto = fila ? QDesdeUtf8(fila->Titulo) : QString::fromUtf8(e.texto);
         // Una entrada es un submenú si la siguiente está un nivel más adentro.
         const bool esMenu = [&]() {
             const auto* siguiente = &e + 1;
-            return siguiente < std::end(Menus) && siguiente->nivel > e.nivel;
+            return siguiente < entradas.data() + entradas.size() && siguiente->nivel > e.nivel;
         }();
         QAction* accion = nullptr;
         if (e.nivel == 0) {

@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace zentipo {
 
-// Los números del catálogo con nombre: los que el programa nombra fuera del
-// menú (el botón de blanco y negro del panel, la matriz de "Intercambiar
-// RGB") y los que las pruebas recorren.
+// Los números del catálogo con nombre, uno por fila: la fila se llena con el
+// suyo y el catálogo comprueba al compilar que cada número está en su sitio.
 namespace NumeroFiltro {
 constexpr int Nitidez = 1;
 constexpr int Negativo = 2;
@@ -48,6 +48,8 @@ constexpr int Ruido = 29;
 constexpr int Saturacion = 30;
 constexpr int Gamma = 31;
 constexpr int FotoAntigua = 32;
+// El mayor: el catálogo tiene una fila por número hasta él.
+constexpr int Ultimo = FotoAntigua;
 } // namespace NumeroFiltro
 constexpr int NumeroMetodo1 = NumeroFiltro::Metodo1;
 constexpr int NumeroIntercambioRGB = NumeroFiltro::IntercambioRGB;
@@ -55,32 +57,75 @@ constexpr int NumeroIntercambioRGB = NumeroFiltro::IntercambioRGB;
 // Por qué el filtro no tiene resultado con un parámetro (vacío si lo tiene).
 using SinResultadoFiltro = std::string_view (*)(std::int32_t parametro);
 
+// Cómo corre un filtro sobre una imagen que no se tiene entera, por franjas de
+// filas: cada franja se le da como una imagen con unas filas más de cada lado,
+// y de lo que sale se toman solo las de la franja. Da lo mismo que la imagen
+// entera si el filtro solo mira alrededor de cada píxel y trata igual las
+// filas de dentro; la prueba del despachador lo comprueba filtro a filtro.
+struct FormaFranjas {
+    // Filas de más que necesita a cada lado (0 en los de punto).
+    int Margen = 0;
+    // Las franjas empiezan en filas (desde la de arriba, contando desde 0)
+    // múltiplo de esto: el tramado ordenado repite su matriz cada 4 filas.
+    int Fase = 1;
+    // Los que trabajan en su sitio leen la fila de arriba ya filtrada: van de
+    // arriba abajo, y la fila de más de arriba es la última ya filtrada.
+    bool DeArribaAbajo = false;
+
+    friend constexpr bool operator==(const FormaFranjas&, const FormaFranjas&) = default;
+};
+
+// La forma de un filtro, o sin valor si necesita la imagen entera (una media
+// de toda ella, el azar en el orden de barrido, la difusión del error de fila
+// en fila…). No se puede dejar sin decir: una fila que la olvide no compila,
+// en vez de quedarse sin franjas sin que nadie lo note.
+struct CorteFranjas : std::optional<FormaFranjas> {
+    CorteFranjas() = delete;
+    constexpr CorteFranjas(FormaFranjas forma) : std::optional<FormaFranjas>(forma) {}
+    constexpr CorteFranjas(std::nullopt_t) : std::optional<FormaFranjas>() {}
+};
+
+// En qué submenú de «Imagen» va la entrada de un filtro. «Colores» tiene dos
+// tramos: sus filtros, los submenús «Blanco y negro» e «Intercambiar RGB», y
+// detrás los de ColoresAlFinal.
+enum class LugarMenu { Ninguno, Colores, BlancoYNegro, ColoresAlFinal, Intensidad, Bordes, Efectos };
+
 // La única declaración de cada filtro: el menú, el diálogo de parámetros, el
 // despachador y la línea de órdenes leen su fila.
 struct FiltroCatalogo {
     int Numero;
-    std::string_view Procedimiento; // "FiltroNitidez"…; vacío en el número sin filtro
-    std::string_view Menu;          // nombre de la entrada de menú
-    std::string_view Titulo;        // su texto
-    bool TieneParametro;            // abre el diálogo de parámetros
-    std::int32_t Minimo;
-    std::int32_t Maximo;
-    std::optional<std::int32_t> ValorMenu; // lo que pasa el menú; sin valor, nada
-    ProcedimientoFiltro Ejecutar;         // nullptr en el número sin filtro
+    std::string_view Procedimiento{}; // "FiltroNitidez"…; vacío en el número sin filtro
+    std::string_view Menu{};          // nombre de la entrada de menú
+    std::string_view Titulo{};        // su texto
+    // Dónde se ve la entrada: su submenú y, dentro de él, su puesto (de
+    // menor a mayor).
+    LugarMenu Lugar = LugarMenu::Ninguno;
+    int PuestoMenu = 0;
+    bool TieneParametro = false; // abre el diálogo de parámetros
+    std::int32_t Minimo = 0;
+    std::int32_t Maximo = 0;
+    std::optional<std::int32_t> ValorMenu{}; // lo que pasa el menú; sin valor, nada
+    ProcedimientoFiltro Ejecutar = nullptr; // nullptr en el número sin filtro
     // Si mira el búfer de origen. Los que no, solo leen y escriben el de
     // destino (en su sitio, o leyendo sus vecinos ya escritos), y el
     // despachador no les hace la copia. La prueba del despachador corre cada
     // filtro con y sin ella: una marca que miente falla allí.
     bool LeeOrigen = true;
+    // Cómo corre por franjas; obligatorio.
+    CorteFranjas Franjas;
     // Los parámetros sin resultado, fuera de los rangos del diálogo y de los
     // valores del menú: dividir entre cero, una cuenta que no cabe en 32 bits.
     SinResultadoFiltro SinResultado = nullptr;
 };
 
-// Del 1 al 32; el 28 no es ningún filtro.
-extern const std::array<FiltroCatalogo, 32> CatalogoFiltros;
+// Del 1 al último; el 28 no es ningún filtro. Se define constexpr: el
+// compilador comprueba sus filas.
+extern const std::array<FiltroCatalogo, NumeroFiltro::Ultimo> CatalogoFiltros;
 
 const FiltroCatalogo* BuscarFiltro(int numero);
+
+// Las filas de un submenú, en el orden en que se ven.
+std::vector<const FiltroCatalogo*> FiltrosDelMenu(LugarMenu lugar);
 
 // El valor con que el deslizador del diálogo de parámetros empieza: llevado
 // al rango del filtro, es su mínimo en los rangos que no tocan el 0.

@@ -19,46 +19,10 @@ bool FiltroLeeOrigen(int numero)
 
 std::optional<FormaFranjas> FormaPorFranjas(int numero)
 {
-    using namespace NumeroFiltro;
-    switch (numero) {
-    // De punto: cada píxel sale solo de sí mismo (el método 1 y la foto
-    // antigua, de su copia en el Origen).
-    case Negativo:
-    case Grises:
-    case Brillo:
-    case IntercambioRGB:
-    case Metodo1:
-    case Saturacion:
-    case Gamma:
-    case FotoAntigua:
-        return FormaFranjas{};
-    // El tramado ordenado: la fila de la matriz es la de la imagen módulo 4.
-    case Metodo3:
-        return FormaFranjas{0, 4, false};
-    // Los de 3 × 3 del Origen, y Realzar y Grabado, que en el Destino solo
-    // leen su vecino de abajo, aún sin tocar.
-    case Contornos:
-    case Realzar:
-    case RealzarMas:
-    case Grabado:
-    case MasGrabado:
-    case Relieve:
-    case Dilatar:
-    case Erosion:
-    case ContornosUnidos:
-        return FormaFranjas{1, 1, false};
-    // Sus cuadrantes de 3 × 3 llegan a dos filas de cada lado.
-    case Acuarela:
-        return FormaFranjas{2, 1, false};
-    // En su sitio: la fila de arriba ya nueva, la de abajo aún sin tocar.
-    case Nitidez:
-    case Desenfocar:
-    case Humo:
-    case RealceBorde:
-        return FormaFranjas{1, 1, true};
-    default:
+    const FiltroCatalogo* f = BuscarFiltro(numero);
+    if (!f)
         return std::nullopt;
-    }
+    return f->Franjas;
 }
 
 bool DespachadorFiltros::Tomar()

@@ -15,24 +15,8 @@
 
 namespace zentipo {
 
-// Cómo corre un filtro sobre una imagen que no se tiene entera, por franjas de
-// filas: cada franja se le da como una imagen con unas filas más de cada lado,
-// y de lo que sale se toman solo las de la franja. Da lo mismo que la imagen
-// entera si el filtro solo mira alrededor de cada píxel y trata igual las
-// filas de dentro; la prueba del despachador lo comprueba filtro a filtro.
-struct FormaFranjas {
-    // Filas de más que necesita a cada lado (0 en los de punto).
-    int Margen = 0;
-    // Las franjas empiezan en filas (desde la de arriba, contando desde 0)
-    // múltiplo de esto: el tramado ordenado repite su matriz cada 4 filas.
-    int Fase = 1;
-    // Los que trabajan en su sitio leen la fila de arriba ya filtrada: van de
-    // arriba abajo, y la fila de más de arriba es la última ya filtrada.
-    bool DeArribaAbajo = false;
-};
-
-// Sin valor si el filtro necesita la imagen entera (una media de toda ella,
-// el azar en el orden de barrido, la difusión del error de fila en fila…).
+// La forma de su fila del catálogo; sin valor si el filtro necesita la imagen
+// entera o el número no tiene filtro.
 std::optional<FormaFranjas> FormaPorFranjas(int numero);
 
 class DespachadorFiltros {

@@ -7,6 +7,7 @@
 
 #include "core/Redondeo.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -70,31 +71,40 @@ inline void CambiarConTabla(ContextoFiltro& c)
     });
 }
 
+// Lleva los tres canales a 0..255 pasada a pasada, tal como se enuncia:
+// todos fuera por abajo (o por arriba) van a 0 (o a 255); si no, cada canal
+// en el orden azul, verde, rojo da a los otros dos la mitad, truncada hacia
+// el cero, de lo que le sobra o le falta, y queda en su extremo.
 inline void Redistribuir(std::int32_t& b, std::int32_t& g, std::int32_t& r)
 {
-    const auto dentro = [](std::int32_t v) { return v >= 0 && v <= 255; };
-    const auto repartir = [](std::int32_t& v, std::int32_t& otro1, std::int32_t& otro2) {
-        if (v < 0) {
-            otro1 += v / 2;
-            otro2 += v / 2;
-            v = 0;
-        } else if (v > 255) {
-            otro1 += (v - 255) / 2;
-            otro2 += (v - 255) / 2;
-            v = 255;
-        }
+    std::array<std::int64_t, 3> canal{b, g, r};
+    const auto fuera = [&canal]() {
+        return std::any_of(canal.begin(), canal.end(), [](std::int64_t v) { return v < 0 || v > 255; });
     };
-    while (!(dentro(b) && dentro(g) && dentro(r))) {
-        if (b <= 0 && g <= 0 && r <= 0) {
-            b = g = r = 0;
-        } else if (b >= 255 && g >= 255 && r >= 255) {
-            b = g = r = 255;
-        } else {
-            repartir(b, r, g);
-            repartir(g, r, b);
-            repartir(r, g, b);
+    const auto todos = [&canal](auto cumple) { return std::all_of(canal.begin(), canal.end(), cumple); };
+    while (fuera()) {
+        if (todos([](std::int64_t v) { return v <= 0; })) {
+            canal.fill(0);
+            continue;
+        }
+        if (todos([](std::int64_t v) { return v >= 255; })) {
+            canal.fill(255);
+            continue;
+        }
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::int64_t extremo = canal[k] < 0 ? 0 : canal[k] > 255 ? 255 : canal[k];
+            // La mitad en coma flotante y truncada: no se apoya en cómo
+            // divide el entero la versión rápida.
+            const auto mitad = static_cast<std::int64_t>(std::trunc(static_cast<double>(canal[k] - extremo) / 2.0));
+            for (std::size_t otro = 0; otro < 3; ++otro)
+                if (otro != k)
+                    canal[otro] += mitad;
+            canal[k] = extremo;
         }
     }
+    b = static_cast<std::int32_t>(canal[0]);
+    g = static_cast<std::int32_t>(canal[1]);
+    r = static_cast<std::int32_t>(canal[2]);
 }
 
 } // namespace detalle

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -107,10 +108,35 @@ TEST(DespachadorFranjas, DaLoMismoQueLaImagenEntera)
     EXPECT_EQ(comprobados, 23);
 }
 
+// Cómo se corta cada número del 1 al 32, fila a fila: lo que la imagen
+// grande de `zentipo filtro` hace con cada uno. Sin valor, la imagen entera.
+TEST(DespachadorFranjas, LaFormaDeCadaFila)
+{
+    const std::optional<FormaFranjas> entera;
+    const FormaFranjas punto{0, 1, false}, tramado{0, 4, false}, vecinos{1, 1, false}, cuadrantes{2, 1, false},
+        enSuSitio{1, 1, true};
+    const std::optional<FormaFranjas> formas[32] = {
+        // 1..8
+        enSuSitio, punto, enSuSitio, entera, enSuSitio, enSuSitio, vecinos, vecinos,
+        // 9..16
+        vecinos, vecinos, vecinos, punto, vecinos, punto, entera, punto,
+        // 17..24
+        entera, punto, entera, tramado, entera, entera, entera, cuadrantes,
+        // 25..32
+        vecinos, vecinos, vecinos, entera, entera, punto, punto, punto,
+    };
+    for (int n = 1; n <= 32; ++n) {
+        const std::optional<FormaFranjas>& fila = CatalogoFiltros[static_cast<std::size_t>(n - 1)].Franjas;
+        EXPECT_EQ(fila, formas[n - 1]) << n;
+        EXPECT_EQ(FormaPorFranjas(n), formas[n - 1]) << n;
+    }
+}
+
 TEST(DespachadorFranjas, LosQueNecesitanLaImagenEnteraNoSeCorrenPorFranjas)
 {
     for (const int numero : {NumeroFiltro::Difuminar, NumeroFiltro::Pixelizar, NumeroFiltro::Contraste,
-                             NumeroFiltro::Metodo2, NumeroFiltro::Metodo4, NumeroFiltro::Ruido, 28, 0, 33}) {
+                             NumeroFiltro::Metodo2, NumeroFiltro::Metodo4, NumeroFiltro::Ruido, 28, 0,
+                             NumeroFiltro::Ultimo + 1}) {
         EXPECT_FALSE(FormaPorFranjas(numero)) << numero;
         DespachadorFiltros d;
         EXPECT_THROW(d.AplicarPorFranjas(
