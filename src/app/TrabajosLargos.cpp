@@ -1,5 +1,7 @@
 #include "app/TrabajosLargos.hpp"
 
+#include "filters/Despachador.hpp"
+
 #include <QApplication>
 #include <QFutureWatcher>
 #include <QProgressBar>
@@ -49,6 +51,42 @@ bool TrabajosLargos::Empezar(Clase clase, std::function<void()> trabajo, std::fu
     });
     watcher_->setFuture(QtConcurrent::run(std::move(trabajo)));
     return true;
+}
+
+bool TrabajosLargos::EmpezarFiltro(DespachadorFiltros& despachador, int numero, std::int32_t parametro, Imagen origen,
+                                   QProgressBar* barra, std::function<void(ImagenBGRA*)> alAcabar)
+{
+    if (Ocupado() || !origen || origen->Vacia())
+        return false;
+    auto resultado = std::make_shared<ImagenBGRA>();
+    QPointer<QProgressBar> b = barra;
+    return Empezar(
+        Clase::Filtro,
+        [this, d = &despachador, origen, resultado, numero, parametro, b]() {
+            ImagenBGRA copia(*origen);
+            int ultimo = -1;
+            const auto avisar = [this, &ultimo, b](int p) {
+                // Un aviso por tanto por ciento, no uno por fila.
+                if (p == ultimo)
+                    return;
+                ultimo = p;
+                QMetaObject::invokeMethod(
+                    this,
+                    [b, p]() {
+                        if (b)
+                            b->setValue(p);
+                    },
+                    Qt::QueuedConnection);
+            };
+            // Cancelado, la copia vuelve sin tocar.
+            d->Aplicar(numero, copia, parametro, avisar, Marca());
+            *resultado = std::move(copia);
+        },
+        [this, resultado, alAcabar = std::move(alAcabar)]() {
+            if (alAcabar)
+                alAcabar(Cancelado() ? nullptr : resultado.get());
+        },
+        barra);
 }
 
 void TrabajosLargos::Cancelar()

@@ -4,10 +4,13 @@
 // «Cancelar» y la ventana apagada mientras dura. Es el único que sabe si hay
 // uno en marcha; el diálogo de parámetros y los manejadores le preguntan a él.
 
+#include "core/ImagenTrabajo.hpp"
+
 #include <QObject>
 #include <QPointer>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 
 class QProgressBar;
@@ -16,6 +19,8 @@ template <typename T>
 class QFutureWatcher;
 
 namespace zentipo {
+
+class DespachadorFiltros;
 
 class TrabajosLargos : public QObject {
 public:
@@ -39,6 +44,12 @@ public:
     // ventana si no se dice) muestra el progreso.
     bool Empezar(Clase clase, std::function<void()> trabajo, std::function<void()> alAcabar,
                  QProgressBar* barra = nullptr);
+    // Un filtro del despachador sobre una copia de "origen", con un aviso por
+    // tanto por ciento en "barra". "alAcabar" recibe la copia filtrada, o
+    // nullptr si se canceló (aunque el filtro llegara a acabar). Con otro
+    // trabajo en marcha o sin imagen no empieza y devuelve false.
+    bool EmpezarFiltro(DespachadorFiltros& despachador, int numero, std::int32_t parametro, Imagen origen,
+                       QProgressBar* barra, std::function<void(ImagenBGRA* resultado)> alAcabar);
     // Levanta la marca; el trabajo para en cuanto la ve.
     void Cancelar();
     // Espera, atendiendo a los eventos, a que acabe (con su alAcabar).

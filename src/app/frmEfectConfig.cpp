@@ -2,7 +2,7 @@
 
 #include "app/Aplicacion.hpp"
 #include "core/CargadorImagenes.hpp"
-#include "app/frmMain.hpp"
+#include "app/TrabajosLargos.hpp"
 #include "filters/CatalogoFiltros.hpp"
 
 #include <QCloseEvent>
@@ -21,7 +21,8 @@
 
 namespace zentipo {
 
-frmEfectConfig::frmEfectConfig(frmMain& principal) : QDialog(&principal), principal_(principal)
+frmEfectConfig::frmEfectConfig(Aplicacion& app, TrabajosLargos& trabajos, QWidget* padre)
+    : QDialog(padre), app_(app), trabajos_(trabajos)
 {
     setObjectName(QStringLiteral("frmEfectConfig"));
     setWindowTitle(QStringLiteral("Parámetros del filtro"));
@@ -98,7 +99,7 @@ frmEfectConfig::frmEfectConfig(frmMain& principal) : QDialog(&principal), princi
     connect(cmdApply_, &QPushButton::clicked, this, &frmEfectConfig::Aplicar);
     connect(cmdCancel_, &QPushButton::clicked, this, &frmEfectConfig::Descargar);
 
-    picture1_ = principal_.App().Imagen().CopiaActual();
+    picture1_ = app_.Imagen().CopiaActual();
     AjustarVistaPrevia();
 }
 
@@ -123,7 +124,7 @@ void frmEfectConfig::CargarEfecto(int numero)
     }
     valorVista_ = sldEfecto_->value();
     lblValor_->setNum(valorVista_);
-    picture1_ = principal_.App().Imagen().CopiaActual();
+    picture1_ = app_.Imagen().CopiaActual();
     lblRango_->setText(QStringLiteral("Rango del filtro: %1 , %2").arg(sldEfecto_->minimum()).arg(sldEfecto_->maximum()));
     AjustarVistaPrevia();
 }
@@ -179,19 +180,29 @@ void frmEfectConfig::CambioDeslizador()
 {
     // Mientras corre una vista el cambio espera: al acabar se repite con la
     // posición que tenga entonces el deslizador.
-    if (corriendo_ || principal_.Trabajos().FiltroEnCurso())
+    if (corriendo_ || trabajos_.FiltroEnCurso())
         return;
     if (efectoActual_ == 0)
         return;
-    picture1_ = principal_.App().Imagen().CopiaActual();
+    picture1_ = app_.Imagen().CopiaActual();
     const int valor = sldEfecto_->value();
     prgBar1_->show();
     corriendo_ = true;
-    const bool empezado = principal_.AplicarFiltro(efectoActual_, SuperficieFiltro::Picture1, Parametro(valor), prgBar1_,
-                                                   true, [yo = QPointer(this), valor]() {
-                                                       if (yo)
-                                                           yo->VistaTerminada(valor);
-                                                   });
+    const bool empezado = trabajos_.EmpezarFiltro(
+        app_.Filtros(), efectoActual_, Parametro(valor), picture1_, prgBar1_,
+        [yo = QPointer(this), valor](ImagenBGRA* resultado) {
+            if (!yo)
+                return;
+            // Cancelada, ni la vista ni la copia de deshacer cambian.
+            if (resultado) {
+                // La copia de deshacer se toma de picMain en cada vista: así
+                // "Deshacer" tras "Aplicar" vuelve a lo de antes.
+                yo->app_.Imagen().GuardarDeshacer();
+                yo->PonerVista(std::make_shared<const ImagenBGRA>(std::move(*resultado)));
+            }
+            emit yo->imagenCambiada();
+            yo->VistaTerminada(valor);
+        });
     if (!empezado)
         VistaTerminada(valor);
 }
@@ -202,17 +213,17 @@ void frmEfectConfig::VistaTerminada(int valor)
     valorVista_ = valor;
     prgBar1_->hide();
     AjustarVistaPrevia();
-    if (efectoActual_ != 0 && sldEfecto_->value() != valorVista_ && !principal_.Trabajos().FiltroEnCurso())
+    if (efectoActual_ != 0 && sldEfecto_->value() != valorVista_ && !trabajos_.FiltroEnCurso())
         CambioDeslizador();
 }
 
 void frmEfectConfig::Aplicar()
 {
     // La vista que se lleva es la que el deslizador muestra: si aún corre, se espera.
-    principal_.Trabajos().Esperar();
+    trabajos_.Esperar();
     if (picture1_ && !picture1_->Vacia()) {
-        principal_.App().Imagen().PonerImagenBase(picture1_);
-        principal_.RefrescarImagen();
+        app_.Imagen().PonerImagenBase(picture1_);
+        emit imagenCambiada();
     }
     Descargar();
 }
@@ -221,7 +232,7 @@ void frmEfectConfig::Descargar()
 {
     // Una vista a medias ya no le sirve a nadie.
     if (corriendo_)
-        principal_.Trabajos().Cancelar();
+        trabajos_.Cancelar();
     efectoActual_ = 0;
     hide();
     deleteLater();
@@ -237,7 +248,7 @@ void frmEfectConfig::closeEvent(QCloseEvent* e)
     // Cerrar la ventana es descargar el diálogo, como "Cancelar"; el cierre
     // de QDialog pasaría por reject() y se anularía a sí mismo.
     if (corriendo_)
-        principal_.Trabajos().Cancelar();
+        trabajos_.Cancelar();
     efectoActual_ = 0;
     e->accept();
 }

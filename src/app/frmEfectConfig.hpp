@@ -18,16 +18,18 @@ class QSlider;
 
 namespace zentipo {
 
-class frmMain;
+class Aplicacion;
+class TrabajosLargos;
 
 class frmEfectConfig : public QDialog {
     Q_OBJECT
 public:
     static constexpr double LadoVista = 155;
 
-    // Al cargarse toma la imagen actual de la ventana principal. Se borra
-    // al cerrarse: volver a abrirlo es cargarlo de nuevo.
-    explicit frmEfectConfig(frmMain& principal);
+    // Al cargarse toma la imagen actual. Se borra al cerrarse: volver a
+    // abrirlo es cargarlo de nuevo. Sus vistas son trabajos largos como
+    // los de la ventana: uno a la vez, con la ventana apagada.
+    frmEfectConfig(Aplicacion& app, TrabajosLargos& trabajos, QWidget* padre);
     ~frmEfectConfig() override;
 
     // El filtro cargado; 0 cuando el diálogo se ha descargado.
@@ -47,6 +49,11 @@ public:
 
     QProgressBar* Barra() const { return prgBar1_; }
 
+signals:
+    // La imagen de trabajo o su copia de deshacer han cambiado (tras cada
+    // vista, que guarda la copia de deshacer, y al aplicar).
+    void imagenCambiada();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
@@ -58,7 +65,8 @@ private:
     void Descargar();
     std::int32_t Parametro(int valor) const;
 
-    frmMain& principal_;
+    Aplicacion& app_;
+    TrabajosLargos& trabajos_;
     int efectoActual_ = 0;
     Imagen picture1_;
     double anchoVista_ = LadoVista;

@@ -12,6 +12,7 @@
 #include "core/TraductorVentanas.hpp"
 #include "app/VistaImagen.hpp"
 #include "figlet/frmFiglet.hpp"
+#include "filters/CatalogoFiltros.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -161,8 +162,8 @@ void frmMain::CrearControles()
     PicAlgoritmos_->setObjectName(QStringLiteral("PicAlgoritmos"));
     PicAlgoritmos_->setFixedSize(AnchoPanelOpciones, AltoPanelOpciones);
     rejilla->addWidget(PicAlgoritmos_, 2, 0, Qt::AlignLeft | Qt::AlignTop);
-    opciones_ = new frmOpcAlgoritmo(app_, *this);
-
+    opciones_ = new frmOpcAlgoritmo(app_);
+    ConectarOpciones();
 
     chkAsciiPrev_ = new QCheckBox(QStringLiteral("Previsualizar el AsciiArt tras generarlo"), columna);
     chkAsciiPrev_->setObjectName(QStringLiteral("chkAsciiPrev"));
@@ -294,6 +295,21 @@ void frmMain::PonerPanelFuente(const QString& nombre)
 {
     textoPanelFuente_ = QStringLiteral("Fuente: ") + nombre;
     PanelEstado(QStringLiteral("Fuente"))->setText(TextoPanelFuente(nombre, txtAscii_->font()));
+}
+
+void frmMain::ConectarOpciones()
+{
+    frmOpcAlgoritmo* o = opciones_;
+    connect(o, &frmOpcAlgoritmo::enColorCambiado, this, &frmMain::MostrarEnColor);
+    connect(o, &frmOpcAlgoritmo::avanzadoGifPedido, this, &frmMain::AbrirAvanzadoGif);
+    connect(o, &frmOpcAlgoritmo::blancoYNegroPedido, this,
+            [this]() { AplicarFiltro(NumeroMetodo1, *BuscarFiltro(NumeroMetodo1)->ValorMenu, prgBar1_, false); });
+    connect(o, &frmOpcAlgoritmo::conversionPedida, this, &frmMain::GenerarAsciiArt);
+    connect(o, &frmOpcAlgoritmo::tablaPedida, this, &frmMain::EscanearFuente);
+    connect(o, &frmOpcAlgoritmo::previsualizacionRetirada, this, &frmMain::DesmarcarPrevisualizacion);
+    connect(o, &frmOpcAlgoritmo::anchoPedido, this, &frmMain::CalcularAncho);
+    connect(o, &frmOpcAlgoritmo::colorTextoElegido, this, [this](Color c) { PonerColoresTexto(c, std::nullopt); });
+    connect(o, &frmOpcAlgoritmo::colorFondoElegido, this, [this](Color c) { PonerColoresTexto(std::nullopt, c); });
 }
 
 void frmMain::IncrustarOpciones()

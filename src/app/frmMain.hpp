@@ -14,15 +14,9 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include <atomic>
 #include <cstdint>
-
-#include <functional>
 #include <map>
 #include <optional>
-
-template <typename T>
-class QFutureWatcher;
 
 class QAction;
 class QCheckBox;
@@ -48,10 +42,6 @@ class frmEfectConfig;
 class frmEditor;
 class TrabajosLargos;
 class ColoresAreaAscii;
-
-// Dónde trabaja un filtro: la imagen actual de picMain o la copia entera del
-// diálogo de parámetros (Picture1).
-enum class SuperficieFiltro { picMain, Picture1 };
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -90,7 +80,8 @@ public:
     // vuelve a poner el último arte) y lo que la rodea.
     void GenerarAsciiArt(int modo);
     void CalcularAncho();
-    void EscanearFuente();
+    // Mide la tabla de densidades con la fuente de escaneo; -1 deja la paleta.
+    void EscanearFuente(int paleta = -1);
     QFont FuenteEscaneo() const;
     void DesmarcarPrevisualizacion();
     void PonerColoresTexto(std::optional<Color> texto, std::optional<Color> fondo);
@@ -130,11 +121,11 @@ public:
     frmOpcAlgoritmo& Opciones() { return *opciones_; }
     frmFiglet& PanelFiglet() { return *frmFiglet_; }
 
-    // Los filtros. AplicarFiltro corre el filtro en otro hilo y devuelve
-    // false si no lo ha empezado (ya corría uno, el diálogo lo ha tomado o no
-    // hay imagen); alAcabar se llama cuando el resultado está en su sitio.
-    bool AplicarFiltro(int numero, SuperficieFiltro destino, std::int32_t parametro, QProgressBar* barra,
-                       bool abrirDialogo, std::function<void()> alAcabar = {});
+    // Los filtros sobre la imagen actual. AplicarFiltro corre el filtro en
+    // otro hilo y devuelve false si no lo ha empezado (ya corría uno, el
+    // diálogo lo ha tomado o no hay imagen). Las vistas del diálogo de
+    // parámetros las corre el propio diálogo.
+    bool AplicarFiltro(int numero, std::int32_t parametro, QProgressBar* barra, bool abrirDialogo);
     bool FiltroEnCurso() const { return trabajos_->FiltroEnCurso(); }
     frmEfectConfig* DialogoEfectos() const;
     // Volteos y espejos: sobre la imagen actual, sin pasar por el despachador.
@@ -185,12 +176,12 @@ private:
     // La fuente ASCII nueva en el estado, el área y la superficie de medida,
     // con su panel, la tabla de densidades y el ancho al día.
     void PonerFuenteAscii(const QString& nombre, int puntos);
+    // Lo que el panel de opciones pide a la ventana.
+    void ConectarOpciones();
     void IncrustarOpciones();
     void MostrarPaneles();
     void MostrarBotonVista(bool si);
     void CortarGifCargado(const QString& ruta);
-    // Corre "trabajo" en otro hilo con la barra de progreso y llama a "alAcabar"
-    // en este cuando termina.
     void ConectarFiltros();
     void Progreso(int porCiento);
 
@@ -234,8 +225,6 @@ private:
     std::optional<QString> arteFormas_;
     // La profundidad de color de la rejilla del área, la que usa el ANSI exportado.
     ProfundidadColor profundidadArte_ = ProfundidadColor::Bits24;
-    // La pide el botón "Cancelar" (o cerrar la ventana) y la miran los hilos
-    // de trabajo; vuelve a false al empezar cada trabajo.
 };
 
 } // namespace zentipo

@@ -70,9 +70,9 @@ void frmMain::CalcularAncho()
     app_.Estado().AnchoCaracteres = CalcularAnchoPantalla(opciones_->Tamano(), app_.Tabla().AnchoCelda);
 }
 
-void frmMain::EscanearFuente()
+void frmMain::EscanearFuente(int paleta)
 {
-    MedirTablaVentana(app_.Tabla(), -1, FuenteEscaneo());
+    MedirTablaVentana(app_.Tabla(), paleta, FuenteEscaneo());
 }
 
 QFont frmMain::FuenteEscaneo() const

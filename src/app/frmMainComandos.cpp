@@ -103,9 +103,8 @@ void frmMain::Generar()
     case zentipo::Modo::Formas: GenerarAsciiArt(DatosDe(*modo).Conversion); break;
     case zentipo::Modo::WebMosaico: GenerarWebArt(false); break;
     case zentipo::Modo::WebCopiaExacta: GenerarWebArt(true); break;
-    case zentipo::Modo::Texto: break;
+    case zentipo::Modo::Texto: break; // en modo texto el botón no hace nada
     }
-    // En modo texto el botón no hace nada.
 }
 
 void frmMain::CopiarAlPortapapeles()

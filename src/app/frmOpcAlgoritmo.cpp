@@ -1,15 +1,12 @@
 #include "app/frmOpcAlgoritmo.hpp"
 
 #include "ascii/Conversion.hpp"
-#include "ascii/CacheFuenteQt.hpp"
 #include "ascii/TablaDensidades.hpp"
 #include "app/Aplicacion.hpp"
 #include "core/EtiquetaPulsable.hpp"
 #include "core/Iconos.hpp"
 #include "core/Modos.hpp"
 #include "core/TextoQt.hpp"
-#include "app/frmMain.hpp"
-#include "filters/CatalogoFiltros.hpp"
 #include "web/PaginaWebArt.hpp"
 
 #include <QAction>
@@ -110,8 +107,7 @@ QLabel* Nota(QWidget* padre)
 
 } // namespace
 
-frmOpcAlgoritmo::frmOpcAlgoritmo(Aplicacion& app, frmMain& principal, QWidget* padre)
-    : QWidget(padre), app_(app), principal_(principal)
+frmOpcAlgoritmo::frmOpcAlgoritmo(Aplicacion& app, QWidget* padre) : QWidget(padre), app_(app)
 {
     setObjectName(QStringLiteral("frmOpcAlgoritmo"));
     setWindowTitle(QStringLiteral("Opciones del algoritmo"));
@@ -159,7 +155,7 @@ void frmOpcAlgoritmo::CrearGrupoAscii()
     connect(chkAsciiColor_, &QCheckBox::toggled, this, [this](bool si) {
         if (cboTramado_)
             ActualizarFormas();
-        principal_.MostrarEnColor(si);
+        emit enColorCambiado(si);
     });
     connect(lblAsciiBackcolor_, &EtiquetaPulsable::pulsada, this, &frmOpcAlgoritmo::ElegirColorFondo);
 
@@ -213,7 +209,7 @@ void frmOpcAlgoritmo::CrearGrupoAscii()
         m->setRowStretch(5, 1);
         m->setColumnStretch(1, 1);
 
-        connect(cmdGIFAvance_, &QPushButton::clicked, this, [this]() { principal_.AbrirAvanzadoGif(); });
+        connect(cmdGIFAvance_, &QPushButton::clicked, this, &frmOpcAlgoritmo::avanzadoGifPedido);
         // Solo se ofrecen tras cargar un GIF animado.
         HabilitarAnimArt(false);
         connect(cboPaletas_, &QComboBox::activated, this, &frmOpcAlgoritmo::CambioPaleta);
@@ -232,10 +228,7 @@ void frmOpcAlgoritmo::CrearGrupoAscii()
         bn->setIcon(IconoEstandar(this, QStyle::SP_DialogApplyButton));
         // Método 1 con el valor de su menú (el umbral 150), sin diálogo; la
         // imagen no se convierte.
-        connect(bn, &QPushButton::clicked, this, [this]() {
-            principal_.AplicarFiltro(NumeroMetodo1, SuperficieFiltro::picMain,
-                                     *BuscarFiltro(NumeroMetodo1)->ValorMenu, principal_.BarraProgreso(), false);
-        });
+        connect(bn, &QPushButton::clicked, this, &frmOpcAlgoritmo::blancoYNegroPedido);
         m->addWidget(bn, 0, Qt::AlignLeft);
         if (i == 1) {
             chkRelleno_ = new QCheckBox(QStringLiteral("Relleno"), marcosAscii_[i]);
@@ -411,7 +404,7 @@ void frmOpcAlgoritmo::CambioFormas()
 {
     ActualizarFormas();
     if (app_.Imagen().TieneImagen())
-        principal_.GenerarAsciiArt(static_cast<int>(ModoConversion::Formas));
+        emit conversionPedida(static_cast<int>(ModoConversion::Formas));
 }
 
 void frmOpcAlgoritmo::ElegirPaleta(int indice)
@@ -474,17 +467,17 @@ std::array<bool, 4> frmOpcAlgoritmo::BordesWeb() const
 
 void frmOpcAlgoritmo::CambioPaleta()
 {
-    MedirTablaVentana(app_.Tabla(), cboPaletas_->currentIndex(), principal_.FuenteEscaneo());
+    emit tablaPedida(cboPaletas_->currentIndex());
     if (app_.Imagen().TieneImagen())
-        principal_.GenerarAsciiArt(0);
+        emit conversionPedida(0);
 }
 
 void frmOpcAlgoritmo::CambioNegativo()
 {
     app_.Tabla().ColorContado = chkAsciiNegativo_->isChecked() ? Negro : Blanco;
-    principal_.EscanearFuente();
+    emit tablaPedida(-1);
     if (app_.Imagen().TieneImagen())
-        principal_.GenerarAsciiArt(0);
+        emit conversionPedida(0);
 }
 
 void frmOpcAlgoritmo::CambioLuminosidad()
@@ -492,21 +485,21 @@ void frmOpcAlgoritmo::CambioLuminosidad()
     if (desdeCodigo_)
         return;
     // Sin esto la vista previa se abriría a cada paso del deslizador.
-    principal_.DesmarcarPrevisualizacion();
+    emit previsualizacionRetirada();
     if (app_.Imagen().TieneImagen())
-        principal_.GenerarAsciiArt(0);
+        emit conversionPedida(0);
 }
 
 void frmOpcAlgoritmo::CambioTamano()
 {
     if (desdeCodigo_)
         return;
-    principal_.DesmarcarPrevisualizacion();
-    principal_.CalcularAncho();
+    emit previsualizacionRetirada();
+    emit anchoPedido();
     // Los modos que no convierten (texto, WebArt) vuelven a poner el último arte.
     const auto modo = ModoPorTitulo(app_.Estado().Modo);
     if (app_.Imagen().TieneImagen())
-        principal_.GenerarAsciiArt(modo ? DatosDe(*modo).Conversion : 0);
+        emit conversionPedida(modo ? DatosDe(*modo).Conversion : 0);
 }
 
 void frmOpcAlgoritmo::PonerTamano(int valor)
@@ -516,25 +509,25 @@ void frmOpcAlgoritmo::PonerTamano(int valor)
     if (sldTamano_->value() != valor)
         sldTamano_->setValue(valor);
     else
-        principal_.CalcularAncho();
+        emit anchoPedido();
 }
 
 void frmOpcAlgoritmo::ElegirColorTexto()
 {
-    const Color c = DialogoColor(app_.Dialogos(), &principal_, app_.Estado());
+    const Color c = DialogoColor(app_.Dialogos(), window(), app_.Estado());
     if (c == -1)
         return;
-    principal_.PonerColoresTexto(c, std::nullopt);
+    emit colorTextoElegido(c);
     PonerColorMuestra("lblAsciiForeColor", c);
     CambioColorFormas();
 }
 
 void frmOpcAlgoritmo::ElegirColorFondo()
 {
-    const Color c = DialogoColor(app_.Dialogos(), &principal_, app_.Estado());
+    const Color c = DialogoColor(app_.Dialogos(), window(), app_.Estado());
     if (c == -1)
         return;
-    principal_.PonerColoresTexto(std::nullopt, c);
+    emit colorFondoElegido(c);
     PonerColorMuestra("lblAsciiBackcolor", c);
     CambioColorFormas();
 }
@@ -548,7 +541,7 @@ void frmOpcAlgoritmo::CambioColorFormas()
 
 void frmOpcAlgoritmo::ElegirColorFondoWeb()
 {
-    const Color c = DialogoColor(app_.Dialogos(), &principal_, app_.Estado());
+    const Color c = DialogoColor(app_.Dialogos(), window(), app_.Estado());
     if (c == -1)
         return;
     app_.Estado().ColorFondoWeb = ColorHtml(c);

@@ -3,7 +3,7 @@
 // (en PicAlgoritmos) desde el arranque hasta el final. Sus controles son el
 // almacén de las opciones que leen las conversiones, y algunos actúan al
 // cambiar: rehacen la tabla de densidades, vuelven a convertir o eligen un
-// color.
+// color. Lo que toca a la ventana lo pide con sus señales.
 
 #include "ascii/AsciiFormas.hpp"
 #include "core/Color.hpp"
@@ -26,12 +26,11 @@ namespace zentipo {
 
 class Aplicacion;
 class EtiquetaPulsable;
-class frmMain;
 
 class frmOpcAlgoritmo : public QWidget {
     Q_OBJECT
 public:
-    frmOpcAlgoritmo(Aplicacion& app, frmMain& principal, QWidget* padre = nullptr);
+    explicit frmOpcAlgoritmo(Aplicacion& app, QWidget* padre = nullptr);
 
     // Muestra los marcos del modo actual (el texto de lblModo).
     void MostrarPaneles();
@@ -67,6 +66,22 @@ public:
     // Los bordes pulsados: arriba, abajo, derecha, izquierda.
     std::array<bool, 4> BordesWeb() const;
 
+signals:
+    // La casilla «AsciiArt en color».
+    void enColorCambiado(bool si);
+    void avanzadoGifPedido();
+    // «Pasar a blanco y negro»: Método 1 con el valor de su menú, sin diálogo.
+    void blancoYNegroPedido();
+    // Volver a convertir con el modo dado (el número de GenerarAsciiArt).
+    void conversionPedida(int modo);
+    // Medir la tabla de densidades con la fuente de la ventana; -1 deja la
+    // paleta que tenga.
+    void tablaPedida(int paleta);
+    void previsualizacionRetirada();
+    void anchoPedido();
+    void colorTextoElegido(Color c);
+    void colorFondoElegido(Color c);
+
 private:
     void CrearGrupoAscii();
     void CrearGrupoWeb();
@@ -85,7 +100,6 @@ private:
     void ElegirColorFondoWeb();
 
     Aplicacion& app_;
-    frmMain& principal_;
     // Mientras el propio programa mueve un deslizador, no se convierte.
     bool desdeCodigo_ = false;
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Las aristas de #include de src/ frente a las reglas de src/README.md.
 
-Falla con cada arista que las reglas no permiten y con cada cabecera de Qt que
+Falla con cada arista que las reglas no permiten, con cada cabecera de Qt que
 llega a un archivo del motor (zentipo_motor), directa o a través de las
-cabeceras del programa que ese archivo incluye.
+cabeceras del programa que ese archivo incluye, y con cada inclusión que sube
+dentro de app/: los paneles y diálogos no conocen la ventana principal.
 """
 import re
 import sys
@@ -15,6 +16,14 @@ SUBSISTEMAS = {"anim", "ascii", "editor", "figlet", "filters", "tools", "web"}
 ARRIBA = {"app", "cli"}
 incluye_local = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 incluye_qt = re.compile(r"^\s*#\s*include\s+<(Q[A-Za-z]*(?:/[A-Za-z]+)?)>", re.M)
+
+# Dentro de app/ la ventana principal está por encima de sus paneles y
+# diálogos: su cabecera solo la incluyen los archivos de la propia ventana y
+# quien la construye. Cabecera → comienzos de nombre de quien puede incluirla.
+CIMA_APP = {
+    "app/frmMain.hpp": ("frmMain", "VentanaPrincipal"),
+    "app/VentanaPrincipal.hpp": ("VentanaPrincipal",),
+}
 
 fallos = []
 
@@ -40,6 +49,9 @@ for f in archivos:
         a = destino.split("/")[0] if "/" in destino else carpeta(f)
         if not permitido(carpeta(f), a):
             fallos.append(f"{f.relative_to(raiz)} incluye \"{destino}\": {carpeta(f) or 'main'} → {a} no está permitido")
+        arriba = CIMA_APP.get(destino if "/" in destino else f"{carpeta(f)}/{destino}")
+        if arriba and carpeta(f) == "app" and not f.stem.startswith(arriba):
+            fallos.append(f"{f.relative_to(raiz)} incluye \"{destino}\": sube dentro de app/")
 
 # Los archivos del motor: los que cada CMakeLists.txt pone en zentipo_motor.
 motor = set()

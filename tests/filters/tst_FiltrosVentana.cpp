@@ -96,7 +96,7 @@ private slots:
         QVERIFY(v.e.Ventana->FiltroEnCurso());
         QVERIFY(Control(v.e, "prgBar1")->isVisible());
         // El menú está apagado mientras tanto; las demás vías también se descartan.
-        QVERIFY(!v.e.Ventana->AplicarFiltro(12, SuperficieFiltro::picMain, 0, v.e.Ventana->BarraProgreso(), true));
+        QVERIFY(!v.e.Ventana->AplicarFiltro(12, 0, v.e.Ventana->BarraProgreso(), true));
         v.e.Ventana->EspejoOVolteo(CatalogoEspejos[0].Ejecutar);
         QTest::mouseClick(Control<QPushButton>(v.e, "cmdBN(0)"), Qt::LeftButton);
         v.e.Ventana->EsperarTrabajo();
