@@ -2,6 +2,7 @@
 
 #include "ascii/AreaAscii.hpp"
 #include "ascii/RecursosAscii.hpp"
+#include "app/ControlFiltros.hpp"
 #include "app/frmOpcAlgoritmo.hpp"
 #include "ascii/frmPreview.hpp"
 #include "app/Aplicacion.hpp"
@@ -231,6 +232,8 @@ void frmMain::CrearControles()
             if (w)
                 w->setEnabled(si);
     }, this);
+    filtros_ = new ControlFiltros(app_, *trabajos_, this);
+    connect(filtros_, &ControlFiltros::imagenCambiada, this, &frmMain::RefrescarImagen);
     paneles_[QStringLiteral("Modo")] = NuevoPanel(SBMain_, QStringLiteral("Modo"), 0);
 }
 

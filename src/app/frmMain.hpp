@@ -42,6 +42,7 @@ class frmEfectConfig;
 class frmEditor;
 class TrabajosLargos;
 class ColoresAreaAscii;
+class ControlFiltros;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -121,14 +122,10 @@ public:
     frmOpcAlgoritmo& Opciones() { return *opciones_; }
     frmFiglet& PanelFiglet() { return *frmFiglet_; }
 
-    // Los filtros sobre la imagen actual. AplicarFiltro corre el filtro en
-    // otro hilo y devuelve false si no lo ha empezado (ya corría uno, el
-    // diálogo lo ha tomado o no hay imagen). Las vistas del diálogo de
-    // parámetros las corre el propio diálogo.
+    // Los filtros, por su controlador (ControlFiltros).
     bool AplicarFiltro(int numero, std::int32_t parametro, QProgressBar* barra, bool abrirDialogo);
     bool FiltroEnCurso() const { return trabajos_->FiltroEnCurso(); }
     frmEfectConfig* DialogoEfectos() const;
-    // Volteos y espejos: sobre la imagen actual, sin pasar por el despachador.
     void EspejoOVolteo(ProcedimientoEspejo orden);
 
     // Órdenes pequeñas del menú.
@@ -215,9 +212,9 @@ private:
     QPointer<frmPreview> preview_;
     QPointer<QWidget> fuentesFijas_;
     bool saliendo_ = false;
-    QPointer<frmEfectConfig> efectos_;
     QPointer<frmEditor> editor_;
     TrabajosLargos* trabajos_ = nullptr;
+    ControlFiltros* filtros_ = nullptr;
     PreparacionFormas formas_;
     // El último arte por formas, que puede no caber en ArteAscii (Windows-1252):
     // es el que vuelve al área tras un modo que no convierte. Sin valor si el

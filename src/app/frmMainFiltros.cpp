@@ -1,5 +1,5 @@
-// Los filtros, los volteos y los espejos del menú "Imagen": el paso por el
-// diálogo de parámetros y la ejecución en otro hilo, con la barra de progreso.
+// Los filtros, los volteos y los espejos del menú "Imagen": sus entradas van
+// al controlador de los filtros, con la barra de progreso de la ventana.
 
 #include "app/frmMain.hpp"
 
@@ -7,7 +7,7 @@
 #include "core/TextoQt.hpp"
 #include "filters/CatalogoFiltros.hpp"
 #include "filters/Espejos.hpp"
-#include "app/frmEfectConfig.hpp"
+#include "app/ControlFiltros.hpp"
 
 #include <QAction>
 #include <QProgressBar>
@@ -37,53 +37,17 @@ void frmMain::ConectarFiltros()
 
 bool frmMain::AplicarFiltro(int numero, std::int32_t parametro, QProgressBar* barra, bool abrirDialogo)
 {
-    // Una petición que llega mientras corre otro trabajo se descarta.
-    if (trabajos_->Ocupado())
-        return false;
-    const FiltroCatalogo* fila = BuscarFiltro(numero);
-    const bool conParametro = fila && fila->TieneParametro;
-    if (abrirDialogo && conParametro) {
-        if (!efectos_) {
-            efectos_ = new frmEfectConfig(app_, *trabajos_, this);
-            connect(efectos_, &frmEfectConfig::imagenCambiada, this, &frmMain::RefrescarImagen);
-        }
-        efectos_->show();
-        efectos_->raise();
-        efectos_->activateWindow();
-        // La primera vez el diálogo solo se carga; con el filtro ya cargado,
-        // la orden se aplica.
-        if (efectos_->EfectoActual() != numero) {
-            efectos_->CargarEfecto(numero);
-            return false;
-        }
-    }
-    return trabajos_->EmpezarFiltro(app_.Filtros(), numero, parametro, app_.Imagen().CopiaActual(), barra,
-                                    [this](ImagenBGRA* resultado) {
-                                        // Cancelado, nada cambia: ni la imagen ni la copia de deshacer.
-                                        if (resultado) {
-                                            // Se toma al acabar, cuando ya no puede cancelarse; picMain
-                                            // no ha cambiado mientras tanto (sus órdenes estaban
-                                            // apagadas), así que es la misma que al empezar.
-                                            app_.Imagen().GuardarDeshacer();
-                                            app_.Imagen().SustituirActual(std::move(*resultado));
-                                        }
-                                        RefrescarImagen();
-                                    });
+    return filtros_->AplicarFiltro(numero, parametro, barra, abrirDialogo);
 }
 
 frmEfectConfig* frmMain::DialogoEfectos() const
 {
-    return efectos_;
+    return filtros_->Dialogo();
 }
 
 void frmMain::EspejoOVolteo(ProcedimientoEspejo orden)
 {
-    // Trabajan sobre la imagen actual: mientras un filtro la tiene, no.
-    if (trabajos_->Ocupado() || !app_.Imagen().TieneImagen())
-        return;
-    app_.Imagen().GuardarDeshacer();
-    orden(app_.Imagen().ActualEscribible(), {});
-    RefrescarImagen();
+    filtros_->EspejoOVolteo(orden);
 }
 
 } // namespace zentipo

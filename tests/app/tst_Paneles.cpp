@@ -1,10 +1,11 @@
-// El panel de opciones y el diálogo de parámetros sin la ventana principal:
-// lo que piden lo piden con sus señales, y el diálogo corre sus vistas él solo
-// con el servicio de trabajos largos.
+// El panel de opciones, el diálogo de parámetros y el controlador de los
+// filtros sin la ventana principal: lo que piden lo piden con sus señales, y
+// los trabajos van por el servicio de trabajos largos.
 
 #include "ServiciosGuion.hpp"
 
 #include "app/Aplicacion.hpp"
+#include "app/ControlFiltros.hpp"
 #include "app/TrabajosLargos.hpp"
 #include "app/frmEfectConfig.hpp"
 #include "app/frmOpcAlgoritmo.hpp"
@@ -23,10 +24,18 @@ using namespace zentipo::pruebas;
 
 namespace {
 
+// Una aplicación con una imagen gris y el servicio de trabajos, sin ventana principal.
 struct Solo {
     ServicioDialogosGuion Dialogos;
     ServicioEscritorioGuion Escritorio;
     Aplicacion App{Dialogos, Escritorio, QStringLiteral(ZENTIPO_DATOS_CONSTRUCCION)};
+    const Imagen Original = std::make_shared<const ImagenBGRA>(20, 10, RGB(100, 100, 100));
+    QWidget Ventana;
+    QProgressBar* Barra = new QProgressBar(&Ventana);
+    TrabajosLargos Trabajos{Barra, new QPushButton(&Ventana), [](bool) {}, &Ventana};
+
+    Solo() { App.Imagen().CargarNueva(Original); }
+    bool Cambiada() { return !(*App.Imagen().CopiaActual() == *Original); }
 };
 
 } // namespace
@@ -67,25 +76,39 @@ private slots:
     void elDialogoCorreSuVistaSinVentana()
     {
         Solo s;
-        const auto original = std::make_shared<const ImagenBGRA>(20, 10, RGB(100, 100, 100));
-        s.App.Imagen().CargarNueva(original);
-        QWidget ventana;
-        auto* barra = new QProgressBar(&ventana);
-        auto* cancelar = new QPushButton(&ventana);
-        TrabajosLargos trabajos(barra, cancelar, [](bool) {}, &ventana);
-        auto* d = new frmEfectConfig(s.App, trabajos, &ventana);
+        auto* d = new frmEfectConfig(s.App, s.Trabajos, &s.Ventana);
         QSignalSpy cambios(d, &frmEfectConfig::imagenCambiada);
         d->CargarEfecto(14);
         d->findChild<QSlider*>(QStringLiteral("sldEfecto"))->setValue(40);
-        QVERIFY(trabajos.FiltroEnCurso());
-        trabajos.Esperar();
+        QVERIFY(s.Trabajos.FiltroEnCurso());
+        s.Trabajos.Esperar();
         QCOMPARE(cambios.count(), 1);
-        QVERIFY(!(*d->Vista() == *original));
+        QVERIFY(!(*d->Vista() == *s.Original));
         // La imagen de trabajo no cambia hasta "Aplicar".
-        QVERIFY(*s.App.Imagen().CopiaActual() == *original);
+        QVERIFY(!s.Cambiada());
         QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdApply")), Qt::LeftButton);
         QCOMPARE(cambios.count(), 2);
-        QVERIFY(!(*s.App.Imagen().CopiaActual() == *original));
+        QVERIFY(s.Cambiada());
+    }
+
+    void elControladorDeFiltrosTrabajaSinVentana()
+    {
+        Solo s;
+        ControlFiltros filtros(s.App, s.Trabajos, &s.Ventana);
+        QSignalSpy cambios(&filtros, &ControlFiltros::imagenCambiada);
+        // La primera orden de un filtro con parámetro solo carga el diálogo.
+        QVERIFY(!filtros.AplicarFiltro(14, 40, s.Barra, true));
+        QVERIFY(filtros.Dialogo() && filtros.Dialogo()->EfectoActual() == 14);
+        QVERIFY(!s.Cambiada());
+        QVERIFY(filtros.AplicarFiltro(14, 40, s.Barra, true));
+        s.Trabajos.Esperar();
+        QCOMPARE(cambios.count(), 1);
+        QVERIFY(s.Cambiada());
+        QVERIFY(*s.App.Imagen().CopiaDeshacer() == *s.Original);
+        s.App.Imagen().DeshacerImagen();
+        filtros.EspejoOVolteo(CatalogoEspejos[0].Ejecutar);
+        QCOMPARE(cambios.count(), 2);
+        QVERIFY(*s.App.Imagen().CopiaDeshacer() == *s.Original);
     }
 };
 
