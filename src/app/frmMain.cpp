@@ -234,6 +234,7 @@ void frmMain::CrearControles()
     }, this);
     filtros_ = new ControlFiltros(app_, *trabajos_, this);
     connect(filtros_, &ControlFiltros::imagenCambiada, this, &frmMain::RefrescarImagen);
+    ConectarPaginas();
     paneles_[QStringLiteral("Modo")] = NuevoPanel(SBMain_, QStringLiteral("Modo"), 0);
 }
 

@@ -43,6 +43,7 @@ class frmEditor;
 class TrabajosLargos;
 class ColoresAreaAscii;
 class ControlFiltros;
+class ControlPaginas;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -105,7 +106,7 @@ public:
     void GrabarIni();
     // Lo que hace el doble clic en la lista de fuentes fijas.
     void AplicarFuenteFija(const QString& familia);
-    // WebArt y AnimArt.
+    // WebArt y AnimArt, por su controlador (ControlPaginas).
     void GenerarWebArt(bool exacta);
     void GenerarAnimArt(const QString& carpeta, bool desdeGif);
     void AnimArtDeCarpeta();
@@ -178,9 +179,8 @@ private:
     void IncrustarOpciones();
     void MostrarPaneles();
     void MostrarBotonVista(bool si);
-    void CortarGifCargado(const QString& ruta);
     void ConectarFiltros();
-    void Progreso(int porCiento);
+    void ConectarPaginas();
 
     Aplicacion& app_;
     std::map<QString, QAction*> acciones_;
@@ -215,6 +215,7 @@ private:
     QPointer<frmEditor> editor_;
     TrabajosLargos* trabajos_ = nullptr;
     ControlFiltros* filtros_ = nullptr;
+    ControlPaginas* paginas_ = nullptr;
     PreparacionFormas formas_;
     // El último arte por formas, que puede no caber en ArteAscii (Windows-1252):
     // es el que vuelve al área tras un modo que no convierte. Sin valor si el

@@ -5,6 +5,7 @@
 
 #include "app/frmOpcAlgoritmo.hpp"
 #include "app/Aplicacion.hpp"
+#include "app/ControlPaginas.hpp"
 #include "core/CargadorImagenes.hpp"
 #include "core/Desplazamiento.hpp"
 #include "app/VistaImagen.hpp"
@@ -58,7 +59,7 @@ bool frmMain::CargarImagenNueva(Imagen imagen, const QString& ruta)
     // Un GIF se corta en fotogramas, que ofrecen el AnimArt; cualquier otra
     // imagen lo retira.
     if (ruta.right(3).toUpper() == QStringLiteral("GIF"))
-        CortarGifCargado(ruta);
+        paginas_->CortarGifCargado(ruta);
     else
         opciones_->HabilitarAnimArt(false);
     ActualizarBarrasDesplazamiento();

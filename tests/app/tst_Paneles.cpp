@@ -1,16 +1,19 @@
-// El panel de opciones, el diálogo de parámetros y el controlador de los
-// filtros sin la ventana principal: lo que piden lo piden con sus señales, y
+// El panel de opciones, el diálogo de parámetros y los controladores de los
+// filtros y de las páginas sin la ventana principal: lo que piden lo piden con sus señales, y
 // los trabajos van por el servicio de trabajos largos.
 
 #include "ServiciosGuion.hpp"
 
 #include "app/Aplicacion.hpp"
 #include "app/ControlFiltros.hpp"
+#include "app/ControlPaginas.hpp"
 #include "app/TrabajosLargos.hpp"
 #include "app/frmEfectConfig.hpp"
 #include "app/frmOpcAlgoritmo.hpp"
 
 #include <QCheckBox>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -109,6 +112,23 @@ private slots:
         filtros.EspejoOVolteo(CatalogoEspejos[0].Ejecutar);
         QCOMPARE(cambios.count(), 2);
         QVERIFY(*s.App.Imagen().CopiaDeshacer() == *s.Original);
+    }
+
+    void elControladorDePaginasEscribeSinVentana()
+    {
+        Solo s;
+        frmOpcAlgoritmo panel(s.App);
+        ControlPaginas paginas(s.App, s.Trabajos, panel, s.Barra, &s.Ventana);
+        QSignalSpy escritas(&paginas, &ControlPaginas::paginaEscrita);
+        QTemporaryDir carpeta;
+        const QString ruta = carpeta.filePath(QStringLiteral("web.html"));
+        s.Dialogos.RutasGuardar.push_back(ruta);
+        paginas.GenerarWebArt(true);
+        QVERIFY(s.Trabajos.Ocupado());
+        s.Trabajos.Esperar();
+        QCOMPARE(escritas.count(), 1);
+        QCOMPARE(escritas.at(0).at(0).toString(), ruta);
+        QVERIFY(QFileInfo(ruta).size() > 0);
     }
 };
 
