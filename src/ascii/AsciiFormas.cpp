@@ -23,7 +23,6 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
-#include <thread>
 
 namespace zentipo {
 
@@ -620,12 +619,7 @@ Lienzo ConvertirFormas(const ImagenBGRA& imagen, const GlifosFormas& g, const Op
             for (int f; (f = proxima.fetch_add(1)) < f1;)
                 conv.Fila(f, horizontal, buf, aj, celdas.data() + static_cast<std::size_t>(f - f0) * columnas);
         };
-        std::vector<std::thread> otros;
-        for (int h = 1; h < std::min(hilos, f1 - f0); ++h)
-            otros.emplace_back(trabajo);
-        trabajo();
-        for (auto& t : otros)
-            t.join();
+        EnVariosHilos(std::min(hilos, f1 - f0), trabajo);
 
         for (int f = f0; f < f1; ++f) {
             l.NuevaFila();

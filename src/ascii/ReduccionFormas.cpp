@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
+#include <atomic>
 #include <vector>
 
 namespace zentipo {
@@ -87,14 +87,12 @@ ImagenBGRA ReducirMedia(const ImagenBGRA& origen, int ancho, int alto)
     const auto filas = Tramos(origen.Alto(), alto);
     // Unas 64 filas por franja como poco: menos no paga el hilo.
     const int hilos = std::clamp(alto / 64, 1, HilosPorTrabajo());
-    std::vector<std::thread> otros;
-    for (int h = 1; h < hilos; ++h)
-        otros.emplace_back(Franja, std::cref(origen), std::ref(destino), std::cref(columnas), std::cref(filas),
-                           static_cast<int>(std::int64_t{alto} * h / hilos),
-                           static_cast<int>(std::int64_t{alto} * (h + 1) / hilos));
-    Franja(origen, destino, columnas, filas, 0, static_cast<int>(alto / hilos));
-    for (auto& t : otros)
-        t.join();
+    std::atomic<int> proxima{0};
+    EnVariosHilos(hilos, [&] {
+        for (int h; (h = proxima.fetch_add(1)) < hilos;)
+            Franja(origen, destino, columnas, filas, static_cast<int>(std::int64_t{alto} * h / hilos),
+                   static_cast<int>(std::int64_t{alto} * (h + 1) / hilos));
+    });
     return destino;
 }
 

@@ -2,14 +2,95 @@
 
 #include "ascii/MuestrasConversion.hpp"
 #include "cli/EntradaSalida.hpp"
+#include "cli/Opciones.hpp"
 #include "cli/OpcionesArte.hpp"
+#include "core/FormatoImagen.hpp"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <mutex>
 
 namespace zentipo::cli {
 
-CargaParaConvertir::CargaParaConvertir(const QString& ruta, bool entera)
-    : carga_(EsEstandar(ruta) ? std::make_unique<CargaMuestreada>(LeerEntradaEstandar(), entera)
-                              : std::make_unique<CargaMuestreada>(ruta, entera))
+namespace {
+
+// La carga que se ha empezado antes de tiempo, y de qué ruta.
+struct Adelantada {
+    std::mutex Cerrojo;
+    QString Ruta;
+    std::unique_ptr<CargaMuestreada> Carga;
+};
+
+Adelantada& CargaAdelantada()
 {
+    static Adelantada a;
+    return a;
+}
+
+bool EsJpeg(const QString& ruta)
+{
+    if (EsEstandar(ruta) || !QFileInfo(ruta).isFile())
+        return false;
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray cabecera = archivo.read(16);
+    return DetectarFormato({reinterpret_cast<const std::uint8_t*>(cabecera.constData()),
+                            static_cast<std::size_t>(cabecera.size())}) == FormatoImagen::Jpeg;
+}
+
+std::unique_ptr<CargaMuestreada> TomarAdelantada(const QString& ruta)
+{
+    Adelantada& a = CargaAdelantada();
+    const std::lock_guard l(a.Cerrojo);
+    if (!a.Carga || a.Ruta != ruta)
+        return nullptr;
+    return std::move(a.Carga);
+}
+
+} // namespace
+
+void AdelantarCargaFormas(const QStringList& argumentos)
+{
+    // Sin leer la llamada: el modo, como lo acepta la orden, y como imagen el
+    // primer argumento suelto que es una JPEG (si es el valor de otra opción,
+    // no se usará).
+    bool formas = false;
+    QStringList sueltos;
+    bool soloSueltos = false;
+    for (qsizetype i = 0; i < argumentos.size(); ++i) {
+        const QString& a = argumentos[i];
+        if (soloSueltos || !a.startsWith(QLatin1Char('-'))) {
+            sueltos << a;
+        } else if (a == QStringLiteral("--")) {
+            soloSueltos = true;
+        } else if (a.startsWith(QStringLiteral("--"))) {
+            const qsizetype igual = a.indexOf(QLatin1Char('='));
+            if (!NombraA(a.mid(2, igual < 0 ? -1 : igual - 2), "modo"))
+                continue;
+            const QString valor = igual >= 0 ? a.mid(igual + 1) : i + 1 < argumentos.size() ? argumentos[i + 1] : QString();
+            formas = NombraA(valor, "formas");
+        }
+    }
+    if (!formas)
+        return;
+    for (const QString& ruta : sueltos)
+        if (EsJpeg(ruta)) {
+            Adelantada& a = CargaAdelantada();
+            const std::lock_guard l(a.Cerrojo);
+            a.Ruta = ruta;
+            a.Carga = std::make_unique<CargaMuestreada>(ruta, true, true);
+            return;
+        }
+}
+
+CargaParaConvertir::CargaParaConvertir(const QString& ruta, bool entera)
+    : carga_(entera ? TomarAdelantada(ruta) : nullptr)
+{
+    if (!carga_)
+        carga_ = EsEstandar(ruta) ? std::make_unique<CargaMuestreada>(LeerEntradaEstandar(), entera)
+                                  : std::make_unique<CargaMuestreada>(ruta, entera);
 }
 
 Resultado<ImagenParaConvertir> CargaParaConvertir::Terminar(int ancho, const OpcionesConversion& opciones,

@@ -10,6 +10,7 @@
 #include "core/Resultado.hpp"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -23,6 +24,14 @@ struct ImagenParaConvertir {
     int Alto = 0;
     bool Reducida = false; // Pixeles se convierte sin escalar
 };
+
+// Con los argumentos de «ascii» en el modo por formas y una JPEG entre
+// ellos, la empieza a leer y decodificar entera en otro hilo, antes de crear
+// la aplicación de Qt y de leer la llamada: la toma la primera
+// CargaParaConvertir entera de esa ruta, con los mismos resultados y errores
+// que si la empezara ella. No escribe nada; si la llamada acaba siendo otra,
+// no se usa.
+void AdelantarCargaFormas(const QStringList& argumentos);
 
 class CargaParaConvertir {
 public:

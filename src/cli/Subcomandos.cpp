@@ -1,5 +1,6 @@
 #include "cli/Subcomandos.hpp"
 
+#include "cli/CargaParaConvertir.hpp"
 #include "cli/Opciones.hpp"
 #include "cli/Ordenes.hpp"
 #include "cli/RutasDelSistema.hpp"
@@ -124,6 +125,9 @@ std::optional<int> EjecutarSubcomando(int argc, char** argv)
     QStringList argumentos;
     for (int i = 2; i < argc; ++i)
         argumentos << ArgumentoComoRuta(argv[i]);
+    // La foto del modo por formas se decodifica mientras se carga Qt.
+    if (std::string_view(orden->nombre) == "ascii")
+        AdelantarCargaFormas(argumentos);
     const auto app = CrearAplicacion(*orden, argc, argv);
     UsarProcesoWmf(QCoreApplication::applicationFilePath());
     // Último recurso: una excepción que nadie esperaba es un fallo del

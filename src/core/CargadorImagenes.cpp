@@ -352,11 +352,31 @@ struct CargaMuestreada::Estado {
     std::string error;
     std::unique_ptr<JpegMuestreada> jpeg;
     std::future<ResultadoImagen> entera;
+    // La del lector propio; sin valor, la que tiene que leer Qt.
+    std::future<std::optional<ResultadoImagen>> propia;
 };
 
-CargaMuestreada::CargaMuestreada(const QString& ruta, bool entera) : CargaMuestreada(LeerImagen(ruta), entera) {}
+namespace {
 
-CargaMuestreada::CargaMuestreada(Resultado<QByteArray> bytes, bool entera) : estado_(std::make_unique<Estado>())
+// La JPEG entera con el lector propio; sin valor si no es suya.
+std::optional<ResultadoImagen> EnteraPropia(std::span<const std::uint8_t> b)
+{
+    try {
+        return SegunLectorPropio(DecodificarJpegRepartida(b));
+    } catch (const std::bad_alloc&) {
+        return ResultadoImagen::Fallo("no hay memoria suficiente para decodificar la imagen");
+    }
+}
+
+} // namespace
+
+CargaMuestreada::CargaMuestreada(const QString& ruta, bool entera, bool antesDeQt)
+    : CargaMuestreada(LeerImagen(ruta), entera, antesDeQt)
+{
+}
+
+CargaMuestreada::CargaMuestreada(Resultado<QByteArray> bytes, bool entera, bool antesDeQt)
+    : estado_(std::make_unique<Estado>())
 {
     Estado& e = *estado_;
     if (!bytes) {
@@ -374,17 +394,17 @@ CargaMuestreada::CargaMuestreada(Resultado<QByteArray> bytes, bool entera) : est
     // puede abrir uno, libstdc++ deja la decodificación para el get().
     const auto manera = HilosPorTrabajo() > 1 ? std::launch::async | std::launch::deferred : std::launch::deferred;
     if (!jpeg) {
-        e.entera = std::async(manera, [b] { return DecodificarImagen(b); });
+        e.entera = std::async(antesDeQt ? std::launch::deferred : manera, [b] { return DecodificarImagen(b); });
+        return;
+    }
+    if (antesDeQt) {
+        e.propia = std::async(manera, [b] { return EnteraPropia(b); });
         return;
     }
     e.entera = std::async(manera, [b] {
         // Lo que no hace el lector propio, el de Qt, como en DecodificarImagen.
-        try {
-            if (auto propio = SegunLectorPropio(DecodificarJpegRepartida(b)))
-                return std::move(*propio);
-        } catch (const std::bad_alloc&) {
-            return ResultadoImagen::Fallo("no hay memoria suficiente para decodificar la imagen");
-        }
+        if (auto propio = EnteraPropia(b))
+            return std::move(*propio);
         return DecodificarProtegido(b, false);
     });
 }
@@ -398,6 +418,11 @@ Resultado<ImagenMuestreada> CargaMuestreada::Terminar(const ElegirMuestras& eleg
         return Resultado<ImagenMuestreada>::Fallo(e.error);
     if (e.entera.valid())
         return Entera(e.entera.get());
+    if (e.propia.valid()) {
+        if (auto propia = e.propia.get())
+            return Entera(*propia);
+        return Entera(DecodificarProtegido(Bytes(e.datos), false));
+    }
     const bool conMuestras = e.jpeg && elegir;
     if (conMuestras) {
         std::optional<Resultado<ImagenMuestreada>> r;

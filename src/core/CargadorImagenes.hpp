@@ -41,11 +41,14 @@ Resultado<ImagenMuestreada> DecodificarImagenMuestras(std::span<const std::uint8
 // con los mismos errores que CargarImagen. Con "entera", quien llama ya sabe
 // que la quiere entera: también la JPEG se decodifica toda en otro hilo (y
 // si es grande, con un segundo descompresor para la mitad de abajo).
+// Con "antesDeQt", que puede crearse antes que la aplicación de Qt: en otro
+// hilo solo trabaja el lector propio de JPEG; lo demás (otro formato, o la
+// JPEG que ese lector no sabe leer) se decodifica en Terminar, con Qt.
 class CargaMuestreada {
 public:
-    explicit CargaMuestreada(const QString& ruta, bool entera = false);
+    explicit CargaMuestreada(const QString& ruta, bool entera = false, bool antesDeQt = false);
     // Unos bytes ya leídos, o el motivo por el que no se han podido leer.
-    explicit CargaMuestreada(Resultado<QByteArray> bytes, bool entera = false);
+    explicit CargaMuestreada(Resultado<QByteArray> bytes, bool entera = false, bool antesDeQt = false);
     ~CargaMuestreada();
     CargaMuestreada(const CargaMuestreada&) = delete;
     CargaMuestreada& operator=(const CargaMuestreada&) = delete;
