@@ -69,6 +69,10 @@ struct Mascaras {
     std::vector<double> SA, SAA; // suma de a y de a², con a en 0..1
     // 1 / (N · SAA − SA²), o 0 si la máscara es lisa (no se puede ajustar).
     std::vector<double> InvDet;
+    // Con color, A lleva BᵀB a (B, el suavizado) por EscalaA: el producto por
+    // la celda tal cual es el de las dos suavizadas. Peso, Bᵀ1, da la suma.
+    double EscalaA = 1;
+    std::vector<double> Peso;
     // Sin color: la máscara reducida a Bloques medias (Reduccion, Bloques ×
     // N pesos), la suma de sus cuadrados y de sus valores, y la cobertura
     // media más alta del juego, el tono más oscuro que se puede dar.
@@ -115,7 +119,34 @@ void PrepararReduccion(Mascaras& m, const GlifosFormas& g)
     }
 }
 
-Mascaras PrepararMascaras(const GlifosFormas& g)
+// Con color, la celda y las máscaras se comparan suavizadas ([1 2 1] en las
+// dos direcciones, dentro de la celda, el borde repetido), y los colores
+// salen de ese ajuste: a la distancia a que se mira el arte lo que cuenta de
+// un glifo es dónde pone su tinta, no el píxel exacto de cada trazo, y sin
+// el suavizado el ajuste premia casar un trazo fino con el detalle de la
+// imagen y le da colores de más contraste de lo que la celda tiene de media.
+// La celda no se suaviza: el producto de B a por B c es el de BᵀB a por c, y
+// eso lleva la máscara (el traspuesto, con traspuesto). Cada peso, de 1/16 a
+// 4/16.
+std::vector<double> Suavizado(const Mascaras& m, const std::vector<double>& v, bool traspuesto)
+{
+    std::vector<double> r(v.size(), 0.0);
+    for (int y = 0; y < m.H; ++y)
+        for (int x = 0; x < m.W; ++x)
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int yy = std::min(m.H - 1, std::max(0, y + dy)), xx = std::min(m.W - 1, std::max(0, x + dx));
+                    const double w = (2 - std::abs(dx)) * (2 - std::abs(dy)) / 16.0;
+                    const std::size_t i = static_cast<std::size_t>(y) * m.W + x, j = static_cast<std::size_t>(yy) * m.W + xx;
+                    if (traspuesto)
+                        r[j] += w * v[i];
+                    else
+                        r[i] += w * v[j];
+                }
+    return r;
+}
+
+Mascaras PrepararMascaras(const GlifosFormas& g, bool suavizar)
 {
     Mascaras m;
     m.W = g.AnchoCelda;
@@ -126,11 +157,23 @@ Mascaras PrepararMascaras(const GlifosFormas& g)
     m.A.assign(static_cast<std::size_t>(m.G) * m.Npad, 0);
     m.SA.resize(static_cast<std::size_t>(m.G));
     m.SAA.resize(static_cast<std::size_t>(m.G));
+    m.EscalaA = suavizar ? 64 : 1;
+    m.Peso.assign(static_cast<std::size_t>(m.N), 1.0);
+    if (suavizar)
+        m.Peso = Suavizado(m, m.Peso, true);
     for (int k = 0; k < m.G; ++k) {
         double s = 0, ss = 0;
+        std::vector<double> ba(g.Cobertura.begin() + static_cast<std::ptrdiff_t>(k) * m.N,
+                               g.Cobertura.begin() + static_cast<std::ptrdiff_t>(k + 1) * m.N);
+        std::vector<double> btba = ba;
+        if (suavizar) {
+            ba = Suavizado(m, ba, false);
+            btba = Suavizado(m, ba, true);
+        }
         for (int i = 0; i < m.N; ++i) {
-            const int a = g.Cobertura[static_cast<std::size_t>(k) * m.N + i];
-            m.A[static_cast<std::size_t>(k) * m.Npad + i] = static_cast<std::int16_t>(a);
+            const double a = ba[static_cast<std::size_t>(i)];
+            m.A[static_cast<std::size_t>(k) * m.Npad + i] =
+                static_cast<std::int16_t>(std::lround(btba[static_cast<std::size_t>(i)] * m.EscalaA));
             s += a / 255.0;
             ss += (a / 255.0) * (a / 255.0);
         }
@@ -261,7 +304,7 @@ Eleccion Evaluar(const Celda& c, int cand, const Mascaras& m, const Ajuste& aj, 
     double P[3], Q[3];
     for (int ch = 0; ch < 3; ++ch) {
         P[ch] = c.P[ch] + m.N * k[ch];
-        Q[ch] = c.Q[cand][ch] / 255.0 + canal.SA * k[ch];
+        Q[ch] = c.Q[cand][ch] / (255.0 * m.EscalaA) + canal.SA * k[ch];
         switch (aj.Modo) {
         case Colores::Ajustados: canal.Ajustar(P[ch], Q[ch], e.Fondo[ch], e.Tinta[ch]); break;
         case Colores::Tinta:
@@ -352,7 +395,7 @@ int Mejores(std::vector<std::pair<double, int>>& orden, Celda& out)
 class Conversor {
 public:
     Conversor(const ImagenBGRA& imagen, const GlifosFormas& g, const OpcionesFormas& o, int filas)
-        : img_(imagen), m_(PrepararMascaras(g)), columnas_(o.Columnas),
+        : img_(imagen), m_(PrepararMascaras(g, o.Profundidad != ProfundidadColor::No)), columnas_(o.Columnas),
           px_(PesosCaja(imagen.Ancho(), o.Columnas * g.AnchoCelda)),
           py_(PesosCaja(imagen.Alto(), filas * g.AltoCelda))
     {
@@ -412,20 +455,21 @@ public:
                     celda[ch * Npad] = static_cast<std::int16_t>(std::min(255.f, std::max(0.f, s[ch])) + 0.5f);
             }
         }
-        std::vector<std::pair<double, int>> orden(static_cast<std::size_t>(m_.G));
         if (aj.Modo == Colores::Fijos) {
+            std::vector<std::pair<double, int>> orden(static_cast<std::size_t>(m_.G));
             FilaSinColor(celdas, aj, salida, orden);
             return;
         }
+        std::vector<std::pair<double, int>> orden(static_cast<std::size_t>(m_.G));
         const double cero[3] = {0, 0, 0};
         std::vector<std::array<std::int32_t, 3>> q(static_cast<std::size_t>(m_.G));
         for (int c = 0; c < columnas_; ++c) {
             const std::int16_t* celda = celdas.data() + static_cast<std::size_t>(c) * 3 * Npad;
             Celda& out = salida[c];
             for (int ch = 0; ch < 3; ++ch) {
-                std::int32_t s = 0;
-                for (int i = 0; i < Npad; ++i)
-                    s += celda[ch * Npad + i];
+                double s = 0;
+                for (int i = 0; i < m_.N; ++i)
+                    s += m_.Peso[static_cast<std::size_t>(i)] * celda[ch * Npad + i];
                 out.P[ch] = s;
             }
             // Cada glifo, juzgado por lo que su ajuste quita al error sin
@@ -445,7 +489,7 @@ public:
                     const double sa = m_.SA[static_cast<std::size_t>(k)];
                     double quita = 0;
                     for (int ch = 0; ch < 3; ++ch) {
-                        const double cc = N * (qk[ch] * (1 / 255.0)) - sa * out.P[ch];
+                        const double cc = N * (qk[ch] / (255.0 * m_.EscalaA)) - sa * out.P[ch];
                         quita += cc * cc;
                     }
                     error = -quita * m_.InvDet[static_cast<std::size_t>(k)];
