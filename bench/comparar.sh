@@ -245,20 +245,7 @@ FIN
 
 # --- Programa ------------------------------------------------------------
 
-ayuda() { sed -n '2,17s/^# \{0,1\}//p' "$0"; }
-
-while getopts 'C:n:lh' opcion; do
-  case $opcion in
-  C) CONSTRUCCION=$(cd "$OPTARG" && pwd) ;;
-  n) EJECUCIONES=$OPTARG ;;
-  l) listar 14; exit 0 ;;
-  h) ayuda; exit 0 ;;
-  *) ayuda >&2; exit 2 ;;
-  esac
-done
-shift $((OPTIND - 1))
-
-elegir "$@"
+leer_opciones 17 14 "$@"
 
 echo "Zentipo: comparaciones en $(uname -n), $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo "  construcción $CONSTRUCCION, $EJECUCIONES ejecuciones por medida, cronómetro: $(cronometro)"

@@ -68,20 +68,7 @@ comparacion_dentro() {
     done
 }
 
-ayuda() { sed -n '2,18s/^# \{0,1\}//p' "$0"; }
-
-while getopts 'C:n:lh' opcion; do
-  case $opcion in
-  C) CONSTRUCCION=$(cd "$OPTARG" && pwd) ;;
-  n) EJECUCIONES=$OPTARG ;;
-  l) listar 8; exit 0 ;;
-  h) ayuda; exit 0 ;;
-  *) ayuda >&2; exit 2 ;;
-  esac
-done
-shift $((OPTIND - 1))
-
-elegir "$@"
+leer_opciones 18 8 "$@"
 
 echo "Zentipo en color: comparaciones en $(uname -n), $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo "  construcción $CONSTRUCCION, $EJECUCIONES ejecuciones por medida, cronómetro: $(cronometro)"

@@ -76,20 +76,7 @@ comparacion_grises() {
   fila "  objetivo ≤ 1,5×" "$(veredicto "$veces" 1.5)"
 }
 
-ayuda() { sed -n '2,14s/^# \{0,1\}//p' "$0"; }
-
-while getopts 'C:n:lh' opcion; do
-  case $opcion in
-  C) CONSTRUCCION=$(cd "$OPTARG" && pwd) ;;
-  n) EJECUCIONES=$OPTARG ;;
-  l) listar 10; exit 0 ;;
-  h) ayuda; exit 0 ;;
-  *) ayuda >&2; exit 2 ;;
-  esac
-done
-shift $((OPTIND - 1))
-
-elegir "$@"
+leer_opciones 14 10 "$@"
 
 echo "Zentipo, AsciiArt por formas: comparaciones en $(uname -n), $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo "  construcción $CONSTRUCCION, $EJECUCIONES ejecuciones por medida, cronómetro: $(cronometro)"

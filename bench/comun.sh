@@ -268,6 +268,25 @@ descripcion() {
 # elegir NOMBRE…: ELEGIDAS son esas (todas sin ninguna); con una que no
 # existe, el script termina con un error de uso antes de medir nada.
 ELEGIDAS=()
+# leer_opciones ULTIMA_LINEA_AYUDA ANCHO_LISTA ARGUMENTOS…: las opciones que
+# comparten las comparaciones (-C, -n, -l, -h; la ayuda es el comentario de
+# cabecera hasta esa línea) y después las comparaciones elegidas.
+leer_opciones() {
+  local ultima=$1 ancho=$2 opcion OPTIND=1
+  shift 2
+  while getopts 'C:n:lh' opcion; do
+    case $opcion in
+    C) CONSTRUCCION=$(cd "$OPTARG" && pwd) ;;
+    n) EJECUCIONES=$OPTARG ;;
+    l) listar "$ancho"; exit 0 ;;
+    h) sed -n "2,${ultima}s/^# \{0,1\}//p" "$0"; exit 0 ;;
+    *) sed -n "2,${ultima}s/^# \{0,1\}//p" "$0" >&2; exit 2 ;;
+    esac
+  done
+  shift $((OPTIND - 1))
+  elegir "$@"
+}
+
 elegir() {
   ELEGIDAS=("$@")
   local c nombre
