@@ -150,15 +150,15 @@ constexpr std::array<FiltroCatalogo, NumeroFiltro::Ultimo> CatalogoFiltros = {{
 namespace {
 
 // Lo que el compilador comprueba de las filas: cada una en el sitio de su
-// número, con función si tiene procedimiento y sin ella si no (el hueco del
-// 28), y cada entrada de menú en un puesto distinto de su submenú.
+// número y cada entrada de menú en un puesto distinto de su submenú. Que
+// haya función donde hay procedimiento lo mira la prueba del catálogo: con
+// -fsanitize=undefined, GCC no deja comparar un puntero a función en una
+// expresión constante.
 constexpr bool FilasEnSuSitio()
 {
-    for (std::size_t i = 0; i < CatalogoFiltros.size(); ++i) {
-        const FiltroCatalogo& f = CatalogoFiltros[i];
-        if (f.Numero != static_cast<int>(i) + 1 || f.Procedimiento.empty() != (f.Ejecutar == nullptr))
+    for (std::size_t i = 0; i < CatalogoFiltros.size(); ++i)
+        if (CatalogoFiltros[i].Numero != static_cast<int>(i) + 1)
             return false;
-    }
     return true;
 }
 constexpr bool PuestosDistintos()
