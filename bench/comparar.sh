@@ -249,8 +249,4 @@ leer_opciones 17 14 "$@"
 
 echo "Zentipo: comparaciones en $(uname -n), $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo "  construcción $CONSTRUCCION, $EJECUCIONES ejecuciones por medida, cronómetro: $(cronometro)"
-for nombre in "${ELEGIDAS[@]}"; do
-  echo
-  echo "== $nombre: $(descripcion "$nombre")"
-  "comparacion_$nombre"
-done
+correr_elegidas

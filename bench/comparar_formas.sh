@@ -80,8 +80,4 @@ leer_opciones 14 10 "$@"
 
 echo "Zentipo, AsciiArt por formas: comparaciones en $(uname -n), $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo "  construcción $CONSTRUCCION, $EJECUCIONES ejecuciones por medida, cronómetro: $(cronometro)"
-for nombre in "${ELEGIDAS[@]}"; do
-  echo
-  echo "== $nombre: $(descripcion "$nombre")"
-  "comparacion_$nombre"
-done
+correr_elegidas

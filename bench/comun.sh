@@ -287,6 +287,16 @@ leer_opciones() {
   elegir "$@"
 }
 
+# correr_elegidas: cada comparación elegida, con su título.
+correr_elegidas() {
+  local nombre
+  for nombre in "${ELEGIDAS[@]}"; do
+    echo
+    echo "== $nombre: $(descripcion "$nombre")"
+    "comparacion_$nombre"
+  done
+}
+
 elegir() {
   ELEGIDAS=("$@")
   local c nombre
